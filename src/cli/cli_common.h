@@ -1,0 +1,38 @@
+#pragma once
+// What every lumivo-cli command shares: the data file, the GBK borders, the error exit.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo {
+class ReferenceStore;
+}
+
+namespace lumivo::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+struct Context {
+    std::string dataFile;  // the reference data file, a file-system path
+    std::vector<std::string> args;  // the command's own arguments (UTF-8)
+};
+
+// Prints "lumivo-cli: <message>" on standard error and returns kExitBadInput.
+int fail(std::string_view utf8Message);
+
+// Loads the reference data exactly as the desktop program does; on failure prints the load's
+// message and returns false.
+bool loadStore(const Context& context, ReferenceStore& store);
+
+// A command-line word as GBK, or nullopt (with a message printed) when GBK cannot hold it.
+std::optional<std::string> argumentToGbk(std::string_view utf8, std::string_view what);
+
+// GBK to UTF-8 for printing.
+std::string out(std::string_view gbk);
+
+int runScore(const Context& context);
+
+}  // namespace lumivo::cli

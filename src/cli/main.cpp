@@ -1,0 +1,66 @@
+// lumivo-cli: the program's core without windows, for scripts, checks and benchmarks.
+// Text in and out is UTF-8; inside, as everywhere in the core, it is GBK.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_common.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: lumivo-cli [--db FILE] COMMAND ...\n"
+    "\n"
+    "commands:\n"
+    "  score FAMILY GIVEN   the five grids, three talents, elements, strokes and score of a name\n"
+    "  score --batch        the same for every \"FAMILY GIVEN\" line of standard input, tab-separated:\n"
+    "                       family, given, 天格, 人格, 地格, 总格, 外格, 三才, 五行, 简体笔划, 繁体笔划, 评分\n"
+    "\n"
+    "  --db FILE            the reference data file (default: data/namedata.db beside this program)\n";
+
+std::string defaultDataFile() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "data/namedata.db";
+    return (exe.parent_path() / "data" / "namedata.db").string();
+}
+
+struct Command {
+    const char* name;
+    int (*run)(const lumivo::cli::Context&);
+};
+
+const Command kCommands[] = {
+    {"score", lumivo::cli::runScore},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    lumivo::cli::Context context{defaultDataFile(), {}};
+    size_t i = 0;
+    if (i < args.size() && (args[i] == "--help" || args[i] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (i < args.size() && args[i] == "--db") {
+        if (i + 1 >= args.size()) return lumivo::cli::fail("--db needs a file name");
+        context.dataFile = args[i + 1];
+        i += 2;
+    }
+    if (i >= args.size()) {
+        std::cerr << kUsage;
+        return lumivo::cli::kExitBadInput;
+    }
+    for (const Command& command : kCommands) {
+        if (args[i] == command.name) {
+            context.args.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+            return command.run(context);
+        }
+    }
+    return lumivo::cli::fail("unknown command: " + args[i] + " (see --help)");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program's own character sets and classic names: constant GBK texts, not reference data.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo {
+
+enum class BuiltinList {
+    MaleGivenChars,      // 1854 characters
+    FemaleGivenChars,    // 973 characters
+    PetNameChars,        // the male set followed by the female set: 2827 characters
+    ClassicMaleNames,    // 2910 two-character names, each followed by ","
+    ClassicFemaleNames,  // 2134 names, likewise
+    ClassicMaleChars,    // 841 characters
+    ClassicFemaleChars,  // 294 characters
+};
+
+const std::string& builtinList(BuiltinList list);
+
+// Cuts a classic name list at every comma; the comma after the last name leaves no empty item.
+std::vector<std::string> splitAtCommas(std::string_view text);
+
+}  // namespace lumivo

@@ -1,0 +1,57 @@
+#include "numerology/char_record.h"
+
+#include <array>
+
+#include "refdata/reference_store.h"
+#include "refdata/schema.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+
+CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found) {
+    const SqlValue key[] = {std::string(character)};
+    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, key);
+    CharRecord r;
+    r.character = std::string(character);
+    r.simplifiedStrokes = store.columnInt(st, cnword::kSimplifiedStrokes);
+    r.traditionalStrokes = store.columnInt(st, cnword::kTraditionalStrokes);
+    r.element = store.columnText(st, cnword::kElement);
+    if (found) *found = !store.columnText(st, cnword::kHanzi).empty();
+    store.finalize(st);
+    return r;
+}
+
+CharRecordCache::CharRecordCache() : firstIndex_(std::make_unique<std::array<int32_t, 65536>>()) {
+    firstIndex_->fill(0);
+}
+
+int CharRecordCache::keyOf(std::string_view c) {
+    if (c.size() == 1) return static_cast<unsigned char>(c[0]);
+    if (c.size() == 2) return (static_cast<unsigned char>(c[0]) << 8) | static_cast<unsigned char>(c[1]);
+    return -1;
+}
+
+void CharRecordCache::add(CharRecord record) {
+    int key = keyOf(record.character);
+    records_.push_back(std::move(record));
+    if (key >= 0 && (*firstIndex_)[key] == 0) (*firstIndex_)[key] = static_cast<int32_t>(records_.size());
+}
+
+void CharRecordCache::clear() {
+    records_.clear();
+    firstIndex_->fill(0);
+}
+
+const CharRecord* CharRecordCache::find(std::string_view character) const {
+    int key = keyOf(character);
+    if (key >= 0) {
+        // One- and two-byte texts map to distinct keys, so the index alone decides.
+        int32_t i = (*firstIndex_)[key];
+        return i == 0 ? nullptr : &records_[i - 1];
+    }
+    for (const CharRecord& r : records_)
+        if (r.character == character) return &r;
+    return nullptr;
+}
+
+}  // namespace lumivo

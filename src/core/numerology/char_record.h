@@ -1,0 +1,45 @@
+#pragma once
+// What the numerology needs of one character, and the ordered cache of such records that a job builds.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo {
+
+class ReferenceStore;
+
+struct CharRecord {
+    std::string character;  // GBK, the looked-up character itself
+    int32_t simplifiedStrokes = 0;
+    int32_t traditionalStrokes = 0;  // the numerology number
+    std::string element;             // 金 木 水 火 土, or empty
+};
+
+// Looks the character up in ND_CNWord. A character without a row gives 0, 0 and an empty element;
+// `found` tells the two apart.
+CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
+
+// Ordered records; a lookup takes the first record whose character matches exactly. Lookups of a
+// single character go through an index, so a cache of thousands of records costs no scan.
+class CharRecordCache {
+public:
+    CharRecordCache();
+    void reserve(size_t n) { records_.reserve(n); }
+    void add(CharRecord record);
+    void clear();
+    size_t size() const { return records_.size(); }
+    const std::vector<CharRecord>& records() const { return records_; }
+
+    // The first record for `character`, or nullptr.
+    const CharRecord* find(std::string_view character) const;
+
+private:
+    static int keyOf(std::string_view character);  // -1 when the text is not indexable
+    std::vector<CharRecord> records_;
+    std::unique_ptr<std::array<int32_t, 65536>> firstIndex_;  // key -> index + 1, 0 for none
+};
+
+}  // namespace lumivo

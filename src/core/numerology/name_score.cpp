@@ -1,0 +1,80 @@
+#include "numerology/name_score.h"
+
+#include "numerology/char_record.h"
+#include "numerology/verdicts.h"
+#include "text/characters.h"
+
+namespace lumivo {
+namespace {
+
+// The first two characters of a name part and how many characters it has, without copying.
+struct PartChars {
+    const CharRecord* first = nullptr;
+    const CharRecord* second = nullptr;
+    size_t count = 0;
+};
+
+PartChars lookUpPart(std::string_view text, const CharRecordCache& cache) {
+    PartChars p;
+    if (text.find_first_not_of(' ') == std::string_view::npos) return p;  // splits into nothing
+    for (size_t pos = 0, len; (len = characterLength(text, pos)) != 0; pos += len) {
+        if (p.count == 0)
+            p.first = cache.find(text.substr(pos, len));
+        else if (p.count == 1)
+            p.second = cache.find(text.substr(pos, len));
+        ++p.count;
+    }
+    return p;
+}
+
+int32_t traditional(const CharRecord* r) { return r ? r->traditionalStrokes : 0; }
+
+}  // namespace
+
+NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
+                    const VerdictTables& verdicts) {
+    const PartChars family = lookUpPart(familyName, cache);
+    const PartChars given = lookUpPart(givenName, cache);
+    // A part of one character has no second; a part of more uses its first two.
+    const CharRecord* f2 = family.count > 1 ? family.second : nullptr;
+    const CharRecord* g2 = given.count > 1 ? given.second : nullptr;
+
+    NameScore r;
+    r.grids = computeFiveGrids({traditional(family.first), traditional(f2), family.count},
+                               {traditional(given.first), traditional(g2), given.count});
+    // The element text is gathered in a local buffer and assigned once: usually 8 bytes or less.
+    char elements[32];
+    size_t elementBytes = 0;
+    for (const CharRecord* c : {family.first, f2, given.first, g2}) {
+        if (c == nullptr) continue;
+        r.simplifiedTotal += c->simplifiedStrokes;
+        if (elementBytes + c->element.size() <= sizeof elements) {
+            c->element.copy(elements + elementBytes, c->element.size());
+            elementBytes += c->element.size();
+        } else {
+            r.elementText.append(elements, elementBytes).append(c->element);
+            elementBytes = 0;
+        }
+    }
+    r.elementText.append(elements, elementBytes);
+    r.traditionalTotal = r.grids.zong;
+    const int32_t tianDigit = lastDigit(r.grids.tian), renDigit = lastDigit(r.grids.ren),
+                  diDigit = lastDigit(r.grids.di);
+    r.talentKey = threeTalentKeyOfDigits(tianDigit, renDigit, diDigit);
+
+    const float factors[6] = {
+        verdicts.numberFactor(r.grids.tian),
+        verdicts.numberFactor(r.grids.ren),
+        verdicts.numberFactor(r.grids.di),
+        verdicts.numberFactor(r.grids.zong),
+        verdicts.numberFactor(r.grids.wai),
+        verdicts.talentFactorOfDigits(tianDigit, renDigit, diDigit),
+    };
+    float total = 0;
+    for (int k = 0; k < 6; ++k) total = addWeighted(total, factors[k], kVerdictWeights[k]);
+    r.total = total;
+    r.score = static_cast<int32_t>(total);
+    return r;
+}
+
+}  // namespace lumivo

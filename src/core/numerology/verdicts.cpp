@@ -1,0 +1,111 @@
+#include "numerology/verdicts.h"
+
+#include "numerology/char_record.h"
+#include "numerology/five_grids.h"
+#include "refdata/reference_store.h"
+#include "text/characters.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+
+float verdictFactor(std::string_view verdict) {
+    if (verdict == "大吉"_gbk || verdict == "吉"_gbk) return 1.0f;
+    if (verdict == "中"_gbk) return 0.85f;
+    if (verdict == "凶"_gbk) return 0.6f;
+    if (verdict == "大凶"_gbk) return 0.3f;
+    return 0.0f;
+}
+
+std::string numberVerdict(ReferenceStore& store, int32_t n) {
+    const SqlValue key[] = {int64_t{n}};
+    StatementHandle st = store.query("select * from ND_八一灵动数 where Id=?"_gbk, key);
+    std::string verdict = store.columnText(st, 1);
+    store.finalize(st);
+    return verdict;
+}
+
+std::string threeTalentVerdict(ReferenceStore& store, std::string_view key) {
+    const SqlValue bound[] = {std::string(key)};
+    StatementHandle st = store.query("select * from ND_三才配置 where 三才=?"_gbk, bound);
+    std::string verdict = store.columnText(st, 2);
+    store.finalize(st);
+    return verdict;
+}
+
+VerdictTables::VerdictTables() : numberDirect_(kDirect), numberSet_(kDirect, false) { refreshTalentFactors(); }
+
+VerdictTables VerdictTables::load(ReferenceStore& store) {
+    VerdictTables t;
+    // Rows come in insertion order, which is the order a keyed query finds them in.
+    StatementHandle st = store.query("select Id, 吉凶 from ND_八一灵动数"_gbk);
+    if (st != 0 && !store.columnText(st, 0).empty()) {
+        do t.setNumber(store.columnInt(st, 0), store.columnText(st, 1));
+        while (store.nextRow(st));
+    }
+    store.finalize(st);
+    st = store.query("select 三才, 吉凶 from ND_三才配置"_gbk);
+    if (st != 0 && !store.columnText(st, 0).empty()) {
+        do t.setTalent(store.columnText(st, 0), store.columnText(st, 1));
+        while (store.nextRow(st));
+    }
+    store.finalize(st);
+    return t;
+}
+
+void VerdictTables::setNumber(int32_t n, std::string verdict) {
+    if (n >= 0 && n < kDirect) {
+        if (numberSet_[n]) return;
+        numberSet_[n] = true;
+        numberFactors_[n] = verdictFactor(verdict);
+        numberDirect_[n] = std::move(verdict);
+    } else {
+        numberOther_.emplace(n, std::move(verdict));
+    }
+}
+
+void VerdictTables::setTalent(std::string key, std::string verdict) {
+    if (talents_.emplace(std::move(key), std::move(verdict)).second) refreshTalentFactors();
+}
+
+const std::string& VerdictTables::number(int32_t n) const {
+    static const std::string kNone;
+    if (n >= 0 && n < kDirect) return numberDirect_[n];
+    auto it = numberOther_.find(n);
+    return it == numberOther_.end() ? kNone : it->second;
+}
+
+const std::string& VerdictTables::talent(std::string_view key) const {
+    static const std::string kNone;
+    auto it = talents_.find(key);
+    return it == talents_.end() ? kNone : it->second;
+}
+
+void VerdictTables::refreshTalentFactors() {
+    static constexpr int32_t kDigitOfSlot[6] = {1, 3, 5, 7, 9, -1};
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b)
+            for (int c = 0; c < 6; ++c) {
+                std::string key;
+                key += elementOfNumber(kDigitOfSlot[a]);
+                key += elementOfNumber(kDigitOfSlot[b]);
+                key += elementOfNumber(kDigitOfSlot[c]);
+                talentFactors_[(a * 6 + b) * 6 + c] = verdictFactor(talent(key));
+            }
+}
+
+std::string familyTianGeVerdict(std::string_view familyName, const CharRecordCache& cache,
+                                const VerdictTables& verdicts) {
+    auto strokes = [&](std::string_view c) {
+        const CharRecord* r = cache.find(c);
+        return r ? r->traditionalStrokes : 0;
+    };
+    std::vector<std::string> chars = splitCharacters(familyName);
+    int32_t tian = 0;  // no characters at all: the sum of two missing characters
+    if (chars.size() == 1)
+        tian = strokes(chars[0]) + 1;
+    else if (chars.size() > 1)
+        tian = strokes(chars[0]) + strokes(chars[1]);
+    return verdicts.number(tian);
+}
+
+}  // namespace lumivo

@@ -1,0 +1,279 @@
+#include "refdata/reference_store.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "text/gbk.h"
+
+namespace lumivo {
+namespace {
+
+sqlite3_stmt* asStatement(StatementHandle h) { return reinterpret_cast<sqlite3_stmt*>(h); }
+
+std::string engineMessage(sqlite3* db) { return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string(); }
+
+bool isIdentifier(std::string_view s) {
+    if (s.empty()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && !(i > 0 && c >= '0' && c <= '9')) return false;
+    }
+    return true;
+}
+
+bool bindAll(sqlite3_stmt* st, std::span<const SqlValue> params) {
+    int index = 1;
+    for (const SqlValue& v : params) {
+        int rc;
+        if (const auto* text = std::get_if<std::string>(&v)) {
+            std::string utf8 = gbkToUtf8(*text);
+            if (utf8.empty() && !text->empty()) return false;  // not GBK: bind nothing rather than garbage
+            rc = sqlite3_bind_text(st, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_int64(st, index, std::get<int64_t>(v));
+        }
+        if (rc != SQLITE_OK) return false;
+        ++index;
+    }
+    return true;
+}
+
+const char* typeWord(int32_t code) {
+    switch (code) {
+        case 1: return "Byte";
+        case 2: return "Smallint";
+        case 3: return "Integer";
+        case 4: return "BigInt";
+        case 5: return "Decimal";
+        case 6: return "Double";
+        case 7: return "Bit";
+        case 8: return "DateTime";
+        case 10: return "VarChar";
+        case 11: return "Blob";
+        case 12: return "Text";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+ReferenceStore::~ReferenceStore() { close(); }
+
+bool ReferenceStore::open(const std::optional<std::string>& fileName, bool createIfMissing) {
+    std::unique_lock guard(lock_);
+    if (db_ != nullptr) return false;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    if (createIfMissing) flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(fileName ? fileName->c_str() : ":memory:", &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    db_ = db;
+    return true;
+}
+
+bool ReferenceStore::close() {
+    {
+        std::shared_lock guard(lock_);
+        if (db_ == nullptr) return false;
+        sqlite3_interrupt(db_);
+    }
+    std::unique_lock guard(lock_);
+    if (db_ == nullptr) return false;
+    // close_v2 keeps the connection alive as a zombie until the last statement is finalized, so a
+    // handle still held by a caller stays safe to step, read and finalize.
+    int rc = sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return rc == SQLITE_OK;
+}
+
+bool ReferenceStore::isOpen() const {
+    std::shared_lock guard(lock_);
+    return db_ != nullptr;
+}
+
+void ReferenceStore::interrupt() {
+    std::shared_lock guard(lock_);
+    if (db_ != nullptr) sqlite3_interrupt(db_);
+}
+
+bool ReferenceStore::exec(std::string_view sql, std::string& error) {
+    error.clear();
+    std::shared_lock guard(lock_);
+    if (db_ == nullptr) return false;
+    std::string utf8 = gbkToUtf8(sql);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, utf8.c_str(), nullptr, nullptr, &message);
+    if (message != nullptr) {
+        error = utf8ToGbk(message);
+        sqlite3_free(message);
+    }
+    return rc == SQLITE_OK;
+}
+
+sqlite3* ReferenceStore::prepareBound(std::string_view sql, std::span<const SqlValue> params, void** out) {
+    *out = nullptr;
+    if (db_ == nullptr) return nullptr;
+    std::string utf8 = gbkToUtf8(sql);
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, utf8.c_str(), static_cast<int>(utf8.size()), &st, &tail);
+    if (rc != SQLITE_OK || st == nullptr || !bindAll(st, params)) {
+        sqlite3_finalize(st);
+        return db_;
+    }
+    *out = st;
+    return db_;
+}
+
+bool ReferenceStore::exec(std::string_view sql, std::span<const SqlValue> params, std::string& error) {
+    error.clear();
+    std::shared_lock guard(lock_);
+    return runBound(sql, params, error);
+}
+
+bool ReferenceStore::runBound(std::string_view sql, std::span<const SqlValue> params, std::string& error) {
+    void* raw = nullptr;
+    sqlite3* db = prepareBound(sql, params, &raw);
+    if (db == nullptr) return false;
+    auto* st = static_cast<sqlite3_stmt*>(raw);
+    if (st == nullptr) {
+        error = engineMessage(db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) error = engineMessage(db);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+StatementHandle ReferenceStore::query(std::string_view sql) { return query(sql, {}); }
+
+StatementHandle ReferenceStore::query(std::string_view sql, std::span<const SqlValue> params) {
+    std::shared_lock guard(lock_);
+    void* raw = nullptr;
+    prepareBound(sql, params, &raw);
+    auto* st = static_cast<sqlite3_stmt*>(raw);
+    if (st == nullptr) return 0;
+    sqlite3_step(st);
+    return reinterpret_cast<StatementHandle>(st);
+}
+
+bool ReferenceStore::nextRow(StatementHandle statement) {
+    if (statement == 0) return false;
+    std::shared_lock guard(lock_);
+    return sqlite3_step(asStatement(statement)) == SQLITE_ROW;
+}
+
+std::string ReferenceStore::columnText(StatementHandle statement, int column) {
+    if (statement == 0) return {};
+    std::shared_lock guard(lock_);
+    sqlite3_stmt* st = asStatement(statement);
+    if (column < 0 || column >= sqlite3_data_count(st)) return {};
+    const unsigned char* text = sqlite3_column_text(st, column);
+    if (text == nullptr) return {};
+    int bytes = sqlite3_column_bytes(st, column);
+    return utf8ToGbk(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes)));
+}
+
+int32_t ReferenceStore::columnInt(StatementHandle statement, int column) {
+    if (statement == 0) return 0;
+    std::shared_lock guard(lock_);
+    sqlite3_stmt* st = asStatement(statement);
+    if (column < 0 || column >= sqlite3_data_count(st)) return 0;
+    return sqlite3_column_int(st, column);
+}
+
+bool ReferenceStore::finalize(StatementHandle statement) {
+    if (statement == 0) return false;
+    std::shared_lock guard(lock_);
+    return sqlite3_finalize(asStatement(statement)) == SQLITE_OK;
+}
+
+std::string ReferenceStore::createTableSql(std::string_view table, const std::vector<ColumnDef>& columns) {
+    std::string sql = "create table ";
+    sql += table;
+    if (columns.empty()) return sql;
+    sql += " (";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ColumnDef& c = columns[i];
+        if (i > 0) sql += ",";
+        sql += c.name;
+        sql += " ";
+        sql += typeWord(c.typeCode);
+        if (c.size != 0) {
+            sql += "(";
+            sql += std::to_string(c.size);
+            sql += ")";
+        }
+        if (c.flags != 0) {
+            std::string constraint;
+            if (c.flags & 1) constraint += "Primary Key";
+            if (c.flags & 2) constraint += " AutoIncrement";
+            if (c.flags & 4) constraint += " Not Null";
+            sql += " ";
+            sql += constraint;
+        }
+        if (!c.defaultText.empty()) {
+            sql += " Default ";
+            sql += c.defaultText;
+        }
+    }
+    sql += ")";
+    return sql;
+}
+
+bool ReferenceStore::createTable(std::string_view table, const std::vector<ColumnDef>& columns,
+                                 std::string& error) {
+    return exec(createTableSql(table, columns), error);
+}
+
+bool ReferenceStore::begin() {
+    std::string ignored;
+    return exec("BEGIN", ignored);
+}
+
+bool ReferenceStore::commit() {
+    std::string ignored;
+    return exec("COMMIT", ignored);
+}
+
+bool ReferenceStore::rollback() {
+    std::string ignored;
+    return exec("ROLLBACK", ignored);
+}
+
+bool ReferenceStore::attach(const std::string& path, std::string_view alias, std::string& error) {
+    error.clear();
+    if (!isIdentifier(alias)) return false;
+    std::shared_lock guard(lock_);
+    if (db_ == nullptr) return false;
+    // The path is bound as a value, so no file name can change what the statement does. It is the
+    // file system's own bytes, so it goes to the engine as it is, without the GBK conversion.
+    std::string sql = "Attach Database ? as " + std::string(alias);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        error = engineMessage(db_);
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_bind_text(st, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) error = engineMessage(db_);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+bool ReferenceStore::detach(std::string_view alias, std::string& error) {
+    error.clear();
+    if (!isIdentifier(alias)) return false;
+    return exec("Detach Database " + std::string(alias), error);
+}
+
+}  // namespace lumivo

@@ -1,0 +1,73 @@
+#include "refdata/schema.h"
+
+#include <utility>
+
+#include "text/gbk.h"
+
+namespace lumivo {
+namespace {
+
+using Columns = std::vector<std::pair<const char*, int32_t>>;  // name (UTF-8), VarChar size or 0 = Integer
+
+TableDef makeTable(const char* name, const Columns& columns) {
+    TableDef t{utf8ToGbk(name), {}};
+    for (const auto& [column, size] : columns) {
+        // Integer columns are declared Integer(10); text columns VarChar(size).
+        if (size == 0)
+            t.columns.push_back({utf8ToGbk(column), kTypeInteger, 10, 0, {}});
+        else
+            t.columns.push_back({utf8ToGbk(column), kTypeVarChar, size, 0, {}});
+    }
+    return t;
+}
+
+std::vector<TableDef> buildTables() {
+    Columns articles = {{"ID", 0}, {"分类ID", 50}, {"分类标题", 20}, {"标题", 100}, {"内容", 2000}};
+    return {
+        makeTable("ND_CNWord", {{"Id", 0},        {"code", 0},       {"汉字", 2},     {"简体", 2},
+                                {"繁体", 2},      {"简体笔画数", 0}, {"繁体笔画数", 0}, {"拼音1", 20},
+                                {"拼音2", 20},    {"声母", 1},       {"韵母", 3},     {"部首", 1},
+                                {"五行属性", 2},  {"五笔", 4},       {"基本解释", 700}, {"详细解释", 700}}),
+        makeTable("ND_三才配置",
+                  {{"Id", 0},       {"三才", 6},     {"吉凶", 4},      {"解释一", 140},   {"解释二", 80},
+                   {"总论", 92},    {"性格", 200},   {"意志", 100},    {"事业", 100},     {"家庭", 100},
+                   {"婚姻", 100},   {"子女", 100},   {"社交", 100},    {"精神", 100},     {"财运", 100},
+                   {"健康", 100},   {"老运", 100},   {"对基础运的影响", 100}, {"对成功运的影响", 100},
+                   {"对人际关系的影响", 100}, {"对性格的影响", 150}}),
+        makeTable("ND_八一灵动数", {{"Id", 0},
+                                    {"吉凶", 4},
+                                    {"解释一", 100},
+                                    {"解释二", 100},
+                                    {"解释三", 1000},
+                                    {"基业", 1000},
+                                    {"家庭", 1000},
+                                    {"健康", 1000},
+                                    {"含义", 1000},
+                                    {"数理暗示", 1000}}),
+        makeTable("ND_EName", {{"Id", 0},
+                               {"EIndex", 1},
+                               {"EIndex2", 2},
+                               {"Name", 20},
+                               {"NameLength", 10},
+                               {"Sex", 0},
+                               {"Cnword", 50},
+                               {"Morphology", 20},
+                               {"Languag", 20},
+                               {"Mean", 20}}),
+        makeTable("ND_Poet", {{"Id", 0}, {"Poet", 10}, {"PoemCount", 10}, {"OrderId", 0}}),
+        makeTable("ND_全唐诗",
+                  {{"Id", 0}, {"标题", 30}, {"作者", 10}, {"内容", 1000}, {"首字母", 400}, {"内容长度", 0}}),
+        makeTable("ND_育儿百科", articles),
+        makeTable("ND_算命风水", articles),
+        makeTable("ND_百家姓", {{"Id", 0}, {"姓", 8}, {"姓氏起源", 1000}, {"聚集地", 1000}, {"历史名人", 1000}}),
+    };
+}
+
+}  // namespace
+
+const std::vector<TableDef>& referenceTables() {
+    static const std::vector<TableDef> tables = buildTables();
+    return tables;
+}
+
+}  // namespace lumivo

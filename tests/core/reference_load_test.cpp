@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "refdata/reference_load.h"
+#include "refdata/reference_store.h"
+#include "support/fixture_db.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+using lumivo::testing::TempDir;
+using lumivo::testing::writeFixtureDb;
+
+struct LoadResult {
+    bool ok;
+    std::vector<std::string> messages;  // UTF-8
+};
+
+LoadResult load(ReferenceStore& store, const std::string& file) {
+    LoadResult r{};
+    r.ok = loadReferenceData(store, file, [&](const std::string& m) { r.messages.push_back(gbkToUtf8(m)); });
+    return r;
+}
+
+TEST(LoadReferenceData, CopiesEveryTableIntoMemory) {
+    TempDir dir;
+    writeFixtureDb(dir.path() / "namedata.db");
+    ReferenceStore store;
+    LoadResult r = load(store, (dir.path() / "namedata.db").string());
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.messages.empty());
+    // The file may go: the data now live in memory.
+    std::filesystem::remove(dir.path() / "namedata.db");
+
+    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{"明"_gbk});
+    EXPECT_EQ(store.columnInt(st, 6), 8);
+    store.finalize(st);
+
+    st = store.query("select * from ND_Poet order by OrderId ASC");
+    std::vector<std::string> poets;
+    if (st != 0) do poets.push_back(gbkToUtf8(store.columnText(st, 1)));
+        while (store.nextRow(st));
+    store.finalize(st);
+    EXPECT_EQ(poets, (std::vector<std::string>{"诗经", "李白", "杜甫"}));
+
+    st = store.query("select * from ND_Poet");  // no order: the file's order
+    EXPECT_EQ(gbkToUtf8(store.columnText(st, 1)), "李白");
+    store.finalize(st);
+}
+
+TEST(LoadReferenceData, FailuresLeaveTheStoreClosedWithTheirMessage) {
+    TempDir dir;
+    ReferenceStore missing;
+    LoadResult r = load(missing, (dir.path() / "nothing.db").string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, std::vector<std::string>{"将磁盘数据库附加到内存数据库失败！"});
+    EXPECT_FALSE(missing.isOpen());
+
+    // Not a database at all.
+    std::ofstream(dir.path() / "text.db") << "this is not a database, just some words that fill a page\n";
+    ReferenceStore garbage;
+    r = load(garbage, (dir.path() / "text.db").string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages.size(), 1u);
+    EXPECT_FALSE(garbage.isOpen());
+
+    // An empty file is an empty database: the first copy finds no table.
+    std::ofstream(dir.path() / "empty.db").flush();
+    ReferenceStore empty;
+    r = load(empty, (dir.path() / "empty.db").string());
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("ND_CNWord"), std::string::npos) << r.messages[0];
+    EXPECT_FALSE(empty.isOpen());
+}
+
+TEST(LoadReferenceData, ATableOfAnotherShapeRollsEverythingBack) {
+    TempDir dir;
+    writeFixtureDb(dir.path() / "namedata.db", 5);
+    ReferenceStore store;
+    LoadResult r = load(store, (dir.path() / "namedata.db").string());
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], "table ND_Poet has 4 columns but 5 values were supplied");
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(store.query("select * from ND_CNWord"), 0u);
+}
+
+}  // namespace
+}  // namespace lumivo

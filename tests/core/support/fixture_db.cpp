@@ -1,0 +1,93 @@
+#include "support/fixture_db.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "refdata/reference_store.h"
+#include "refdata/schema.h"
+#include "text/gbk.h"
+
+namespace lumivo::testing {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumivo-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+const std::vector<FixtureChar>& fixtureChars() {
+    static const std::vector<FixtureChar> chars = {
+        {"张", 7, 11, "火"}, {"王", 4, 4, "土"},  {"伟", 6, 11, "土"}, {"明", 8, 8, "火"},
+        {"欧", 8, 15, "土"}, {"阳", 6, 17, "土"}, {"三", 3, 3, "金"},  {"修", 9, 10, "金"},
+        {"安", 6, 6, "土"},  {"于", 3, 3, "土"},
+    };
+    return chars;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> readTsv(const std::string& name) {
+    std::ifstream in(std::string(LUMIVO_SOURCE_DIR) + "/data/verdicts/" + name);
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto tab = line.find('\t');
+        if (tab != std::string::npos) rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return rows;
+}
+
+void run(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+}
+
+}  // namespace
+
+void writeFixtureDb(const std::filesystem::path& file, int poetColumns) {
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const TableDef& t : referenceTables()) {
+        std::vector<ColumnDef> columns = t.columns;
+        if (t.name == "ND_Poet") {
+            columns.resize(static_cast<size_t>(poetColumns), columns.back());
+            for (size_t i = 4; i < columns.size(); ++i) columns[i].name = "Extra" + std::to_string(i);
+        }
+        run(db, gbkToUtf8(ReferenceStore::createTableSql(t.name, columns)));
+    }
+    run(db, "BEGIN");
+    int id = 1;
+    for (const FixtureChar& c : fixtureChars()) {
+        std::ostringstream sql;
+        sql << "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性) values (" << id++ << ", '"
+            << c.hanzi << "', '" << c.hanzi << "', " << c.simplified << ", " << c.traditional << ", '" << c.element
+            << "')";
+        run(db, sql.str());
+    }
+    for (const auto& [number, verdict] : readTsv("number-verdicts.tsv"))
+        run(db, "insert into ND_八一灵动数 (Id, 吉凶) values (" + number + ", '" + verdict + "')");
+    id = 1;
+    for (const auto& [key, verdict] : readTsv("three-talent-verdicts.tsv"))
+        run(db, "insert into ND_三才配置 (Id, 三才, 吉凶) values (" + std::to_string(id++) + ", '" + key + "', '" +
+                    verdict + "')");
+    // Poets out of order, so that an ordered query shows its order.
+    if (poetColumns == 4) {
+        run(db, "insert into ND_Poet values (1, '李白', '3', 2)");
+        run(db, "insert into ND_Poet values (2, '诗经', '5', 1)");
+        run(db, "insert into ND_Poet values (3, '杜甫', '2', 3)");
+    }
+    run(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+}  // namespace lumivo::testing

@@ -1,0 +1,36 @@
+#pragma once
+// A small reference data file that a test builds itself: the nine tables with their real column
+// lists, a handful of characters, the 81 numbers and the three-talent rows of the verdict sources.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lumivo::testing {
+
+// A fresh temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct FixtureChar {
+    const char* hanzi;  // UTF-8
+    int simplified;
+    int traditional;
+    const char* element;  // UTF-8
+};
+
+// The characters every fixture holds (张 11, 王 4, 伟 11, 明 8, 欧 15, 阳 17, 三 3 ...).
+const std::vector<FixtureChar>& fixtureChars();
+
+// Writes the fixture file. `poetColumns` other than 4 gives ND_Poet that many columns, to break the copy.
+void writeFixtureDb(const std::filesystem::path& file, int poetColumns = 4);
+
+}  // namespace lumivo::testing
