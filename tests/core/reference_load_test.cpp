@@ -79,7 +79,7 @@ TEST(LoadReferenceData, FailuresLeaveTheStoreClosedWithTheirMessage) {
 
 TEST(LoadReferenceData, ATableOfAnotherShapeRollsEverythingBack) {
     TempDir dir;
-    writeFixtureDb(dir.path() / "namedata.db", 5);
+    writeFixtureDb(dir.path() / "namedata.db", {.poetColumns = 5});
     ReferenceStore store;
     LoadResult r = load(store, (dir.path() / "namedata.db").string());
     EXPECT_FALSE(r.ok);

@@ -30,7 +30,13 @@ struct FixtureChar {
 // The characters every fixture holds (张 11, 王 4, 伟 11, 明 8, 欧 15, 阳 17, 三 3 ...).
 const std::vector<FixtureChar>& fixtureChars();
 
-// Writes the fixture file. `poetColumns` other than 4 gives ND_Poet that many columns, to break the copy.
-void writeFixtureDb(const std::filesystem::path& file, int poetColumns = 4);
+struct FixtureOptions {
+    int poetColumns = 4;  // another count breaks the copy of ND_Poet
+    // Adds every character of the built-in lists with made-up but stable strokes and elements, so
+    // that generation jobs have a full pool to work with.
+    bool builtinChars = false;
+};
+
+void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& options = {});
 
 }  // namespace lumivo::testing

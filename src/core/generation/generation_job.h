@@ -1,0 +1,45 @@
+#pragma once
+// The one background job that produces the names of every naming mode. At most one runs at a time;
+// it can be paused and continued between two steps and cancelled, also while paused.
+#include <memory>
+#include <thread>
+
+#include "generation/generation_request.h"
+#include "generation/generation_sink.h"
+
+namespace lumivo {
+
+class ReferenceStore;
+struct JobControlState;
+
+class GenerationJob {
+public:
+    explicit GenerationJob(ReferenceStore& store);
+    ~GenerationJob();  // cancels a running job and waits for its thread
+    GenerationJob(const GenerationJob&) = delete;
+    GenerationJob& operator=(const GenerationJob&) = delete;
+
+    // Cancels any job still running or paused, then runs `request` on a new worker thread. The sink
+    // must outlive the job (until cancel() or the destructor has returned).
+    void start(const GenerationRequest& request, std::shared_ptr<GenerationSink> sink);
+    void pause();
+    void resume();
+    // Ends a running or paused job and waits for its thread; rows it already handed over stay.
+    void cancel();
+
+    bool isRunning() const;  // running or paused
+    bool isPaused() const;
+    // Waits until the current job has ended by itself (for tools and tests).
+    void wait();
+
+private:
+    ReferenceStore& store_;
+    std::shared_ptr<JobControlState> control_;
+    std::thread worker_;
+};
+
+// Runs one job on the calling thread (the worker's body; also what tools call directly).
+void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
+                      const std::shared_ptr<JobControlState>& control);
+
+}  // namespace lumivo

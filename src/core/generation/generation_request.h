@@ -1,0 +1,53 @@
+#pragma once
+// The inputs of one generation job, copied from the window when the job starts.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivo {
+
+enum class NamingMode { Classic, HighScore, Poetry, Combination, PetName, English, SuperLucky };
+
+// The generation character (辈份): a fixed second or third character of the full name.
+struct GenerationCharSetting {
+    bool enabled = false;
+    bool fixSecond = false;
+    bool fixThird = false;
+    std::string secondChar;  // GBK
+    std::string thirdChar;   // GBK
+};
+
+enum class PetStyle { None, DoubleA, XiaoA, AEr, AhA };  // AA型, 小A型, A儿型, 阿A型
+
+// One row of the five-element filter: its row box and the boxes 金 木 水 火 土, in that order.
+struct ElementFilterRow {
+    bool rowChecked = false;
+    std::array<bool, 5> elements{};
+};
+
+// The four filter rows: second character, third character, all must have, none may have.
+enum FilterRow { kSecondCharRow = 0, kThirdCharRow = 1, kMustHaveRow = 2, kMustNotHaveRow = 3 };
+
+struct PoemCharBox {
+    std::string caption;  // GBK, one character
+    bool checked = false;
+};
+
+struct GenerationRequest {
+    NamingMode mode = NamingMode::Classic;
+    std::string familyName;  // GBK, as typed
+    int givenLength = 1;     // 2 for 二字
+    std::string sex;         // GBK, 男 or 女
+    GenerationCharSetting generationChar;
+    std::array<ElementFilterRow, 4> filters{};
+    std::vector<PoemCharBox> poemChars;  // in creation order
+    std::string combinationText;         // GBK
+    PetStyle petStyle = PetStyle::DoubleA;
+    std::string englishGivenName;  // GBK
+    int englishStyle = 1;          // 1 masculine, 2 feminine, 3 neutral, 0 none
+    std::optional<uint32_t> shuffleSeed;  // tests fix the order; otherwise the clock seeds it
+};
+
+}  // namespace lumivo

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "generation/classic_text.h"
+#include "generation/export.h"
+#include "generation/generation_job.h"
+#include "generation/pairing.h"
+#include "refdata/reference_load.h"
+#include "refdata/reference_store.h"
+#include "support/fixture_db.h"
+#include "support/recording_sink.h"
+#include "text/characters.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+using lumivo::testing::RecordingSink;
+
+std::vector<std::string> utf8List(const std::vector<std::string>& gbk) {
+    std::vector<std::string> out;
+    for (const auto& s : gbk) out.push_back(gbkToUtf8(s));
+    return out;
+}
+
+TEST(ClassicText, LaysOutLinesAndBlocks) {
+    struct Case {
+        const char* sex;
+        int length;
+        size_t items, fullLines, lastLine;
+    };
+    const Case cases[] = {{"男", 2, 2910, 207, 12}, {"女", 1, 294, 18, 6}};
+    for (const Case& c : cases) {
+        std::vector<std::string> items = classicItems(utf8ToGbk(c.sex), c.length);
+        ASSERT_EQ(items.size(), c.items);
+        std::string text = gbkToUtf8(layOutClassicNames("欧阳"_gbk, items, c.length));
+        std::vector<std::string> lines;
+        for (size_t start = 0;;) {
+            size_t end = text.find("\r\n\r\n", start);
+            lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 4;
+        }
+        ASSERT_EQ(lines.size(), c.fullLines + 1);
+        const std::string gap = c.length == 2 ? "  " : "   ";
+        auto countNames = [&](const std::string& line) {
+            size_t n = 0;
+            for (size_t p = 0; (p = line.find("欧阳", p)) != std::string::npos; p += 6) ++n;
+            return n;
+        };
+        EXPECT_EQ(countNames(lines.front()), c.length == 2 ? 14u : 16u);
+        EXPECT_EQ(countNames(lines.back()), c.lastLine);
+        EXPECT_EQ(lines.front().substr(0, 6), "欧阳");
+        EXPECT_EQ(text.substr(text.size() - gap.size()), gap);  // no line break after the last line
+    }
+}
+
+TEST(Pools, TakeTheCharactersTheUserGave) {
+    // Typed text keeps its hanzi; the family name is appended unless it is already there.
+    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣 诚,A杰"), "张"_gbk)),
+              (std::vector<std::string>{"圣", "诚", "杰", "张"}));
+    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣张杰"), "张"_gbk)), (std::vector<std::string>{"圣", "张", "杰"}));
+    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣"), "欧阳"_gbk)), (std::vector<std::string>{"圣", "欧", "阳"}));
+    // Ticked poem boxes in creation order, each character once.
+    std::vector<PoemCharBox> boxes = {{"床"_gbk, true}, {"前"_gbk, false}, {"明"_gbk, true}, {"床"_gbk, true}};
+    EXPECT_EQ(utf8List(poetryPool(boxes, "李"_gbk)), (std::vector<std::string>{"床", "明", "李"}));
+    EXPECT_EQ(utf8List(poetryPool({}, "李"_gbk)), (std::vector<std::string>{"李"}));
+    EXPECT_EQ(petNamePool("杨"_gbk).size(), 2827u);  // 杨 stands in the set already
+    EXPECT_EQ(petNamePool("欧阳"_gbk).size(), 2829u);
+    EXPECT_EQ(gbkToUtf8(petName("乐"_gbk, PetStyle::AEr)), "乐儿");
+    EXPECT_EQ(petName("乐"_gbk, PetStyle::None), "");
+}
+
+TEST(SuperLuckyFilter, ReadsTheRowsAndPairs) {
+    std::array<ElementFilterRow, 4> rows{};
+    rows[kSecondCharRow] = {true, {true, false, false, false, false}};  // only 金
+    SuperLuckyFilter f = SuperLuckyFilter::fromRows(rows);
+    EXPECT_EQ(gbkToUtf8(f.secondAllowed), "金");
+    EXPECT_EQ(gbkToUtf8(f.thirdAllowed), "金木水火土");
+    EXPECT_EQ(f.mustNotHave, "");
+    std::vector<std::string> second, third, all;
+    f.sort("A", "金"_gbk, second, third, all);
+    f.sort("B", "火"_gbk, second, third, all);
+    EXPECT_EQ(second, std::vector<std::string>{"A"});
+    EXPECT_EQ(third, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(f.pair(second, third, all), (std::vector<std::string>{"AA", "AB"}));
+
+    rows = {};
+    rows[kMustNotHaveRow] = {true, {false, false, false, true, false}};  // no 火
+    f = SuperLuckyFilter::fromRows(rows);
+    f.sort("A", "金"_gbk, second, third, all);
+    f.sort("B", "火"_gbk, second, third, all);
+    EXPECT_EQ(all, std::vector<std::string>{"A"});
+    EXPECT_EQ(SuperLuckyFilter::fromRows({}).pair({"A"}, {"B"}, {"C"}), std::vector<std::string>{});
+
+    const std::pair<const char*, int> thresholds[] = {{"大凶", 96}, {"凶", 98}, {"中", 99}, {"吉", 100}, {"大吉", 100}, {"", 0}};
+    for (auto [verdict, threshold] : thresholds) EXPECT_EQ(superLuckyThreshold(utf8ToGbk(verdict)), threshold);
+}
+
+TEST(NameListExport, WritesHeaderRowsAndThePausedBlankRow) {
+    const std::string header = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
+    EXPECT_EQ(gbkToUtf8(nameListFileText({}, false)), header);
+    NameCandidate row;
+    row.cells = {"1", "张伟"_gbk, "13", "22", "火土"_gbk, "12,22,12,22,2", "木木木"_gbk, "40"};
+    EXPECT_EQ(gbkToUtf8(nameListFileText({row}, true)),
+              header + "1    张伟    13    22    火土    12,22,12,22,2    木木木    40\r\n" + std::string(28, ' ') + "\r\n");
+}
+
+class JobFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
+        ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
+    }
+    GenerationRequest request(NamingMode mode, const char* family, int length = 2) {
+        GenerationRequest r;
+        r.mode = mode;
+        r.familyName = utf8ToGbk(family);
+        r.givenLength = length;
+        r.sex = "男"_gbk;
+        r.shuffleSeed = 42;
+        return r;
+    }
+    void run(const GenerationRequest& r) {
+        GenerationJob job(store);
+        job.start(r, sink);
+        job.wait();
+    }
+    lumivo::testing::TempDir dir;
+    ReferenceStore store;
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+};
+
+TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
+    run(request(NamingMode::HighScore, "张"));
+    const auto& rows = sink->lists[ResultList::HighScore];
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), 10000u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_GE(rows[i].sortValue, 90);
+        EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
+        EXPECT_EQ(rows[i].cells[1].substr(0, 2), "张"_gbk);
+        EXPECT_FALSE(containsWholeCharacter(rows[i].cells[1].substr(2), "张"_gbk));
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].sortValue, rows[i].sortValue);
+        }
+    }
+    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(sink->enabled[JobControl::HighScorePause]);
+    EXPECT_TRUE(sink->enabled[JobControl::HighScoreRegenerate]);
+    EXPECT_TRUE(sink->enabled[JobControl::ModeChoiceButton]);
+    EXPECT_EQ(sink->events.back(), "wait closed");
+}
+
+TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
+    GenerationRequest r = request(NamingMode::HighScore, "张");
+    r.generationChar = {true, true, false, "志"_gbk, ""};
+    run(r);
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "设定辈份后,产生的名字较少,所以系统将显示全部名字");
+    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    const auto& rows = sink->lists[ResultList::HighScore];
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), 400u);
+    bool low = false;
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.cells[1].substr(0, 4), "张志"_gbk);
+        EXPECT_EQ(row.cells[1].size(), 6u);
+        low = low || row.sortValue < 90;
+    }
+    EXPECT_TRUE(low);
+
+    sink = std::make_shared<RecordingSink>();
+    r.givenLength = 1;  // the generation character plays no part
+    run(r);
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "一字名数理得分较低,所以软件自动降低评分标准!");
+    for (const auto& row : sink->lists[ResultList::HighScore]) EXPECT_EQ(row.cells[1].size(), 4u);
+}
+
+TEST_F(JobFixture, UnshuffledModesListEveryScore) {
+    GenerationRequest r = request(NamingMode::Combination, "欧阳");
+    r.combinationText = utf8ToGbk("明伟,修 A");
+    run(r);
+    // Pool 明 伟 修 欧 阳: every pair of a usable first character, except those holding 欧阳 whole.
+    const auto& rows = sink->lists[ResultList::Combination];
+    EXPECT_EQ(rows.size(), 5u * 5u - 1u);
+    std::set<std::string> names;
+    for (const auto& row : rows) names.insert(gbkToUtf8(row.cells[1]));
+    EXPECT_TRUE(names.count("欧阳欧明"));
+    EXPECT_FALSE(names.count("欧阳欧阳"));
+
+    sink = std::make_shared<RecordingSink>();
+    r = request(NamingMode::PetName, "小");
+    r.petStyle = PetStyle::XiaoA;
+    run(r);
+    EXPECT_TRUE(sink->lists[ResultList::PetName].empty());
+    EXPECT_TRUE(sink->enabled[JobControl::PetNameGenerate]);
+
+    sink = std::make_shared<RecordingSink>();
+    r.petStyle = PetStyle::AEr;
+    run(r);
+    EXPECT_GT(sink->lists[ResultList::PetName].size(), 2000u);  // names of the 703 shared characters twice
+}
+
+TEST_F(JobFixture, EnglishNamesFollowTheLetterMap) {
+    struct Case {
+        const char* given;
+        int style;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"志强", 3, {"Zhane"}}, {"安明", 1, {"Ian", "Isaac"}}, {"小明", 1, {"Shane"}},
+        {"陈", 1, {"Charles"}}, {"  ", 1, {}},              {"龘", 1, {}},
+    };
+    for (const Case& c : cases) {
+        sink = std::make_shared<RecordingSink>();
+        GenerationRequest r = request(NamingMode::English, "张");
+        r.englishGivenName = utf8ToGbk(c.given);
+        r.englishStyle = c.style;
+        run(r);
+        std::vector<std::string> names;
+        for (const auto& row : sink->english) names.push_back(row.cells[1]);
+        EXPECT_EQ(names, c.names) << c.given;
+        if (!sink->english.empty()) {
+            EXPECT_EQ(sink->english.back().cells[0], std::to_string(c.names.size()));
+        }
+    }
+}
+
+TEST_F(JobFixture, EmptyFamilyNameEndsTheJobWithAMessage) {
+    run(request(NamingMode::Classic, ""));
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "请输入姓氏");
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].title), "提示");
+    EXPECT_EQ(sink->classicText, "");
+    EXPECT_TRUE(sink->enabled[JobControl::ModeChoiceButton]);
+}
+
+TEST_F(JobFixture, PauseHoldsTheJobAndCancelEndsItEvenWhilePaused) {
+    GenerationRequest r = request(NamingMode::SuperLucky, "欧阳");
+    r.filters[kMustHaveRow] = {true, {true, true, true, true, true}};
+    GenerationJob job(store);
+    job.start(r, sink);
+    {
+        // Wait for the first rows, then pause.
+        std::unique_lock l(sink->m);
+        sink->changed.wait(l, [&] { return sink->batches > 0; });
+    }
+    job.pause();
+    EXPECT_TRUE(job.isRunning());
+    size_t before;
+    {
+        std::lock_guard l(sink->m);
+        before = sink->lists[ResultList::SuperLucky].size();
+    }
+    job.resume();
+    job.pause();
+    EXPECT_TRUE(job.isPaused() || !job.isRunning());
+    job.cancel();
+    EXPECT_FALSE(job.isRunning());
+    std::lock_guard l(sink->m);
+    EXPECT_GE(sink->lists[ResultList::SuperLucky].size(), before);
+}
+
+TEST_F(JobFixture, CancelReachesAJobWaitingForItsMessage) {
+    sink->holdMessages = true;
+    GenerationJob job(store);
+    job.start(request(NamingMode::HighScore, "张", 1), sink);
+    {
+        std::unique_lock l(sink->m);
+        sink->changed.wait(l, [&] { return static_cast<bool>(sink->pendingClose); });
+    }
+    EXPECT_TRUE(job.isRunning());
+    job.cancel();  // returns although nobody closed the message
+    EXPECT_FALSE(job.isRunning());
+    sink->pendingClose();  // a late close after the job has gone is harmless
+    EXPECT_TRUE(sink->lists[ResultList::HighScore].empty());
+}
+
+}  // namespace
+}  // namespace lumivo
