@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "analysis/character_page.h"
+#include "analysis/name_report.h"
+#include "refdata/reference_load.h"
+#include "refdata/reference_store.h"
+#include "support/fixture_db.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+class Analysis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lumivo::testing::writeFixtureDb(dir.path() / "namedata.db");
+        ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
+        std::string error;
+        // Texts for the numbers the tests look at, and a surname row.
+        ASSERT_TRUE(store.exec(utf8ToGbk("update ND_八一灵动数 set 解释一='摘要', 解释二='释一', 解释三='详', 基业='基', "
+                                         "家庭='家', 健康='康', 含义='义', 数理暗示='甲|乙' where Id=12"),
+                               error))
+            << error;
+        ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_百家姓 values (1, '欧阳', '源', '地', '人')"), error)) << error;
+        ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 拼音2='míng', 部首='日', 基本解释='光亮' where 汉字='明'"),
+                               error));
+    }
+    std::string report(const char* family, const char* given, NameScore* score = nullptr) {
+        NameReport r = buildNameReport(store, utf8ToGbk(family), utf8ToGbk(given));
+        if (score) *score = r.score;
+        return gbkToUtf8(r.page);
+    }
+    lumivo::testing::TempDir dir;
+    ReferenceStore store;
+};
+
+TEST_F(Analysis, ReportFillsEveryPlaceholder) {
+    NameScore s;
+    std::string page = report("张", "伟", &s);
+    ASSERT_FALSE(page.empty());
+    EXPECT_FALSE(std::regex_search(page, std::regex("\\{[^\\s}]+\\}"))) << "a placeholder was left";
+    EXPECT_NE(page.find("charset=gb2312"), std::string::npos);
+    EXPECT_NE(page.find("\r\n"), std::string::npos);
+    // 张伟: 天格 12 人格 22 地格 12 总格 22 外格 2, 木木木; as the generation job scores it.
+    EXPECT_EQ(s.score, 40);
+    EXPECT_EQ(s.grids.wai, 2);
+    EXPECT_NE(page.find("天格-&gt; 12(木)"), std::string::npos);
+    EXPECT_NE(page.find("摘要(详)"), std::string::npos);
+    EXPECT_NE(page.find("释一<BR>基业:基<BR>家庭:家<BR>健康:义<BR>含义:康"), std::string::npos);
+    EXPECT_NE(page.find("甲<BR>乙"), std::string::npos);
+    EXPECT_NE(page.find("你的名字很不好！"), std::string::npos);
+    EXPECT_NE(page.find(">40</font>"), std::string::npos);
+}
+
+TEST_F(Analysis, TheSurnameYuAloneCountsItsSimplifiedStrokes) {
+    // The fixture gives 于 3 simplified and 3 traditional strokes; make the traditional count differ.
+    std::string error;
+    ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 繁体笔画数=9 where 汉字='于'"), error));
+    NameScore alone, inPair;
+    report("于", "明", &alone);
+    report("欧于", "明", &inPair);
+    EXPECT_EQ(alone.grids.tian, 3 + 1);
+    EXPECT_EQ(inPair.grids.tian, 15 + 9);
+}
+
+TEST_F(Analysis, TypedTextIsEscapedAndUnknownCharactersLeaveEmptyCells) {
+    NameScore s;
+    std::string page = report("<b>", "明", &s);
+    EXPECT_EQ(page.find("<b><b>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;"), std::string::npos);
+    EXPECT_EQ(s.grids.tian, 0 + 0);  // three one-byte characters: a family name of more than one character
+}
+
+TEST(ScoreComment, BandsHaveATolerance) {
+    struct Case {
+        float total;
+        const char* start;
+    };
+    const Case cases[] = {{100, "你的名字取得非常棒"}, {90, "你的名字取得非常棒"}, {89.99f, "你的名字取得不错"},
+                          {60, "你的名字不太好"},      {59.5f, "你的名字很不好"}};
+    for (const Case& c : cases) EXPECT_EQ(gbkToUtf8(scoreComment(c.total)).rfind(c.start, 0), 0u) << c.total;
+}
+
+TEST_F(Analysis, CharacterAndSurnamePages) {
+    std::string page = gbkToUtf8(buildCharacterPage(store, "明"_gbk));
+    EXPECT_NE(page.find("<title>明</title>"), std::string::npos);
+    EXPECT_NE(page.find("míng"), std::string::npos);
+    EXPECT_NE(page.find("光亮"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(page, std::regex("\\{[^\\s}]+\\}")));
+
+    page = gbkToUtf8(buildSurnamePage(store, "欧阳"_gbk));
+    EXPECT_NE(page.find("<title>百家姓_欧阳</title>"), std::string::npos);
+    EXPECT_NE(page.find("源"), std::string::npos);
+    page = gbkToUtf8(buildSurnamePage(store, "\"x"));
+    EXPECT_NE(page.find("<b>姓氏起源</b>： <br><br>"), std::string::npos);
+    EXPECT_NE(page.find("&quot;x"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumivo
