@@ -1,5 +1,7 @@
 #include "numerology/name_score.h"
 
+#include <array>
+
 #include "numerology/char_record.h"
 #include "numerology/verdicts.h"
 #include "text/characters.h"
@@ -28,6 +30,31 @@ PartChars lookUpPart(std::string_view text, const CharRecordCache& cache) {
 }
 
 int32_t traditional(const CharRecord* r) { return r ? r->traditionalStrokes : 0; }
+
+// The weighted sum of every combination of six verdict classes, summed once the way a score is
+// summed (addWeighted, in order): a score then costs one lookup instead of a chain of conversions.
+struct WeightedTotals {
+    static constexpr int kSize = kVerdictClasses * kVerdictClasses * kVerdictClasses * kVerdictClasses *
+                                 kVerdictClasses * kVerdictClasses;
+    std::array<float, kSize> totals{};
+    WeightedTotals() {
+        for (int index = 0; index < kSize; ++index) {
+            float total = 0;
+            for (int k = 0, rest = index, divisor = kSize / kVerdictClasses; k < 6; ++k, divisor /= kVerdictClasses) {
+                total = addWeighted(total, kClassFactors[rest / divisor], kVerdictWeights[k]);
+                rest %= divisor;
+            }
+            totals[index] = total;
+        }
+    }
+};
+
+float weightedTotal(const int (&classes)[6]) {
+    static const WeightedTotals table;
+    int index = 0;
+    for (int c : classes) index = index * kVerdictClasses + c;
+    return table.totals[index];
+}
 
 }  // namespace
 
@@ -62,16 +89,12 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName, con
                   diDigit = lastDigit(r.grids.di);
     r.talentKey = threeTalentKeyOfDigits(tianDigit, renDigit, diDigit);
 
-    const float factors[6] = {
-        verdicts.numberFactor(r.grids.tian),
-        verdicts.numberFactor(r.grids.ren),
-        verdicts.numberFactor(r.grids.di),
-        verdicts.numberFactor(r.grids.zong),
-        verdicts.numberFactor(r.grids.wai),
-        verdicts.talentFactorOfDigits(tianDigit, renDigit, diDigit),
+    const int classes[6] = {
+        verdicts.numberClass(r.grids.tian), verdicts.numberClass(r.grids.ren),
+        verdicts.numberClass(r.grids.di),   verdicts.numberClass(r.grids.zong),
+        verdicts.numberClass(r.grids.wai),  verdicts.talentClassOfDigits(tianDigit, renDigit, diDigit),
     };
-    float total = 0;
-    for (int k = 0; k < 6; ++k) total = addWeighted(total, factors[k], kVerdictWeights[k]);
+    const float total = weightedTotal(classes);
     r.total = total;
     r.score = static_cast<int32_t>(total);
     return r;

@@ -8,13 +8,15 @@
 
 namespace lumivo {
 
-float verdictFactor(std::string_view verdict) {
-    if (verdict == "大吉"_gbk || verdict == "吉"_gbk) return 1.0f;
-    if (verdict == "中"_gbk) return 0.85f;
-    if (verdict == "凶"_gbk) return 0.6f;
-    if (verdict == "大凶"_gbk) return 0.3f;
-    return 0.0f;
+int verdictClass(std::string_view verdict) {
+    if (verdict == "大吉"_gbk || verdict == "吉"_gbk) return 0;
+    if (verdict == "中"_gbk) return 1;
+    if (verdict == "凶"_gbk) return 2;
+    if (verdict == "大凶"_gbk) return 3;
+    return 4;
 }
+
+float verdictFactor(std::string_view verdict) { return kClassFactors[verdictClass(verdict)]; }
 
 std::string numberVerdict(ReferenceStore& store, int32_t n) {
     const SqlValue key[] = {int64_t{n}};
@@ -32,7 +34,10 @@ std::string threeTalentVerdict(ReferenceStore& store, std::string_view key) {
     return verdict;
 }
 
-VerdictTables::VerdictTables() : numberDirect_(kDirect), numberSet_(kDirect, false) { refreshTalentFactors(); }
+VerdictTables::VerdictTables() : numberDirect_(kDirect), numberSet_(kDirect, false) {
+    numberClasses_.fill(static_cast<uint8_t>(verdictClass("")));
+    refreshTalentFactors();
+}
 
 VerdictTables VerdictTables::load(ReferenceStore& store) {
     VerdictTables t;
@@ -56,7 +61,7 @@ void VerdictTables::setNumber(int32_t n, std::string verdict) {
     if (n >= 0 && n < kDirect) {
         if (numberSet_[n]) return;
         numberSet_[n] = true;
-        numberFactors_[n] = verdictFactor(verdict);
+        numberClasses_[n] = static_cast<uint8_t>(verdictClass(verdict));
         numberDirect_[n] = std::move(verdict);
     } else {
         numberOther_.emplace(n, std::move(verdict));
@@ -89,7 +94,7 @@ void VerdictTables::refreshTalentFactors() {
                 key += elementOfNumber(kDigitOfSlot[a]);
                 key += elementOfNumber(kDigitOfSlot[b]);
                 key += elementOfNumber(kDigitOfSlot[c]);
-                talentFactors_[(a * 6 + b) * 6 + c] = verdictFactor(talent(key));
+                talentClasses_[(a * 6 + b) * 6 + c] = static_cast<uint8_t>(verdictClass(talent(key)));
             }
 }
 

@@ -16,6 +16,12 @@ class CharRecordCache;
 // Factor of a verdict word: 大吉 and 吉 1.0, 中 0.85, 凶 0.6, 大凶 0.3, anything else 0.
 float verdictFactor(std::string_view verdict);
 
+// The same as a class: 0 for 大吉 and 吉, 1 中, 2 凶, 3 大凶, 4 anything else.
+inline constexpr int kVerdictClasses = 5;
+int verdictClass(std::string_view verdict);
+// The factor of each class.
+inline constexpr float kClassFactors[kVerdictClasses] = {1.0f, 0.85f, 0.6f, 0.3f, 0.0f};
+
 // Column 吉凶 of the ND_八一灵动数 row whose Id is n, "" when there is none.
 std::string numberVerdict(ReferenceStore& store, int32_t n);
 // Column 吉凶 of the ND_三才配置 row whose 三才 is key, "" when there is none.
@@ -34,12 +40,15 @@ public:
     const std::string& number(int32_t n) const;
     const std::string& talent(std::string_view key) const;
 
-    float numberFactor(int32_t n) const {
-        return n >= 0 && n < kDirect ? numberFactors_[n] : verdictFactor(number(n));
+    int numberClass(int32_t n) const { return n >= 0 && n < kDirect ? numberClasses_[n] : verdictClass(number(n)); }
+    float numberFactor(int32_t n) const { return kClassFactors[numberClass(n)]; }
+    // The verdict class of the key made of the elements of these three digits (each -9..9, as
+    // lastDigit gives).
+    int talentClassOfDigits(int32_t tian, int32_t ren, int32_t di) const {
+        return talentClasses_[(elementSlot(tian) * 6 + elementSlot(ren)) * 6 + elementSlot(di)];
     }
-    // Factor of the key made of the elements of these three digits (each -9..9, as lastDigit gives).
     float talentFactorOfDigits(int32_t tian, int32_t ren, int32_t di) const {
-        return talentFactors_[(elementSlot(tian) * 6 + elementSlot(ren)) * 6 + elementSlot(di)];
+        return kClassFactors[talentClassOfDigits(tian, ren, di)];
     }
 
 private:
@@ -55,8 +64,8 @@ private:
     std::map<int32_t, std::string> numberOther_;   // any other Id
     std::vector<bool> numberSet_;
     std::map<std::string, std::string, std::less<>> talents_;
-    std::array<float, kDirect> numberFactors_{};
-    std::array<float, 216> talentFactors_{};
+    std::array<uint8_t, kDirect> numberClasses_{};
+    std::array<uint8_t, 216> talentClasses_{};
 };
 
 // The verdict of the family name's own 天格 (one character: strokes + 1; two: the sum of the first two).
