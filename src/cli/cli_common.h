@@ -8,6 +8,7 @@
 
 namespace lumivo {
 class ReferenceStore;
+struct GenerationRequest;
 }
 
 namespace lumivo::cli {
@@ -34,5 +35,11 @@ std::optional<std::string> argumentToGbk(std::string_view utf8, std::string_view
 std::string out(std::string_view gbk);
 
 int runScore(const Context& context);
+int runGenerate(const Context& context);
+
+// Ticks the poem's characters into the request (the pre-ticked ones, or those `request.combinationText`
+// names when charsGiven); false with a message when there is no such poem.
+bool preparePoetryRequest(ReferenceStore& store, const std::string& authorUtf8, const std::string& titleUtf8,
+                          bool charsGiven, GenerationRequest& request);
 
 }  // namespace lumivo::cli

@@ -1,0 +1,184 @@
+// lumivo-cli generate: runs one generation job without windows and prints the finished list.
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "cli/cli_common.h"
+#include "generation/generation_job.h"
+#include "generation/job_control.h"
+#include "refdata/reference_store.h"
+#include "text/characters.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo::cli {
+namespace {
+
+// Keeps what the job shows; messages are printed as notes and closed at once.
+class PrintingSink : public GenerationSink {
+public:
+    void showWaitWindow(bool) override {}
+    void setEnabled(JobControl, bool) override {}
+    void showPage(int) override {}
+    void showPoetryResultPage() override {}
+    void showMessage(const JobMessage& message, std::function<void()> closed) override {
+        std::cerr << "lumivo-cli: " << out(message.text) << "\n";
+        closed();
+    }
+    void appendRows(ResultList, std::vector<NameCandidate>) override {}
+    void replaceRows(ResultList, std::vector<NameCandidate> finished) override { rows = std::move(finished); }
+    void appendEnglishRows(std::vector<EnglishNameRow> more) override {
+        english.insert(english.end(), more.begin(), more.end());
+    }
+    void setClassicText(const std::string& text) override { classic = text; }
+
+    std::vector<NameCandidate> rows;
+    std::vector<EnglishNameRow> english;
+    std::string classic;
+};
+
+const std::map<std::string, NamingMode> kModes = {
+    {"high-score", NamingMode::HighScore}, {"super-lucky", NamingMode::SuperLucky},
+    {"classic", NamingMode::Classic},      {"combination", NamingMode::Combination},
+    {"pet", NamingMode::PetName},          {"english", NamingMode::English},
+    {"poetry", NamingMode::Poetry},
+};
+
+const char* kUsage =
+    "usage: lumivo-cli generate --mode MODE --family 张 [--sex 男|女] [--length 1|2] [--seed N] ...\n"
+    "  MODE: high-score super-lucky classic combination pet english poetry\n"
+    "  --fix-second 志 | --fix-third 强       a generation character (high-score, combination, poetry)\n"
+    "  --second ELEMENTS --third ELEMENTS      super-lucky: tick a position row with these elements (金木水火土)\n"
+    "  --must ELEMENTS --must-not ELEMENTS    super-lucky: tick an all-characters row with these elements\n"
+    "  --chars TEXT                           combination: the characters to combine\n"
+    "  --style AA|小A|A儿|阿A                 pet: the pet-name style\n"
+    "  --given 明 [--english-style 1|2|3]     english: the Chinese given name and the style\n";
+
+// Sets the element boxes of a filter row from a text of element characters.
+bool setRow(ElementFilterRow& row, const std::string& elementsUtf8) {
+    static const char* names[] = {"金", "木", "水", "火", "土"};
+    row.rowChecked = true;
+    std::string rest = elementsUtf8;
+    for (int i = 0; i < 5; ++i) {
+        size_t at = rest.find(names[i]);
+        if (at == std::string::npos) continue;
+        row.elements[static_cast<size_t>(i)] = true;
+        rest.erase(at, std::string(names[i]).size());
+    }
+    return rest.empty();
+}
+
+// One or two characters, at least one of them Chinese.
+bool validFamilyName(const std::string& gbk) {
+    size_t count = splitCharacters(gbk).size();
+    return count >= 1 && count <= 2 && !keepHanzi(gbk).empty();
+}
+
+}  // namespace
+
+int runGenerate(const Context& context) {
+    GenerationRequest request;
+    request.sex = "男"_gbk;
+    request.givenLength = 2;
+    std::optional<std::string> mode, poemAuthor, poemTitle;
+    bool charsGiven = false;
+    const auto& a = context.args;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& option = a[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= a.size()) return false;
+            into = a[++i];
+            return true;
+        };
+        std::string v;
+        if (option == "--poem") {
+            if (i + 2 >= a.size()) return fail("--poem needs AUTHOR and TITLE");
+            poemAuthor = a[++i];
+            poemTitle = a[++i];
+            continue;
+        }
+        if (!value(v)) return fail(option == "--help" ? kUsage : option + " needs a value\n" + kUsage);
+        auto gbk = argumentToGbk(v, option);
+        if (!gbk) return kExitBadInput;
+        if (option == "--mode") {
+            if (!kModes.count(v)) return fail("unknown mode: " + v + "\n" + kUsage);
+            mode = v;
+        } else if (option == "--family") {
+            request.familyName = *gbk;
+        } else if (option == "--sex") {
+            if (v != "男" && v != "女") return fail("--sex is 男 or 女");
+            request.sex = *gbk;
+        } else if (option == "--length") {
+            if (v != "1" && v != "2") return fail("--length is 1 or 2");
+            request.givenLength = v == "2" ? 2 : 1;
+        } else if (option == "--seed") {
+            try {
+                request.shuffleSeed = static_cast<uint32_t>(std::stoul(v));
+            } catch (...) {
+                return fail("--seed takes a whole number");
+            }
+        } else if (option == "--fix-second" || option == "--fix-third") {
+            if (splitCharacters(*gbk).size() != 1) return fail(option + " takes exactly one character");
+            bool second = option == "--fix-second";
+            request.generationChar = {true, second, !second, second ? *gbk : "", second ? "" : *gbk};
+        } else if (option == "--second" || option == "--third" || option == "--must" || option == "--must-not") {
+            FilterRow row = option == "--second" ? kSecondCharRow
+                            : option == "--third" ? kThirdCharRow
+                            : option == "--must"  ? kMustHaveRow
+                                                  : kMustNotHaveRow;
+            if (!setRow(request.filters[row], v)) return fail(option + " takes element characters of 金木水火土");
+        } else if (option == "--chars") {
+            request.combinationText = *gbk;
+            charsGiven = true;
+        } else if (option == "--style") {
+            const std::map<std::string, PetStyle> styles = {
+                {"AA", PetStyle::DoubleA}, {"小A", PetStyle::XiaoA}, {"A儿", PetStyle::AEr}, {"阿A", PetStyle::AhA}};
+            if (!styles.count(v)) return fail("--style is AA, 小A, A儿 or 阿A");
+            request.petStyle = styles.at(v);
+        } else if (option == "--given") {
+            request.englishGivenName = *gbk;
+        } else if (option == "--english-style") {
+            if (v != "1" && v != "2" && v != "3") return fail("--english-style is 1, 2 or 3");
+            request.englishStyle = v[0] - '0';
+        } else {
+            return fail("unknown option: " + option + "\n" + kUsage);
+        }
+    }
+    if (!mode) return fail(std::string("--mode is needed\n") + kUsage);
+    request.mode = kModes.at(*mode);
+    if (!validFamilyName(request.familyName))
+        return fail("--family needs a family name of one or two characters, at least one of them Chinese");
+    if (request.mode == NamingMode::Combination && keepHanzi(request.combinationText).empty())
+        return fail("--chars needs at least one Chinese character");
+    if (request.mode == NamingMode::English && splitCharacters(request.englishGivenName).empty())
+        return fail("--given needs the Chinese given name");
+
+    ReferenceStore store;
+    if (!loadStore(context, store)) return kExitBadInput;
+    if (request.mode == NamingMode::Poetry) {
+        if (!poemAuthor) return fail("--poem AUTHOR TITLE is needed for the poetry mode");
+        if (!preparePoetryRequest(store, *poemAuthor, *poemTitle, charsGiven, request)) return kExitBadInput;
+    }
+
+    PrintingSink sink;
+    runGenerationJob(request, store, sink, std::make_shared<JobControlState>());
+    std::ostringstream o;
+    if (request.mode == NamingMode::Classic) {
+        std::string text = out(sink.classic);
+        for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
+        o << text << "\n";
+    } else if (request.mode == NamingMode::English) {
+        for (const auto& row : sink.english)
+            o << row.cells[0] << '\t' << out(row.cells[1]) << '\t' << out(row.cells[2]) << '\t' << out(row.cells[3]) << '\n';
+    } else {
+        for (const auto& row : sink.rows) {
+            for (size_t c = 0; c < row.cells.size(); ++c) o << (c ? "\t" : "") << out(row.cells[c]);
+            o << '\n';
+        }
+    }
+    std::cout << o.str();
+    return kExitOk;
+}
+
+}  // namespace lumivo::cli
