@@ -36,6 +36,7 @@ std::string out(std::string_view gbk);
 
 int runScore(const Context& context);
 int runGenerate(const Context& context);
+int runReport(const Context& context);
 
 // Ticks the poem's characters into the request (the pre-ticked ones, or those `request.combinationText`
 // names when charsGiven); false with a message when there is no such poem.

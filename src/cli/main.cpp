@@ -18,6 +18,7 @@ const char* kUsage =
     "  score FAMILY GIVEN   the five grids, three talents, elements, strokes and score of a name\n"
     "  score --batch        the same for every \"FAMILY GIVEN\" line of standard input, tab-separated:\n"
     "                       family, given, 天格, 人格, 地格, 总格, 外格, 三才, 五行, 简体笔划, 繁体笔划, 评分\n"
+    "  report FAMILY GIVEN --out FILE          write the analysis page of a name; print its score line\n"
     "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate --help)\n"
     "\n"
     "  --db FILE            the reference data file (default: data/namedata.db beside this program)\n";
@@ -37,6 +38,7 @@ struct Command {
 const Command kCommands[] = {
     {"score", lumivo::cli::runScore},
     {"generate", lumivo::cli::runGenerate},
+    {"report", lumivo::cli::runReport},
 };
 
 }  // namespace
