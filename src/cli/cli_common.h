@@ -35,6 +35,8 @@ std::optional<std::string> argumentToGbk(std::string_view utf8, std::string_view
 std::string out(std::string_view gbk);
 
 int runScore(const Context& context);
+int runChar(const Context& context);
+int runChart(const Context& context);
 int runGenerate(const Context& context);
 int runReport(const Context& context);
 

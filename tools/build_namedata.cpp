@@ -1,0 +1,142 @@
+// lumivo-build-namedata: builds the reference data file (namedata.db) from the installed public
+// sources (Unihan, OpenCC, Rime's Wubi table and word list, chinese-poetry, cnchar-data) and the
+// team's own sources in data/. Run by the build; prints a coverage summary at its end.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "build_report.h"
+#include "character_table.h"
+#include "chinese_converter.h"
+#include "data_file_writer.h"
+#include "poetry_tables.h"
+#include "radical_form.h"
+#include "surname_table.h"
+#include "team_sources.h"
+#include "team_tables.h"
+#include "text/gbk.h"
+#include "unihan.h"
+#include "word_explanations.h"
+#include "wubi_codes.h"
+
+namespace fs = std::filesystem;
+using namespace lumivo::namedata;
+
+namespace {
+
+const char* kUsage =
+    "usage: lumivo-build-namedata --output FILE --data DIR --unicode DIR --opencc DIR --npm DIR --rime DIR\n"
+    "  --output   the reference data file to write (written to a temporary file, then renamed)\n"
+    "  --data     the repository's data/ folder (the team's own sources)\n"
+    "  --unicode  Debian unicode-data's folder (Unihan_*.txt.bz2, CJKRadicals.txt)\n"
+    "  --opencc   OpenCC's data folder (s2t.json, t2s.json)\n"
+    "  --npm      the folder the set-up unpacks the npm packages into\n"
+    "  --rime     Rime's data folder (wubi86.dict.yaml, essay.txt)\n";
+
+int fail(const std::string& message) {
+    std::cerr << "namedata: " << message << "\n";
+    return 1;
+}
+
+struct Input {
+    fs::path path;
+    const char* package;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto started = std::chrono::steady_clock::now();
+    std::map<std::string, fs::path> options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (a.rfind("--", 0) != 0 || i + 1 >= argc) {
+            std::cerr << kUsage;
+            return 2;
+        }
+        options[a.substr(2)] = argv[++i];
+    }
+    for (const char* required : {"output", "data", "unicode", "opencc", "npm", "rime"}) {
+        if (options.count(required) == 0) {
+            std::cerr << kUsage;
+            return 2;
+        }
+    }
+    const fs::path unicode = options["unicode"], opencc = options["opencc"], npm = options["npm"],
+                   rime = options["rime"], data = options["data"];
+    const fs::path poetry = npm / "chinese-poetry", cnchar = npm / "cnchar-data";
+
+    // Every installed input, with the package that brings it.
+    const std::vector<Input> inputs = {
+        {unicode / "Unihan_IRGSources.txt.bz2", "the Debian package unicode-data"},
+        {unicode / "Unihan_RadicalStrokeCounts.txt.bz2", "the Debian package unicode-data"},
+        {unicode / "Unihan_Readings.txt.bz2", "the Debian package unicode-data"},
+        {unicode / "CJKRadicals.txt", "the Debian package unicode-data"},
+        {opencc / "s2t.json", "the Debian packages libopencc-dev and opencc"},
+        {opencc / "t2s.json", "the Debian packages libopencc-dev and opencc"},
+        {rime / "wubi86.dict.yaml", "the Debian package rime-data-wubi"},
+        {rime / "essay.txt", "the Debian package rime-essay"},
+        {poetry / ".complete", "the npm package chinese-poetry@2.0.1"},
+        {cnchar / ".complete", "the npm package cnchar-data@1.1.0"},
+    };
+    bool missing = false;
+    for (const Input& in : inputs) {
+        std::error_code ec;
+        if (!fs::exists(in.path, ec)) {
+            std::cerr << "namedata: missing " << in.path.string() << ": it comes with " << in.package
+                      << "; run scripts/setup to install it\n";
+            missing = true;
+        }
+    }
+    if (missing) return 1;
+
+    std::string error;
+    std::optional<ChineseConverter> s2t = ChineseConverter::open((opencc / "s2t.json").string(), error);
+    if (!s2t) return fail(error);
+    std::optional<ChineseConverter> t2s = ChineseConverter::open((opencc / "t2s.json").string(), error);
+    if (!t2s) return fail(error);
+    std::optional<Unihan> unihan = Unihan::load(unicode, error);
+    if (!unihan) return fail(error);
+    std::optional<RadicalForms> radicals =
+        RadicalForms::load(unicode / "CJKRadicals.txt", cnchar / "draw", error);
+    if (!radicals) return fail(error);
+    std::optional<WubiCodes> wubi = WubiCodes::load(rime / "wubi86.dict.yaml", error);
+    if (!wubi) return fail(error);
+    std::optional<WordFrequencies> frequencies = WordFrequencies::load(rime / "essay.txt", *t2s, error);
+    if (!frequencies) return fail(error);
+    WordExplanations words(cnchar / "explanation", *frequencies,
+                           [](std::string_view s) { return lumivo::gbkCanHold(s); });
+
+    std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
+    if (!writer) return fail(error);
+    BuildReport report;
+
+    CharacterValues glosses = readGlosses(data / "texts" / "glosses", report);
+    CharacterValues strokeExceptions =
+        readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
+    CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
+    writeCharacterTable(
+        {*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions}, *writer,
+        report);
+    writeThreeTalentTable(data, *writer, report);
+    writeNumberTable(data, *writer, report);
+    writeEnglishNameTable(data, *writer, report);
+    writePoetryTables({poetry / "dist", *t2s}, *writer, report);
+    writeArticleTables(data, *writer, report);
+    writeSurnameTable(poetry / "dist" / "mengxue" / "baijiaxing.json", data / "texts" / "surnames.tsv", *t2s,
+                      *writer, report);
+
+    if (!writer->finish(error)) return fail(error);
+    report.print(std::cout);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "namedata: wrote " << options["output"].string() << " in " << seconds << " s; "
+              << report.skippedTotal() << " source records or values left out (see above)\n";
+    return 0;
+}

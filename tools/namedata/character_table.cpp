@@ -1,0 +1,283 @@
+#include "character_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <set>
+
+#include "build_report.h"
+#include "chinese_converter.h"
+#include "data_file_writer.h"
+#include "five_elements.h"
+#include "kangxi_strokes.h"
+#include "pinyin.h"
+#include "radical_form.h"
+#include "text/gbk.h"
+#include "unihan.h"
+#include "utf8.h"
+#include "word_explanations.h"
+#include "wubi_codes.h"
+
+namespace lumivo::namedata {
+namespace {
+
+const std::string kTable = "ND_CNWord";
+
+bool holdable(std::string_view utf8) {
+    return gbkCanHold(utf8);
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+    std::string out;
+    for (const std::string& s : items) {
+        if (!out.empty()) out += separator;
+        out += s;
+    }
+    return out;
+}
+
+std::string percent(size_t part, size_t whole) {
+    if (whole == 0) return "0%";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%",
+                  100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    return buffer;
+}
+
+struct Row {
+    char32_t code = 0;
+    std::string character, traditional;
+    int simplifiedStrokes = 0, traditionalStrokes = 0;
+    std::string pinyin1, pinyin2, initial, final, radical, element, wubi, basic, detailed;
+};
+
+struct Counts {
+    size_t traditionalDiffers = 0, traditionalOutsideGbk = 0;
+    size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
+    size_t noReading = 0, readingsDropped = 0;
+    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
+    size_t wubi = 0, glossesDropped = 0, glossTeam = 0, glossEnglish = 0, glossNone = 0,
+           definitionsDropped = 0, definitionOfTraditional = 0;
+    size_t fromCompatibility = 0;
+};
+
+// The Unihan entry a character's data come from: its own, or for a compatibility ideograph the
+// entry of the unified ideograph it stands for.
+const UnihanEntry* entryFor(const Unihan& unihan, char32_t& cp, Counts& counts) {
+    const UnihanEntry* e = unihan.find(cp);
+    if (e != nullptr && e->totalStrokes.empty() && e->compatibilityVariant.size() > 2) {
+        std::string_view hex = std::string_view(e->compatibilityVariant).substr(2);
+        unsigned unified = 0;
+        auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), unified, 16);
+        const UnihanEntry* u = ec == std::errc() ? unihan.find(static_cast<char32_t>(unified)) : nullptr;
+        if (u != nullptr && !u->totalStrokes.empty()) {
+            counts.fromCompatibility++;
+            cp = unified;
+            return u;
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, BuildReport& report) {
+    // The characters: every Unihan entry with data whose character GBK holds.
+    std::vector<Row> rows;
+    std::vector<char32_t> dataOf;  // the code point whose Unihan entry serves the row
+    Counts counts;
+    for (char32_t cp : src.unihan.codePoints()) {
+        std::string ch = utf8Of(cp);
+        if (!gbkCanHold(ch)) continue;
+        char32_t source = cp;
+        const UnihanEntry* e = entryFor(src.unihan, source, counts);
+        if (e == nullptr || e->totalStrokes.empty()) continue;
+        Row r;
+        r.code = cp;
+        r.character = ch;
+        rows.push_back(std::move(r));
+        dataOf.push_back(source);
+    }
+
+    // Traditional forms: OpenCC's first candidate. The characters go through the converter in one
+    // text, one per line, so that no two of them form a phrase.
+    std::string all;
+    for (const Row& r : rows) all += r.character + "\n";
+    std::string traditionalText = src.toTraditional.convert(all);
+    std::vector<std::string_view> converted = splitAt(traditionalText, '\n');
+    bool aligned = converted.size() == rows.size() + 1;
+
+    std::vector<RadicalItem> radicalItems;
+    radicalItems.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row& r = rows[i];
+        const UnihanEntry& e = *src.unihan.find(dataOf[i]);
+
+        // 繁体 and the numerology count of the traditional form.
+        std::string t = aligned ? std::string(converted[i]) : src.toTraditional.convert(r.character);
+        char32_t traditional = soleCodePoint(t);
+        if (traditional == 0) traditional = r.code;
+        if (traditional != r.code) counts.traditionalDiffers++;
+        r.traditional = utf8Of(traditional);
+        if (!gbkCanHold(r.traditional)) {
+            counts.traditionalOutsideGbk++;
+            r.traditional = r.character;
+        }
+        r.simplifiedStrokes = src.unihan.totalStrokes(dataOf[i]);
+        KangxiCount k = kangxiCount(src.unihan, traditional == r.code ? dataOf[i] : traditional);
+        if (k.strokes == 0) k = kangxiCount(src.unihan, dataOf[i]);
+        r.traditionalStrokes = k.strokes;
+        (k.fromRadical ? counts.strokesFromRadical : counts.strokesFromTotal)++;
+        if (auto value = numeralValue(r.code)) {
+            r.traditionalStrokes = *value;
+            counts.numerals++;
+        }
+        if (auto it = src.strokeExceptions.values.find(r.character);
+            it != src.strokeExceptions.values.end()) {
+            r.traditionalStrokes = std::stoi(it->second);
+            counts.strokeExceptions++;
+        }
+
+        // Readings.
+        std::vector<std::string> readings;
+        for (std::string& reading : readingsOf(e)) {
+            if (gbkCanHold(reading) && !plainPinyin(reading).empty())
+                readings.push_back(std::move(reading));
+            else
+                counts.readingsDropped++;
+        }
+        if (readings.empty()) {
+            counts.noReading++;
+        } else {
+            r.pinyin1 = plainPinyin(readings.front());
+            r.pinyin2 = joined(readings, ",");
+            SyllableParts parts = splitSyllable(r.pinyin1);
+            r.initial = parts.initial;
+            r.final = parts.final;
+        }
+
+        std::optional<RadicalStroke> own = src.unihan.radicalStroke(dataOf[i], /*kangXiFirst=*/false);
+        radicalItems.push_back({r.character, own.value_or(RadicalStroke{}), {}});
+
+        // 五行属性: exception list, radical meaning, initial sound, and for a character without a
+        // reading the digit of its stroke count.
+        if (auto it = src.elementExceptions.values.find(r.character);
+            it != src.elementExceptions.values.end()) {
+            r.element = it->second;
+            counts.elementException++;
+        } else if (std::string byRadical = own ? elementOfRadical(own->radical) : ""; !byRadical.empty()) {
+            r.element = byRadical;
+            counts.elementRadical++;
+        } else if (!readings.empty()) {
+            r.element = elementOfInitial(r.initial);
+            counts.elementSound++;
+        } else {
+            r.element = elementOfStrokes(r.traditionalStrokes);
+            counts.elementStrokes++;
+        }
+
+        r.wubi = src.wubi.of(r.code);
+        if (!r.wubi.empty()) counts.wubi++;
+
+        // 基本解释: the team's gloss, else Unihan's English definition, labelled.
+        auto gloss = src.glosses.values.find(r.character);
+        if (gloss != src.glosses.values.end() && !gbkCanHold(gloss->second)) {
+            counts.glossesDropped++;
+            gloss = src.glosses.values.end();
+        }
+        if (gloss != src.glosses.values.end()) {
+            r.basic = gloss->second;
+            counts.glossTeam++;
+        } else {
+            // Unihan defines many simplified characters only under their traditional form.
+            const UnihanEntry* defined = &e;
+            if (defined->definition.empty() && traditional != r.code) {
+                if (const UnihanEntry* t = src.unihan.find(traditional);
+                    t != nullptr && !t->definition.empty()) {
+                    defined = t;
+                    counts.definitionOfTraditional++;
+                }
+            }
+            if (!defined->definition.empty() && gbkCanHold(defined->definition)) {
+                r.basic = "〔英〕" + defined->definition;
+                counts.glossEnglish++;
+            } else {
+                if (!defined->definition.empty()) counts.definitionsDropped++;
+                counts.glossNone++;
+            }
+        }
+    }
+
+    RadicalFormStats radicalStats = src.radicals.assign(radicalItems, holdable);
+    ExplanationStats explanationStats;
+    size_t noRadical = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row& r = rows[i];
+        r.radical = radicalItems[i].form;
+        if (r.radical.empty()) noRadical++;
+        r.detailed = src.words.forCharacter(r.character, explanationStats);
+        std::vector<Cell> row = {static_cast<int64_t>(i + 1),
+                                 static_cast<int64_t>(r.code),
+                                 r.character,
+                                 r.character,
+                                 r.traditional,
+                                 static_cast<int64_t>(r.simplifiedStrokes),
+                                 static_cast<int64_t>(r.traditionalStrokes),
+                                 r.pinyin1,
+                                 r.pinyin2,
+                                 r.initial,
+                                 r.final,
+                                 r.radical,
+                                 r.element,
+                                 r.wubi,
+                                 r.basic,
+                                 r.detailed};
+        writer.insert(kTable, row, report, "character");
+    }
+
+    size_t n = rows.size();
+    report.note(kTable, "繁体: " + std::to_string(counts.traditionalDiffers) +
+                            " characters have another traditional form (OpenCC); " +
+                            std::to_string(counts.traditionalOutsideGbk) +
+                            " forms outside GBK were replaced by the character itself");
+    report.note(kTable, "繁体笔画数: " + std::to_string(counts.strokesFromRadical) +
+                            " from radical + residual strokes, " + std::to_string(counts.strokesFromTotal) +
+                            " from total strokes (no radical data), " + std::to_string(counts.numerals) +
+                            " numerals by value, " + std::to_string(counts.strokeExceptions) +
+                            " from the exception list");
+    report.note(kTable, "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
+                            percent(n - counts.noReading, n) + "), " +
+                            std::to_string(counts.readingsDropped) +
+                            " readings left out (GBK cannot write them)");
+    report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
+                            " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
+                            std::to_string(counts.elementSound) + " by initial, " +
+                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading)");
+    report.note(kTable, "部首: " + std::to_string(n - noRadical) + " rows; form read from stroke data for " +
+                            std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
+                            std::to_string(radicalStats.fromMajority));
+    report.note(kTable, "基本解释: " + std::to_string(counts.glossTeam) + " team glosses, " +
+                            std::to_string(counts.glossEnglish) + " English definitions (" +
+                            std::to_string(counts.definitionOfTraditional) +
+                            " of them given for the traditional form), " + std::to_string(counts.glossNone) +
+                            " none (" + std::to_string(src.glosses.values.size()) + " glosses read from " +
+                            std::to_string(src.glosses.files) + " files)");
+    report.note(kTable, "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
+                            std::to_string(explanationStats.words) + " words; " +
+                            std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
+                            std::to_string(explanationStats.unreadableFiles) + " unreadable files");
+    report.note(kTable, "五笔: " + std::to_string(counts.wubi) + " rows (" + percent(counts.wubi, n) + ")");
+    if (counts.fromCompatibility > 0)
+        report.note(kTable, std::to_string(counts.fromCompatibility) +
+                                " compatibility ideographs take the data of their unified ideograph");
+    std::set<std::string> written;
+    for (const Row& r : rows) written.insert(r.character);
+    size_t unused = 0;
+    for (const auto& [ch, gloss] : src.glosses.values)
+        if (written.count(ch) == 0) unused++;
+    report.skipped(kTable, "glosses for a character that has no row (outside GBK or Unihan)", unused);
+    report.skipped(kTable, "glosses with a character GBK cannot hold (the English definition stands)",
+                   counts.glossesDropped);
+}
+
+}  // namespace lumivo::namedata

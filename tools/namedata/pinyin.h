@@ -1,0 +1,30 @@
+#pragma once
+// Pinyin readings: collecting a character's readings from Unihan, the plain form without tone
+// marks, and the split of a syllable into initial (声母) and final (韵母).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo::namedata {
+
+struct UnihanEntry;
+
+// The readings of a character with tone marks, main reading first, without repeats: kMandarin,
+// then the readings of the two modern dictionaries (kTGHZ2013, kXHC1983); the historical
+// dictionary (kHanyuPinyin) only when none of these has any. (The frequency list kHanyuPinlu is
+// left out: it adds the toneless readings of words such as 聪明 to 明.)
+std::vector<std::string> readingsOf(const UnihanEntry& entry);
+
+// A reading without tone marks, ü written as v: míng → ming, lǚ → lv.
+std::string plainPinyin(std::string_view reading);
+
+struct SyllableParts {
+    std::string initial;  // one of the 23 initials (y and w included), or empty
+    std::string final;
+};
+
+// Splits a plain syllable: zhang → zh + ang, an → "" + an, yuan → y + uan. The syllabic nasals
+// (m, n, ng, hm, hng) have no initial.
+SyllableParts splitSyllable(std::string_view plain);
+
+}  // namespace lumivo::namedata

@@ -1,0 +1,200 @@
+#include "word_explanations.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "chinese_converter.h"
+#include "file_input.h"
+#include "json.h"
+#include "utf8.h"
+
+namespace lumivo::namedata {
+namespace {
+
+constexpr size_t kMaxSenses = 3;
+constexpr size_t kMaxSenseChars = 60;
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// "1.明白人。" → "明白人。"; "①明白人" → "明白人".
+std::string_view withoutNumber(std::string_view sense) {
+    size_t digits = 0;
+    while (digits < sense.size() && sense[digits] >= '0' && sense[digits] <= '9') ++digits;
+    if (digits > 0 && digits < sense.size() && (sense[digits] == '.' || sense[digits] == ')'))
+        return trimmed(sense.substr(digits + 1));
+    std::vector<char32_t> cps = codePoints(sense.substr(0, 4));
+    if (!cps.empty() && cps[0] >= U'①' && cps[0] <= U'⑳') return trimmed(sense.substr(utf8Of(cps[0]).size()));
+    return sense;
+}
+
+// Cuts a sense to at most kMaxSenseChars characters, at its last full stop when there is one.
+std::string shortened(std::string_view sense) {
+    std::vector<char32_t> cps = codePoints(sense);
+    if (cps.size() <= kMaxSenseChars) return std::string(sense);
+    size_t cut = kMaxSenseChars;
+    for (size_t i = kMaxSenseChars; i > kMaxSenseChars / 3; --i) {
+        if (cps[i - 1] == U'。' || cps[i - 1] == U'；') {
+            cut = i;
+            break;
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i < cut; ++i) out += utf8Of(cps[i]);
+    if (cut == kMaxSenseChars) out += "…";
+    return out;
+}
+
+}  // namespace
+
+std::string compactMeaning(std::string_view meaning) {
+    // Senses come as "1.… \n2.…" lines, as "①…②…" in one line, or as one plain text.
+    std::vector<std::string> senses;
+    for (std::string_view line : splitAt(meaning, '\n')) {
+        std::string_view s = withoutNumber(trimmed(line));
+        if (!s.empty()) senses.emplace_back(s);
+    }
+    if (senses.size() == 1) {
+        std::vector<char32_t> cps = codePoints(senses[0]);
+        std::vector<std::string> circled;
+        std::string current;
+        for (char32_t cp : cps) {
+            if (cp >= U'①' && cp <= U'⑳') {
+                if (!trimmed(current).empty()) circled.push_back(std::string(trimmed(current)));
+                current.clear();
+                continue;
+            }
+            current += utf8Of(cp);
+        }
+        if (!trimmed(current).empty()) circled.push_back(std::string(trimmed(current)));
+        if (circled.size() > 1) senses = circled;
+    }
+    static const char* kNumbers[] = {"①", "②", "③"};
+    std::string out;
+    for (size_t i = 0; i < senses.size() && i < kMaxSenses; ++i) {
+        std::string s = shortened(senses[i]);
+        for (size_t at = s.find(';'); at != std::string::npos; at = s.find(';', at)) s.replace(at, 1, "；");
+        if (senses.size() > 1) out += kNumbers[i];
+        out += escapeHtml(trimmed(s));
+    }
+    return out;
+}
+
+std::optional<WordFrequencies> WordFrequencies::load(const std::filesystem::path& essay,
+                                                     const ChineseConverter& t2s, std::string& error) {
+    std::optional<std::string> text = readFile(essay);
+    if (!text) {
+        error = "cannot read " + essay.string();
+        return std::nullopt;
+    }
+    // "word<TAB>weight" lines. The words go through the converter in one piece, one per line.
+    std::string words;
+    std::vector<long long> weights;
+    forEachLine(*text, [&](std::string_view line) {
+        size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0) return;
+        long long w = 0;
+        std::string_view digits = trimmed(line.substr(tab + 1));
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), w);
+        if (ec != std::errc() || w <= 0) return;
+        words.append(line.substr(0, tab));
+        words += '\n';
+        weights.push_back(w);
+    });
+    std::string simplified = t2s.convert(words);
+    std::vector<std::string_view> converted = splitAt(simplified, '\n');
+    bool aligned = converted.size() == weights.size() + 1;
+    std::vector<std::string_view> original = splitAt(words, '\n');
+    WordFrequencies f;
+    f.weights_.reserve(weights.size());
+    for (size_t i = 0; i < weights.size(); ++i)
+        f.weights_[std::string(aligned ? converted[i] : original[i])] += weights[i];
+    if (f.weights_.empty()) {
+        error = essay.string() + " holds no word weights";
+        return std::nullopt;
+    }
+    return f;
+}
+
+long long WordFrequencies::of(const std::string& word) const {
+    auto it = weights_.find(word);
+    return it == weights_.end() ? 0 : it->second;
+}
+
+WordExplanations::WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies,
+                                   bool (*holdable)(std::string_view))
+    : folder_(std::move(folder)), frequencies_(frequencies), holdable_(holdable) {}
+
+std::string WordExplanations::forCharacter(const std::string& character, ExplanationStats& stats) const {
+    std::optional<std::string> text = readFile(folder_ / (character + ".json"));
+    if (!text) return {};
+    std::string error;
+    std::optional<Json> doc = parseJson(*text, error);
+    if (!doc || !doc->isObject()) {
+        stats.unreadableFiles++;
+        return {};
+    }
+    struct Candidate {
+        const std::string* word;
+        const std::string* meaning;
+        long long weight;
+        size_t length;
+        size_t order;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < doc->members.size(); ++i) {
+        const auto& [word, meaning] = doc->members[i];
+        if (!meaning.isString() || word.size() <= character.size() ||
+            word.compare(0, character.size(), character) != 0)
+            continue;
+        size_t length = codePoints(word).size();
+        // Long entries are names of books, people and places rather than words; the two marks
+        // stand where the package lost a place name.
+        if (length > 4 || meaning.text.find("∮") != std::string::npos ||
+            meaning.text.find("◇") != std::string::npos)
+            continue;
+        candidates.push_back({&word, &meaning.text, frequencies_.of(word), length, i});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.weight != b.weight) return a.weight > b.weight;
+        return a.length < b.length;
+    });
+    std::string out;
+    size_t written = 0;
+    for (const Candidate& c : candidates) {
+        if (written == kMaxWords) break;
+        std::string meaning = compactMeaning(*c.meaning);
+        std::string line = "【" + escapeHtml(*c.word) + "】" + meaning;
+        if (meaning.empty() || !holdable_(line)) {
+            stats.droppedWords++;
+            continue;
+        }
+        if (!out.empty()) out += "<br>";
+        out += line;
+        ++written;
+    }
+    if (written > 0) {
+        stats.characters++;
+        stats.words += written;
+    }
+    return out;
+}
+
+}  // namespace lumivo::namedata

@@ -1,0 +1,54 @@
+#pragma once
+// The detailed explanation (详细解释) of a character: up to ten common words that begin with it,
+// each with its meaning, from cnchar-data's word explanations. "Common" is measured by the word
+// frequencies of Rime's essay list (rime-essay), which is written in traditional characters and
+// is read through OpenCC's traditional-to-simplified conversion.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace lumivo::namedata {
+
+class ChineseConverter;
+
+class WordFrequencies {
+  public:
+    static std::optional<WordFrequencies> load(const std::filesystem::path& essay,
+                                               const ChineseConverter& t2s, std::string& error);
+    long long of(const std::string& word) const;
+    size_t size() const { return weights_.size(); }
+
+  private:
+    std::unordered_map<std::string, long long> weights_;
+};
+
+struct ExplanationStats {
+    size_t characters = 0;       // characters that got a detailed explanation
+    size_t words = 0;            // words written in all
+    size_t unreadableFiles = 0;  // explanation files that are not valid JSON objects
+    size_t droppedWords = 0;     // words or meanings the program's encoding cannot hold
+};
+
+class WordExplanations {
+  public:
+    static constexpr size_t kMaxWords = 10;
+
+    WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies,
+                     bool (*holdable)(std::string_view));
+
+    // An HTML fragment: one line per word, "【明天】①…②…", lines joined by <br>; "" when the
+    // package has no words for the character.
+    std::string forCharacter(const std::string& character, ExplanationStats& stats) const;
+
+  private:
+    std::filesystem::path folder_;
+    const WordFrequencies& frequencies_;
+    bool (*holdable_)(std::string_view);
+};
+
+// The meaning of a dictionary entry in one line: senses numbered ①②③, at most three of them,
+// cut at a sentence end when long, HTML special characters escaped.
+std::string compactMeaning(std::string_view meaning);
+
+}  // namespace lumivo::namedata
