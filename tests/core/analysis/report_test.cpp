@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "analysis/character_page.h"
 #include "analysis/name_report.h"
@@ -12,6 +11,15 @@
 
 namespace lumivo {
 namespace {
+
+// True when a placeholder such as {天格} is left in a page (style-sheet braces are followed by a blank).
+bool hasPlaceholder(const std::string& page) {
+    for (size_t open = page.find('{'); open != std::string::npos; open = page.find('{', open + 1)) {
+        size_t close = page.find('}', open);
+        if (close != std::string::npos && close > open + 1 && page.find_first_of(" \n\r\t", open) > close) return true;
+    }
+    return false;
+}
 
 class Analysis : public ::testing::Test {
 protected:
@@ -41,7 +49,7 @@ TEST_F(Analysis, ReportFillsEveryPlaceholder) {
     NameScore s;
     std::string page = report("张", "伟", &s);
     ASSERT_FALSE(page.empty());
-    EXPECT_FALSE(std::regex_search(page, std::regex("\\{[^\\s}]+\\}"))) << "a placeholder was left";
+    EXPECT_FALSE(hasPlaceholder(page)) << "a placeholder was left";
     EXPECT_NE(page.find("charset=gb2312"), std::string::npos);
     EXPECT_NE(page.find("\r\n"), std::string::npos);
     // 张伟: 天格 12 人格 22 地格 12 总格 22 外格 2, 木木木; as the generation job scores it.
@@ -89,7 +97,7 @@ TEST_F(Analysis, CharacterAndSurnamePages) {
     EXPECT_NE(page.find("<title>明</title>"), std::string::npos);
     EXPECT_NE(page.find("míng"), std::string::npos);
     EXPECT_NE(page.find("光亮"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(page, std::regex("\\{[^\\s}]+\\}")));
+    EXPECT_FALSE(hasPlaceholder(page));
 
     page = gbkToUtf8(buildSurnamePage(store, "欧阳"_gbk));
     EXPECT_NE(page.find("<title>百家姓_欧阳</title>"), std::string::npos);
