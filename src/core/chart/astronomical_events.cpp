@@ -11,7 +11,6 @@ using astro::Precision;
 
 constexpr double kMeanLunation = 29.530588861;           // days
 constexpr double kFirstMeanNewMoon = 2451550.09766;      // the mean new moon of 6 January 2000, TT
-constexpr double kSolarRate = astro::kTwoPi / 365.2422;  // radians per day, for first guesses only
 
 double decimalYear(double julianDay) {
     return 2000.0 + (julianDay - 2451544.5) / 365.2425;
