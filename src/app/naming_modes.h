@@ -1,0 +1,23 @@
+#pragma once
+// The seven naming modes of the mode choice page: their radio button, status-bar hint and image,
+// and the page of the main window that shows their result.
+#include <QString>
+#include <array>
+
+namespace lumivo::app {
+
+struct NamingMode {
+    const char16_t* radioName;  // objectName of the radio button
+    const char16_t* caption;
+    int statusImage;
+    const char16_t* statusText;
+    int resultPage;  // index in 高级选择夹1
+};
+
+// In the order of the radio buttons on the page.
+const std::array<NamingMode, 7>& namingModes();
+
+// The mode checked when the window opens (经典起名).
+const NamingMode& startMode();
+
+}  // namespace lumivo::app

@@ -1,0 +1,119 @@
+#include "pages/mode_choice_page.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "naming_modes.h"
+#include "pages/page_widgets.h"
+#include "resources_icons.h"
+
+namespace lumivo::app {
+namespace {
+
+const char* kIntroduction =
+    "<p><b>七种起名方式</b>：经典起名最快，从上千个常用好名里随机排出一整页；高分起名按五格数理打分，"
+    "只留90分以上的名字；超吉起名要求五格与三才全部吉利，并可按五行筛选用字；诗词起名从您选中的古诗里挑字；"
+    "组合起名只用您自己输入的字；起小名按四种乳名样式生成；起英文名按中文名的读音推荐英文名。</p>"
+    "<p>在上方填好姓氏、性别、名字个数和出生日期，选一种方式，再按“开始起名”。"
+    "在名单中双击一个名字，可以看到它的详细解释，看过的名字会记入“起名记录”。</p>"
+    "<p>工具条上还有生辰八字、姓名评分和新华字典；菜单“育儿知识”和“算命风水”里有可供阅读的文章。</p>";
+
+}  // namespace
+
+ModeChoicePage::ModeChoicePage(QWidget* parent) : QWidget(parent) {
+    auto* info = new QGroupBox(QStringLiteral("宝宝信息："));
+    surname = makeEdit(QStringLiteral("编辑框_姓氏"));
+    surname->setMaximumWidth(140);
+    sex = makeCombo(QStringLiteral("组合框_性别"), {QStringLiteral("男"), QStringLiteral("女")});
+    nameLength =
+        makeCombo(QStringLiteral("组合框_名字个数"), {QStringLiteral("一字"), QStringLiteral("二字")});
+    generationCharMarker = named(new ClickableLabel(QStringLiteral("▽")), QStringLiteral("标签_设置辈份"));
+    generationCharMarker->setToolTip(QStringLiteral("设置辈份字"));
+    generationCharMarker->setCursor(Qt::PointingHandCursor);
+    year = makeCombo(QStringLiteral("组合框_年份"));
+    month = makeCombo(QStringLiteral("组合框_月份"));
+    day = makeCombo(QStringLiteral("组合框_日子"));
+    hour = makeCombo(QStringLiteral("组合框_时间"));
+    minute = makeCombo(QStringLiteral("组合框_分钟"));
+
+    auto* firstRow = new QHBoxLayout;
+    firstRow->addWidget(caption(QStringLiteral("姓氏:")));
+    firstRow->addWidget(surname);
+    firstRow->addSpacing(16);
+    firstRow->addWidget(caption(QStringLiteral("性别:")));
+    firstRow->addWidget(sex);
+    firstRow->addSpacing(16);
+    firstRow->addWidget(caption(QStringLiteral("名字个数:")));
+    firstRow->addWidget(nameLength);
+    firstRow->addWidget(generationCharMarker);
+    firstRow->addStretch();
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(caption(QStringLiteral("出生日期(公历):")));
+    for (auto [box, unit] : std::initializer_list<std::pair<QComboBox*, const char*>>{
+             {year, "年"}, {month, "月"}, {day, "日"}, {hour, "时"}, {minute, "分"}}) {
+        dateRow->addWidget(box);
+        dateRow->addWidget(caption(QString::fromUtf8(unit)));
+        dateRow->addSpacing(4);
+    }
+    dateRow->addStretch();
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addLayout(firstRow);
+    infoLayout->addLayout(dateRow);
+
+    auto* modeBox = new QGroupBox(QStringLiteral("起名模式"));
+    auto* modeLayout = new QVBoxLayout(modeBox);
+    modeLayout->addWidget(caption(QStringLiteral("请选择起名模式:")));
+    auto* group = new QButtonGroup(this);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const NamingMode& mode = namingModes()[i];
+        modes[i] = makeRadio(QString::fromUtf16(mode.radioName), QString::fromUtf16(mode.caption));
+        group->addButton(modes[i]);
+        modeLayout->addWidget(modes[i]);
+    }
+    modes[0]->setChecked(true);
+    startButton = makeButton(QStringLiteral("按钮_起名"), QStringLiteral("开始起名"));
+    startButton->setDefault(true);
+    startButton->setMinimumHeight(40);
+    modeLayout->addStretch();
+    modeLayout->addWidget(startButton);
+
+    introduction = new QLabel(QString::fromUtf8(kIntroduction));
+    introduction->setWordWrap(true);
+    introduction->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    introduction->setTextFormat(Qt::RichText);
+    auto* introBox = new QGroupBox(QStringLiteral("软件介绍"));
+    auto* introLayout = new QVBoxLayout(introBox);
+    introLayout->addWidget(introduction);
+    introLayout->addStretch();
+    auto* emblem = new QLabel;
+    emblem->setPixmap(programIcon().pixmap(QSize(112, 112)));
+    introLayout->addWidget(emblem, 0, Qt::AlignRight | Qt::AlignBottom);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(modeBox, 1);
+    lower->addWidget(introBox, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(info);
+    layout->addLayout(lower, 1);
+
+    showGenerationCharSet(false);
+}
+
+int ModeChoicePage::checkedMode() const {
+    for (size_t i = 0; i < modes.size(); ++i)
+        if (modes[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void ModeChoicePage::showGenerationCharSet(bool enabled) {
+    QPalette p = generationCharMarker->palette();
+    p.setColor(QPalette::WindowText, enabled ? QColor(255, 0, 0) : QColor(96, 96, 96));
+    generationCharMarker->setPalette(p);
+    // The marker keeps its own colour whatever look is in force.
+    generationCharMarker->setStyleSheet(
+        QStringLiteral("color: %1;").arg(enabled ? QStringLiteral("#ff0000") : QStringLiteral("#606060")));
+}
+
+}  // namespace lumivo::app

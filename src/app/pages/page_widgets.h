@@ -1,0 +1,44 @@
+#pragma once
+// Small makers for the named controls of the pages: every control that the program's handlers read or
+// write carries its control name (编辑框_姓氏, 按钮_起名 ...) as its objectName.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+
+namespace lumivo::app {
+
+template <class Widget>
+Widget* named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+inline QPushButton* makeButton(const QString& name, const QString& text) {
+    return named(new QPushButton(text), name);
+}
+inline QRadioButton* makeRadio(const QString& name, const QString& text) {
+    return named(new QRadioButton(text), name);
+}
+inline QCheckBox* makeCheck(const QString& name, const QString& text) {
+    return named(new QCheckBox(text), name);
+}
+inline QLineEdit* makeEdit(const QString& name, const QString& text = {}) {
+    return named(new QLineEdit(text), name);
+}
+inline QComboBox* makeCombo(const QString& name, const QStringList& items = {}) {
+    auto* box = named(new QComboBox, name);
+    box->addItems(items);
+    return box;
+}
+// A label that names the control after it.
+inline QLabel* caption(const QString& text) {
+    return new QLabel(text);
+}
+
+}  // namespace lumivo::app

@@ -1,0 +1,57 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "app_context.h"
+#include "main_window.h"
+#include "resources_icons.h"
+
+// The images live in a static library: its resources are registered by hand (outside any namespace,
+// as the resource system requires).
+static void registerResources() {
+    Q_INIT_RESOURCE(lumivo);
+}
+
+namespace lumivo::app {
+
+void setUpApplication() {
+    registerResources();
+    QApplication::setApplicationName(QStringLiteral("Lumivo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumivo"));
+    QApplication::setApplicationVersion(QStringLiteral("1.8"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumivo"));
+    QApplication::setWindowIcon(programIcon());
+    // The toolkit's own texts (the buttons of message boxes, the menus of edit boxes) in Chinese too.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    // One style on every desktop, so that the looks' palettes and style sheets come out the same.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Simplified Chinese glyphs first: without a Chinese locale the desktop's fallback may pick the
+    // Japanese forms of the same characters.
+    for (const char* family : {"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC",
+                               "WenQuanYi Micro Hei", "Microsoft YaHei", "PingFang SC"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            QFont font = QApplication::font();
+            font.setFamilies({QString::fromLatin1(family)});
+            QApplication::setFont(font);
+            break;
+        }
+    }
+}
+
+int startProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    setUpApplication();
+    AppContext context;
+    context.paths = AppPaths::forThisProgram();
+    MainWindow window(context);
+    if (!window.onMainWindowCreated()) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace lumivo::app

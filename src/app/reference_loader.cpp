@@ -1,0 +1,75 @@
+#include "reference_loader.h"
+
+#include <chrono>
+
+#include "gbk_text.h"
+#include "refdata/reference_load.h"
+
+namespace lumivo::app {
+
+ReferenceLoader::ReferenceLoader(ReferenceStore& store, QObject* parent) : QObject(parent), store_(store) {}
+
+ReferenceLoader::~ReferenceLoader() {
+    stopAndClose();
+}
+
+void ReferenceLoader::start(const QString& dataFile) {
+    if (thread_.joinable() || stopping_) return;
+    {
+        std::lock_guard guard(mutex_);
+        done_ = false;
+    }
+    thread_ = std::thread(&ReferenceLoader::run, this, dataFile.toStdString());
+}
+
+void ReferenceLoader::run(std::string dataFile) {
+    bool loaded = loadReferenceData(store_, dataFile, [this](const std::string& message) {
+        if (stopping_) return;
+        QString text = fromGbk(message);
+        // Queued to this object: the interface thread shows it; an event still pending when the loader
+        // is destroyed is dropped with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                if (!stopping_) Q_EMIT loadFailed(text);
+            },
+            Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(
+        this,
+        [this, loaded] {
+            if (!stopping_) Q_EMIT finished(loaded);
+        },
+        Qt::QueuedConnection);
+    {
+        std::lock_guard guard(mutex_);
+        done_ = true;
+    }
+    doneChanged_.notify_all();
+}
+
+bool ReferenceLoader::running() const {
+    std::lock_guard guard(mutex_);
+    return !done_;
+}
+
+void ReferenceLoader::stopAndClose() {
+    stopping_ = true;
+    if (thread_.joinable()) {
+        // close() interrupts a running statement and waits for the calls in flight; the loader then
+        // fails fast on the closed store. A load that had not yet opened the store could open it after
+        // that close, so close again until the loader has ended.
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            lock.unlock();
+            store_.close();
+            lock.lock();
+            doneChanged_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; });
+        }
+        lock.unlock();
+        thread_.join();
+    }
+    store_.close();
+}
+
+}  // namespace lumivo::app
