@@ -39,6 +39,7 @@ bool LocalSpeech::speak(std::string_view nameGbk) {
     if (name.empty()) return false;
     std::vector<std::string> arguments = localSpeechArguments(program_, name);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -121,8 +121,8 @@ bool transfer(PageFetch::State& state, CURLM* multi, const std::string& address,
     return completed;
 }
 
-void runWorker(PageFetch::State& state, std::string address, std::string cookieFile,
-               PageFetch::Finished finished) {
+void runWorker(PageFetch::State& state, const std::string& address, const std::string& cookieFile,
+               const PageFetch::Finished& finished) {
     CURLM* multi = nullptr;
     {
         std::lock_guard lock(state.mutex);

@@ -9,7 +9,8 @@
 namespace lumivo {
 namespace {
 
-sqlite3_stmt* asStatement(StatementHandle h) { return reinterpret_cast<sqlite3_stmt*>(h); }
+// A handle is the statement's address, handed out as an opaque number.
+sqlite3_stmt* asStatement(StatementHandle h) { return reinterpret_cast<sqlite3_stmt*>(h); }  // NOLINT(performance-no-int-to-ptr)
 
 std::string engineMessage(sqlite3* db) { return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string(); }
 

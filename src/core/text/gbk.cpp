@@ -17,7 +17,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // iconv reports a failed open as (iconv_t)-1.
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
 
     // Converts the whole input. With a replacement, an input character the target cannot hold is
     // skipped (its length told by skipLength) and the replacement written in its place; without one,
