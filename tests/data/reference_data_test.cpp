@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "generation/builtin_lists.h"
+#include "reference_data_fixture.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
@@ -19,48 +20,7 @@
 namespace lumivo {
 namespace {
 
-class ReferenceDataTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!std::filesystem::exists(LUMIVO_TEST_DATA_FILE)) return;
-        store_ = new ReferenceStore;
-        loaded_ =
-            loadReferenceData(*store_, LUMIVO_TEST_DATA_FILE, [](const std::string& m) { message_ = m; });
-    }
-    static void TearDownTestSuite() {
-        delete store_;
-        store_ = nullptr;
-    }
-    void SetUp() override {
-        if (store_ == nullptr) GTEST_SKIP() << "no reference data file at " << LUMIVO_TEST_DATA_FILE;
-        ASSERT_TRUE(loaded_) << gbkToUtf8(message_);
-    }
-
-    // Every row of a query (GBK text, bound values), each as its column texts.
-    static std::vector<std::vector<std::string>> rows(const std::string& sql,
-                                                      std::vector<SqlValue> params = {}) {
-        std::vector<std::vector<std::string>> out;
-        StatementHandle st = store_->query(sql, params);
-        if (st == 0) return out;
-        for (bool more = !store_->columnText(st, 0).empty(); more; more = store_->nextRow(st)) {
-            std::vector<std::string> row;
-            for (int i = 0; i < 25; ++i) row.push_back(store_->columnText(st, i));
-            out.push_back(std::move(row));
-        }
-        store_->finalize(st);
-        return out;
-    }
-    static int count(const std::string& sql, std::vector<SqlValue> params = {}) {
-        StatementHandle st = store_->query(sql, params);
-        int n = store_->columnInt(st, 0);
-        store_->finalize(st);
-        return n;
-    }
-
-    static inline ReferenceStore* store_ = nullptr;
-    static inline bool loaded_ = false;
-    static inline std::string message_;
-};
+using lumivo::testing::ReferenceDataTest;
 
 TEST_F(ReferenceDataTest, LoadsIntoTheProgramsTables) {
     EXPECT_GT(count("select count(*) from ND_CNWord"), 20000);
