@@ -25,13 +25,17 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     buildPages();
     buildStatusBar();
     connectPageHandlers();
+    setUpGeneration();
+    setUpReadAloud();
+    setUpAnalysis();
     connect(loader_, &ReferenceLoader::loadFailed, this, &MainWindow::showLoadFailure);
     resize(940, 640);
 }
 
 MainWindow::~MainWindow() {
     // A window destroyed without its shutdown (a test, an error path) still never leaves the loader
-    // running against a store that is about to go.
+    // running against a store that is about to go; the generation job ends before the store closes.
+    stopGenerationWorker();
     loader_->stopAndClose();
 }
 

@@ -12,6 +12,8 @@
 #include <QToolBar>
 
 #include "app_context.h"
+#include "chart/birth_chart.h"
+#include "generation/generation_request.h"
 #include "generation_char_setting.h"
 #include "pages/mode_choice_page.h"
 #include "pages/other_pages.h"
@@ -22,6 +24,13 @@
 namespace lumivo::app {
 
 class AboutWindow;
+class GenerationCharWindow;  // generation
+class GenerationController;  // generation
+class PoetryBrowser;         // generation
+class NameDetailWindow;      // analysis
+class ArticleWindow;         // analysis
+class CharLookupWindow;      // analysis
+class NamePronouncer;
 
 // Pages of 高级选择夹1 by index.
 enum PageIndex {
@@ -166,6 +175,44 @@ class MainWindow : public QMainWindow {
     GenerationCharSetting generationChars_;
     QString webAddress_;
     bool shutDown_ = false;
+
+    // ---- chart: the birth-chart page and the reading aloud of English names
+  public:
+    // Reads the English names aloud; its player is 媒体播放1. Tests give it recorders to play and speak.
+    NamePronouncer& pronouncer() const { return *pronouncer_; }
+
+  private:
+    void setUpReadAloud();      // the pronouncer and the English page's hint, as the window is built
+    ChartState chartState_;     // what the chart page holds from one query to the next
+    NamePronouncer* pronouncer_ = nullptr;
+    // ---- end chart
+
+    // ---- generation: the naming jobs and their pages, export, the generation character, the poetry source
+  private:
+    void setUpGeneration();  // the job's window side and the poetry source, as the window is built
+    // False, after telling the user, when a typed family name is not one or two Chinese characters.
+    bool familyNameAccepted();
+    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const;
+    void startGeneration(lumivo::NamingMode mode);
+    void togglePause(lumivo::NamingMode mode, QPushButton* pause, QPushButton* exportButton);
+    // Writes an export file into the data folder and opens it; a failed write is told with its place.
+    void writeExport(const QString& fileName, const std::string& bytes);
+    GenerationController* generation_ = nullptr;
+    PoetryBrowser* poetry_ = nullptr;
+    QPointer<GenerationCharWindow> generationCharWindow_;
+    // ---- end generation
+
+    // ---- analysis: the name detail window, the records list, the scoring page and the reading room
+  private:
+    void setUpAnalysis();  // the reading room's windows and the family name kept with generated rows
+    // Builds the pages of a name (report, characters, family name) and shows them in the detail window.
+    void openNameDetail(const QString& caption, const QString& familyName, const QString& givenName);
+    void showArticleCategory(const QString& tableWord, const QString& category);
+    void openCharLookup();
+    QPointer<NameDetailWindow> nameDetailWindow_;
+    QPointer<ArticleWindow> articleWindow_;
+    QPointer<CharLookupWindow> charLookupWindow_;
+    // ---- end analysis
 };
 
 }  // namespace lumivo::app

@@ -67,35 +67,5 @@ void MainWindow::onRecordsMenuRequested(const QPoint& at) {
 }
 
 // ---- Filled in by the parts that own these behaviours.
-void MainWindow::onStartNaming() {}               // the generation job
-void MainWindow::onGenerationCharMarker() {}      // the generation-character window
-void MainWindow::onHighScorePause() {}            // the generation job
-void MainWindow::onHighScoreAgain() {}            // the generation job
-void MainWindow::onHighScoreExport() {}           // the export of name lists
-void MainWindow::onPoetChosen() {}                // the poet and poem browser
-void MainWindow::onPoemChosen() {}                // the poet and poem browser
-void MainWindow::onUsePoem() {}                   // the poem character picker
-void MainWindow::onCheckAllChars() {}             // the poem character picker
-void MainWindow::onInvertChars() {}               // the poem character picker
-void MainWindow::onClearChars() {}                // the poem character picker
-void MainWindow::onPoetryGenerate() {}            // the generation job
-void MainWindow::onCombinationGenerate() {}       // the generation job
-void MainWindow::onPetNameGenerate() {}           // the generation job
-void MainWindow::onEnglishGenerate() {}           // the English-name mode
-void MainWindow::onEnglishNameDoubleClicked() {}  // the English-name pronunciation
-void MainWindow::onBirthChartQuery() {
-    queryBirthChart();
-}
-void MainWindow::queryBirthChart() {}                 // the birth chart
-void MainWindow::onScoreName() {}                     // the scoring page
-void MainWindow::onNameDoubleClicked(QTableView*) {}  // the name detail window
-void MainWindow::onDeleteRecord() {}                  // the records list
-void MainWindow::onSuperLuckyRowBox(int) {}           // the super-lucky filters
-void MainWindow::onSuperLuckyGenerate() {}            // the generation job
-void MainWindow::onSuperLuckyPause() {}               // the generation job
-void MainWindow::onSuperLuckyExport() {}              // the export of name lists
-void MainWindow::onClassicAgain() {}                  // the generation job
-void MainWindow::onClassicExport() {}                 // the export of name lists
-void MainWindow::stopGenerationWorker() {}            // the generation job
 
 }  // namespace lumivo::app

@@ -72,6 +72,10 @@ int NameListModel::sortValue(int row) const {
     return (row >= 0 && row < rowCount()) ? sort_[row] : 0;
 }
 
+QString NameListModel::familyName(int row) const {
+    return (row >= 0 && row < rowCount()) ? familyNames_[row] : QString();
+}
+
 int NameListModel::findRow(int column, const QString& text) const {
     if (column < 0 || column >= columns_) return -1;
     for (int r = 0; r < rowCount(); ++r)
@@ -92,6 +96,7 @@ void NameListModel::appendRows(const QList<Row>& rows, const QList<int>& sortVal
     for (qsizetype i = 0; i < rows.size(); ++i) {
         storeRow(cells_, rows[i]);
         sort_.append(i < sortValues.size() ? sortValues[i] : 0);
+        familyNames_.append(familyNameOfNewRows_);
     }
     endInsertRows();
 }
@@ -99,6 +104,7 @@ void NameListModel::appendRows(const QList<Row>& rows, const QList<int>& sortVal
 void NameListModel::enqueueRow(const Row& cells, int sortValue) {
     storeRow(pendingCells_, cells);
     pendingSort_.append(sortValue);
+    pendingFamilyNames_.append(familyNameOfNewRows_);
     if (!batchTimer_.isActive()) batchTimer_.start();
 }
 
@@ -109,8 +115,10 @@ void NameListModel::flush() {
     beginInsertRows({}, first, first + static_cast<int>(pendingSort_.size()) - 1);
     cells_.append(std::move(pendingCells_));
     sort_.append(std::move(pendingSort_));
+    familyNames_.append(std::move(pendingFamilyNames_));
     pendingCells_.clear();
     pendingSort_.clear();
+    pendingFamilyNames_.clear();
     endInsertRows();
 }
 
@@ -121,6 +129,7 @@ void NameListModel::appendBlankRows(int count) {
     beginInsertRows({}, first, first + count - 1);
     cells_.resize(cells_.size() + static_cast<qsizetype>(count) * columns_);
     sort_.resize(sort_.size() + count, 0);
+    familyNames_.resize(familyNames_.size() + count, familyNameOfNewRows_);
     endInsertRows();
 }
 
@@ -128,6 +137,7 @@ void NameListModel::setRow(int row, const Row& cells, int sortValue) {
     if (row < 0 || row >= rowCount()) return;
     for (int c = 0; c < columns_; ++c) at(row, c) = c < cells.size() ? cells[c] : QString();
     sort_[row] = sortValue;
+    familyNames_[row] = familyNameOfNewRows_;
     Q_EMIT dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -142,6 +152,7 @@ void NameListModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
     cells_.remove(static_cast<qsizetype>(row) * columns_, columns_);
     sort_.remove(row);
+    familyNames_.remove(row);
     endRemoveRows();
 }
 
@@ -149,18 +160,21 @@ void NameListModel::truncate(int count) {
     batchTimer_.stop();
     pendingCells_.clear();
     pendingSort_.clear();
+    pendingFamilyNames_.clear();
     count = std::max(count, 0);
     if (count >= rowCount()) return;
     if (count == 0) {
         beginResetModel();
         cells_.clear();
         sort_.clear();
+        familyNames_.clear();
         endResetModel();
         return;
     }
     beginRemoveRows({}, count, rowCount() - 1);
     cells_.resize(static_cast<qsizetype>(count) * columns_);
     sort_.resize(count);
+    familyNames_.resize(count);
     endRemoveRows();
 }
 
@@ -176,16 +190,20 @@ void NameListModel::sortBySortValue() {
     std::vector<int> newPlace(static_cast<size_t>(n));
     QList<QString> cells;
     QList<int> sort;
+    QList<QString> familyNames;
     cells.reserve(cells_.size());
     sort.reserve(n);
+    familyNames.reserve(n);
     for (int i = 0; i < n; ++i) {
         int old = order[static_cast<size_t>(i)];
         newPlace[static_cast<size_t>(old)] = i;
         for (int c = 0; c < columns_; ++c) cells.append(std::move(at(old, c)));
         sort.append(sort_[old]);
+        familyNames.append(familyNames_[old]);
     }
     cells_ = std::move(cells);
     sort_ = std::move(sort);
+    familyNames_ = std::move(familyNames);
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& i : before)

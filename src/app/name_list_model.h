@@ -61,6 +61,13 @@ class NameListModel : public QAbstractTableModel {
     // Writes 1, 2, 3 ... into column 0.
     void renumber();
 
+    // ---- analysis: the family name a row was generated with. It stays with the row through sorting
+    // and removal, so that a later edit of the surname box cannot split the row's name wrongly. Rows
+    // added or overwritten after setFamilyNameOfNewRows carry that name; other rows carry "".
+    void setFamilyNameOfNewRows(const QString& familyName) { familyNameOfNewRows_ = familyName; }
+    QString familyName(int row) const;
+    // ---- end analysis
+
   private:
     QString& at(int row, int column) { return cells_[row * columns_ + column]; }
     const QString& at(int row, int column) const { return cells_[row * columns_ + column]; }
@@ -74,6 +81,11 @@ class NameListModel : public QAbstractTableModel {
     QList<int> pendingSort_;
     QTimer batchTimer_;
     QIcon rowIcon_;
+    // ---- analysis
+    QString familyNameOfNewRows_;
+    QList<QString> familyNames_;         // one per row
+    QList<QString> pendingFamilyNames_;  // one per queued row
+    // ---- end analysis
 };
 
 }  // namespace lumivo::app

@@ -48,8 +48,21 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     auto* chooseLayout = new QGridLayout(choose);
     chooseLayout->addWidget(guide(QStringLiteral("① 选择诗人")), 0, 0);
     chooseLayout->addWidget(guide(QStringLiteral("② 选择诗词")), 0, 1);
-    chooseLayout->addWidget(poetList, 1, 0, 2, 1);
-    chooseLayout->addWidget(poemList, 1, 1, 2, 1);
+    // With thousands of poets and poems, a box above each list finds one by part of its name.
+    poetFilter = makeEdit(QStringLiteral("编辑框_诗人筛选"));
+    poetFilter->setPlaceholderText(QStringLiteral("输入诗人名字查找"));
+    poetFilter->setClearButtonEnabled(true);
+    poemFilter = makeEdit(QStringLiteral("编辑框_诗词筛选"));
+    poemFilter->setPlaceholderText(QStringLiteral("输入标题查找"));
+    poemFilter->setClearButtonEnabled(true);
+    auto* poetColumn = new QVBoxLayout;
+    poetColumn->addWidget(poetFilter);
+    poetColumn->addWidget(poetList, 1);
+    auto* poemColumn = new QVBoxLayout;
+    poemColumn->addWidget(poemFilter);
+    poemColumn->addWidget(poemList, 1);
+    chooseLayout->addLayout(poetColumn, 1, 0, 2, 1);
+    chooseLayout->addLayout(poemColumn, 1, 1, 2, 1);
     chooseLayout->addWidget(poemView, 0, 2, 2, 1);
     auto* useRow = new QHBoxLayout;
     useRow->addStretch();

@@ -31,6 +31,8 @@ class PoetryPage : public QWidget {
     NameListModel* poets;
     QTableView* poemList;  // 超级列表框_诗词残: 编号 诗词标题
     NameListModel* poems;
+    QLineEdit* poetFilter;       // 编辑框_诗人筛选: part of a poet's name narrows the poet list
+    QLineEdit* poemFilter;       // 编辑框_诗词筛选: part of a title narrows the poem list
     QTextBrowser* poemView;      // 网页浏览框1
     QPushButton* usePoemButton;  // 按钮2 "使用此诗词"
     // 诗词取名

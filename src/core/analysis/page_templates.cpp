@@ -6,7 +6,9 @@ namespace lumivo {
 namespace {
 
 // The pages carry their look twice: in the style sheet for full browsers, and in plain attributes
-// (width, bgcolor, cellspacing, font) for the program's own page view, which reads those better.
+// (width, bgcolor, cellspacing, cellpadding, font) for the program's own page view, which reads those
+// better; the family-name page keeps its margins of 30 in the padding of a table, which that view
+// honours where it ignores the body's margin attributes.
 constexpr const char* kNameReport = R"(<html>
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=gb2312">
@@ -84,7 +86,7 @@ div, td { font-size: 14px; color: #000000; line-height: 26px; }
 </table>
 <div class="divh">&nbsp;</div>
 <table class="tablebgcolor" width="96%" align="center" cellspacing="1" cellpadding="4" bgcolor="#BBAC85">
-<tr class="tdbgcolor"><td bgcolor="#FDFBF2">总评及建议：<br>&nbsp;&nbsp;{总分建议}</td><td bgcolor="#FDFBF2" width="40%" align="center">姓名五格评分：<b class="fontcolor3"><font color="#FF0000" face="Arial" style="font-size: 24px;">{评分总分}</font></b> 分</td></tr>
+<tr class="tdbgcolor"><td bgcolor="#FDFBF2"><b>总评及建议：</b><br>&nbsp;&nbsp;{总分建议}</td><td bgcolor="#FDFBF2" width="40%" align="center" valign="middle">姓名五格评分：<b class="fontcolor3"><font color="#FF0000" face="Arial" style="font-size: 24px;">{评分总分}</font></b> 分</td></tr>
 </table>
 <div class="divh">&nbsp;</div>
 </body>
@@ -138,10 +140,12 @@ constexpr const char* kSurnamePage = R"(<html>
 <title>百家姓_{姓氏}</title>
 </head>
 <body topmargin="30" leftmargin="30" rightmargin="30" bottommargin="30" bgcolor="#FFFFEC">
+<table width="100%" cellspacing="0" cellpadding="30"><tr><td>
 <font color="#FF0000" size="5"><b>{姓氏}</b></font><br>
 <br><b>姓氏起源</b>： <br>{姓氏起源}<br><br>
 <b>分布地域</b>： <br>{聚集地}<br><br>
 <b>历史名人</b>： <br>{历史名人}<br>
+</td></tr></table>
 </body>
 </html>)";
 

@@ -1,0 +1,79 @@
+#pragma once
+// The window's side of the generation job: starts, pauses, continues and cancels the one job, and
+// carries what the job shows (rows, texts, control states, the wait window, messages) onto the
+// interface thread.
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "generation/generation_job.h"
+#include "generation/generation_sink.h"
+#include "generation/wait_window.h"
+
+namespace lumivo::app {
+
+class MainWindow;
+class NameListModel;
+
+class GenerationController : public QObject {
+    Q_OBJECT
+  public:
+    GenerationController(MainWindow& window, ReferenceStore& store);
+    ~GenerationController() override;  // cancels the job and waits for its thread
+
+    // Cancels a job still running or paused, then runs `request` on a new worker thread.
+    void start(const GenerationRequest& request);
+    // Ends a running or paused job. Its late calls are dropped, and the window is left as the end of
+    // a job leaves it (the mode choice reachable, the wait window and the job's message gone, the
+    // mode's buttons enabled), so nothing stays disabled for a job that will never end.
+    void cancel();
+    void pause();
+    void resume();
+
+    bool isRunning() const { return job_.isRunning(); }  // running or paused
+    bool isPaused() const { return job_.isPaused(); }
+    // The mode of the job that runs or is paused.
+    std::optional<lumivo::NamingMode> activeMode() const;
+
+    // The result list of a mode (null for 经典起名, which writes a text).
+    NameListModel* listOf(ResultList list) const;
+    WaitWindow* waitWindow() const { return waitWindow_; }
+
+  Q_SIGNALS:
+    // The last thing a job showed has reached the window (a job that ended by itself; never for a
+    // cancelled one). Nothing in the program waits for it; tests do.
+    void jobFinished();
+
+  private:
+    friend class WindowGenerationSink;
+
+    // Runs `apply` on the interface thread if the job `serial` is still the window's job then.
+    void post(quint64 serial, std::function<void(GenerationController&)> apply);
+
+    void appendRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
+                    const QList<int>& sortValues, qsizetype from, qsizetype to);
+    // Appends the rows from `from` on by parts; `replacing` first removes the rows the list shows.
+    void handOverRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
+                      const QList<int>& sortValues, qsizetype from, bool replacing);
+    void showWaitWindow(bool shown);
+    void setControlEnabled(JobControl control, bool enabled);
+    void showJobMessage(const JobMessage& message, std::function<void()> closed);
+    void closeJobMessages();
+    void finish(quint64 serial);
+
+    MainWindow& window_;
+    GenerationJob job_;
+    lumivo::NamingMode mode_ = lumivo::NamingMode::Classic;
+    quint64 serial_ = 0;        // the job whose calls the window takes; 0 for none
+    quint64 lastSerial_ = 0;    // the last serial handed out
+    bool handingOver_ = false;  // rows are going into a list by parts
+    QList<std::function<void(GenerationController&)>> waitingCalls_;
+    QPointer<WaitWindow> waitWindow_;
+    QList<QPointer<QMessageBox>> jobMessages_;
+};
+
+}  // namespace lumivo::app

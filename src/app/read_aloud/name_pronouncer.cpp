@@ -1,0 +1,173 @@
+#include "read_aloud/name_pronouncer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "gbk_text.h"
+#include "pronunciation/dictionary_address.h"
+#include "pronunciation/sound_link.h"
+#include "read_aloud/read_aloud_settings.h"
+
+namespace lumivo::app {
+namespace {
+
+// What a user does to the program.
+bool isInputEvent(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What happens to a window as a whole. Only windows count: inner widgets are moved and resized by
+// their layouts whenever a text changes.
+bool isWindowChange(QObject* watched, QEvent::Type type) {
+    switch (type) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowStateChange:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+    }
+    if (watched->isWindowType()) return true;
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+}
+
+// Only a web address goes to the player: never a file of this machine or anything else a page may
+// name there.
+QUrl playableAddress(const std::string& soundGbk) {
+    if (soundGbk.empty()) return {};
+    QUrl url(fromGbk(soundGbk));
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return {};
+    return url;
+}
+
+}  // namespace
+
+NamePronouncer::NamePronouncer(QString settingsFile, QObject* parent)
+    : QObject(parent),
+      settingsFile_(std::move(settingsFile)),
+      speaker_(std::make_unique<EspeakNameSpeaker>()) {
+    setPlayer(new MediaSoundPlayer);
+    quietTimer_.setSingleShot(true);
+    connect(&quietTimer_, &QTimer::timeout, this, &NamePronouncer::quietWaitRanOut);
+}
+
+NamePronouncer::~NamePronouncer() {
+    // The worker is stopped and joined here, while this object can still take its (then ignored) call.
+    endFetch();
+}
+
+void NamePronouncer::setPlayer(SoundPlayer* player) {
+    delete player_;
+    player_ = player;
+    player_->setParent(this);
+    connect(player_, &SoundPlayer::failed, this, &NamePronouncer::playerFailed);
+}
+
+void NamePronouncer::setSpeaker(std::unique_ptr<NameSpeaker> speaker) {
+    speaker_ = std::move(speaker);
+}
+
+void NamePronouncer::pronounce(const QString& name) {
+    if (name.isEmpty()) return;
+    endFetch();
+    const ReadAloudSettings settings = readReadAloudSettings(settingsFile_);
+    if (!settings.service) {
+        speakLocally(name);
+        return;
+    }
+    const std::string address = dictionaryAddress(*settings.service, toGbk(name));
+    const QString cookies = cookieFileBeside(settingsFile_);
+    QDir().mkpath(QFileInfo(cookies).absolutePath());
+
+    fetch_ = std::make_unique<PageFetch>();
+    fetchName_ = name;
+    const quint64 serial = ++serial_;
+    auto ended = [this, serial] {
+        QMetaObject::invokeMethod(
+            this, [this, serial] { fetchEnded(serial); }, Qt::QueuedConnection);
+    };
+    // The worker calls `ended` on its own thread; the page is then read on the window's.
+    fetch_->start(address, QFile::encodeName(cookies).toStdString(), ended);
+    quietTimer_.start(settings.quietLimit);
+    QCoreApplication::instance()->installEventFilter(this);
+    // A fetch that could not start at all has ended already, and its worker calls nobody.
+    if (fetch_->done()) ended();
+}
+
+bool NamePronouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (fetch_ && (isInputEvent(event->type()) || isWindowChange(watched, event->type())))
+        quietTimer_.start();
+    return false;
+}
+
+void NamePronouncer::fetchEnded(quint64 serial) {
+    if (serial != serial_ || !fetch_) return;
+    const std::string body = fetch_->result();
+    const QString name = fetchName_;
+    endFetch();
+    const QUrl sound = playableAddress(soundAddressInPage(body));
+    if (sound.isEmpty())
+        speakLocally(name);
+    else
+        playSound(name, sound);
+}
+
+void NamePronouncer::quietWaitRanOut() {
+    if (!fetch_) return;
+    fetch_->cancel();
+    const QString name = fetchName_;
+    endFetch();
+    speakLocally(name);
+}
+
+void NamePronouncer::endFetch() {
+    quietTimer_.stop();
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+    fetch_.reset();
+    fetchName_.clear();
+}
+
+void NamePronouncer::playSound(const QString& name, const QUrl& address) {
+    if (speaker_) speaker_->stop();
+    playing_ = address;
+    playingName_ = name;
+    player_->play(address);
+}
+
+void NamePronouncer::speakLocally(const QString& name) {
+    player_->stop();
+    playing_.clear();
+    playingName_.clear();
+    if (speaker_) speaker_->speak(name);
+}
+
+void NamePronouncer::playerFailed(const QUrl& address) {
+    if (playing_.isEmpty() || address != playing_) return;
+    const QString name = playingName_;
+    speakLocally(name);
+}
+
+}  // namespace lumivo::app

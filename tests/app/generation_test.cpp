@@ -1,0 +1,583 @@
+// The naming jobs driven through the main window: 开始起名, the modes' generate, pause and export
+// buttons, the super-lucky filter rows, the generation-character window and the messages a job waits for.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "app_test_support.h"
+#include "gbk_text.h"
+#include "generation/export.h"
+#include "generation/generation_char_window.h"
+#include "generation/generation_controller.h"
+#include "generation/wait_window.h"
+#include "name_list_view.h"
+#include "shell_open.h"
+#include "text/gbk.h"
+
+namespace lumivo::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Presses `button` the moment it becomes enabled: a job enables its pause button with its first
+// row, and the test wants the job paused while it still has names to go.
+class PressWhenEnabled : public QObject {
+  public:
+    explicit PressWhenEnabled(QPushButton* button) : button_(button) { button->installEventFilter(this); }
+    bool pressed() const { return pressed_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_ && event->type() == QEvent::EnabledChange && button_->isEnabled() &&
+            !pressed_) {
+            pressed_ = true;
+            button_->click();
+        }
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+    bool pressed_ = false;
+};
+
+class GenerationTest : public AppTest {
+  protected:
+    void TearDown() override { setShellOpener({}); }
+
+    // A window over a data file whose characters cover the built-in lists, loaded and ready.
+    MainWindow& openReady() {
+        lumivo::testing::writeFixtureDb(dataFile(), {.builtinChars = true});
+        MainWindow& w = openWindow();
+        QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
+        EXPECT_TRUE(loaded.wait(20000));
+        setShellOpener([this](const QUrl& url) {
+            opened.append(url.toLocalFile());
+            return true;
+        });
+        return w;
+    }
+
+    GenerationController* jobs() {
+        return window().findChild<GenerationController*>(QStringLiteral("生成任务"));
+    }
+    QPushButton* button(const char* name) { return control<QPushButton>(u(name)); }
+    NameListModel* list(const char* name) { return nameListModel(control<QTableView>(u(name))); }
+    QAction* modeChoiceButton() { return window().toolbar()->actions().at(0); }
+
+    void setInputs(const char* family, const char* mode, const char* length = "二字",
+                   const char* sex = "男") {
+        control<QLineEdit>(u("编辑框_姓氏"))->setText(u(family));
+        control<QComboBox>(u("组合框_名字个数"))->setCurrentText(u(length));
+        control<QComboBox>(u("组合框_性别"))->setCurrentText(u(sex));
+        control<QRadioButton>(u(mode))->click();
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    // Runs `start` and waits until the job it started has shown everything.
+    bool runJob(const std::function<void()>& start) {
+        QSignalSpy finished(jobs(), &GenerationController::jobFinished);
+        start();
+        return finished.wait(60000);
+    }
+
+    QList<QStringList> rowsOf(const NameListModel* model) {
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) rows.append(model->row(r));
+        return rows;
+    }
+
+    // Scores high to low and 编号 1, 2, 3 ... in the shown order.
+    void expectSortedAndNumbered(const NameListModel* model) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            EXPECT_EQ(model->cell(r, 0), QString::number(r + 1)) << r;
+            EXPECT_EQ(model->cell(r, 7).toInt(), model->sortValue(r)) << r;
+            if (r > 0) {
+                EXPECT_GE(model->sortValue(r - 1), model->sortValue(r)) << r;
+            }
+        }
+    }
+
+    QMessageBox* waitForMessage() {
+        QMessageBox* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (!messageBoxes().isEmpty()) found = messageBoxes().first();
+                return found != nullptr;
+            },
+            20000);
+        return found;
+    }
+
+    fs::path runData() const { return dir() / "run" / "data"; }
+
+    QStringList opened;
+};
+
+TEST_F(GenerationTest, AHighScoreRunListsScoredNamesBestFirstAndNumbered) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_高分起名");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageHighScore);
+    const NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_GT(names->rowCount(), 0);
+    EXPECT_LE(names->rowCount(), 10000);
+    expectSortedAndNumbered(names);
+    for (int r = 0; r < names->rowCount(); ++r) {
+        const QString name = names->cell(r, 1);
+        EXPECT_GE(names->sortValue(r), 90) << r;
+        ASSERT_EQ(name.size(), 3) << r;
+        EXPECT_TRUE(name.startsWith(u("张"))) << r;
+        EXPECT_FALSE(name.mid(1).contains(u("张"))) << r;  // names holding the family name are skipped
+        EXPECT_EQ(names->familyName(r), u("张")) << r;
+    }
+    // The end of the run: everything usable again, the wait window gone.
+    EXPECT_TRUE(button("按钮_高分暂停")->isEnabled());
+    EXPECT_EQ(button("按钮_高分暂停")->text(), u("暂停"));
+    EXPECT_TRUE(button("按钮_再生成一次")->isEnabled());
+    EXPECT_TRUE(button("按钮_高分导出")->isEnabled());
+    EXPECT_TRUE(modeChoiceButton()->isEnabled());
+    EXPECT_TRUE(w.modeChoiceMenuItem()->isEnabled());
+    ASSERT_NE(jobs()->waitWindow(), nullptr);  // it was shown
+    EXPECT_FALSE(jobs()->waitWindow()->isVisible());
+    EXPECT_EQ(jobs()->waitWindow()->windowTitle(), u("请稍等"));
+    EXPECT_EQ(jobs()->waitWindow()->text->text(), u("正在生成,请稍等一下......"));
+}
+
+TEST_F(GenerationTest, EachScoredModeRemembersTheFamilyNameItsListWasMadeFor) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_高分起名");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    const QList<QStringList> first = rowsOf(list("超级列表框_高分起名"));
+
+    // Same family name: the page comes back with the same list and no job starts.
+    modeChoiceButton()->trigger();
+    click("按钮_起名");
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageHighScore);
+    EXPECT_FALSE(jobs()->isRunning());
+    EXPECT_EQ(rowsOf(list("超级列表框_高分起名")), first);
+
+    // 超吉起名 with 王 only prepares its page; 高分起名 with 王 then makes a new list.
+    modeChoiceButton()->trigger();
+    setInputs("王", "单选框_超吉起名");
+    click("按钮_起名");
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageSuperLucky);
+    EXPECT_FALSE(jobs()->isRunning());
+    EXPECT_EQ(w.lastSuperLuckyFamilyName, u("王"));
+    modeChoiceButton()->trigger();
+    control<QRadioButton>(u("单选框_高分起名"))->click();
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    const NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_GT(names->rowCount(), 0);
+    for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
+    EXPECT_EQ(w.lastHighScoreFamilyName, u("王"));
+}
+
+TEST_F(GenerationTest, ABadFamilyNameIsToldAndStartsNothing) {
+    MainWindow& w = openReady();
+    const struct {
+        const char* family;
+        const char* message;
+    } cases[] = {
+        {"", "请输入姓氏!"},
+        {"欧阳修", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"Li", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"张 ", "姓氏应为一个或两个汉字,请重新输入!"},
+    };
+    for (const auto& c : cases) {
+        setInputs(c.family, "单选框_高分起名");
+        click("按钮_起名");
+        QMessageBox* box = waitForMessage();
+        ASSERT_NE(box, nullptr) << c.family;
+        EXPECT_EQ(box->text(), u(c.message)) << c.family;
+        EXPECT_EQ(box->windowTitle(), u("提示"));
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_FALSE(jobs()->isRunning()) << c.family;
+        EXPECT_EQ(w.pageControl()->currentIndex(), kPageModeChoice) << c.family;
+        box->close();
+        QTRY_VERIFY(messageBoxes().isEmpty());
+    }
+}
+
+TEST_F(GenerationTest, PausingTurnsTheCaptionOpensExportAndAPausedListExportsItsBlankRow) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_超吉起名");
+    click("按钮_起名");
+    QPushButton* pause = button("按钮_超吉暂停");
+    QPushButton* exportButton = button("按钮_超吉导出");
+    PressWhenEnabled pauser(pause);
+    QSignalSpy finished(jobs(), &GenerationController::jobFinished);
+    click("按钮_超吉生成");
+    QTRY_VERIFY_WITH_TIMEOUT(pauser.pressed(), 30000);
+    ASSERT_TRUE(jobs()->isPaused()) << "the job ended before its first row was shown";
+
+    EXPECT_EQ(pause->text(), u("继续"));
+    EXPECT_TRUE(exportButton->isEnabled());
+    EXPECT_TRUE(modeChoiceButton()->isEnabled());
+    EXPECT_FALSE(w.modeChoiceMenuItem()->isEnabled());
+
+    // The rows listed so far, then the one blank row of a list that is still being filled.
+    const NameListModel* names = list("超级列表框_超吉起名");
+    std::vector<NameCandidate> shown(static_cast<size_t>(names->rowCount()));
+    for (int r = 0; r < names->rowCount(); ++r)
+        for (int c = 0; c < 8; ++c)
+            shown[static_cast<size_t>(r)].cells[static_cast<size_t>(c)] = toGbk(names->cell(r, c));
+    exportButton->click();  // at once: the rows read above are the rows exported
+    const fs::path file = runData() / "100NameList.txt";
+    const std::string text = readFile(file);
+    EXPECT_EQ(text, nameListFileText(shown, true));
+    EXPECT_TRUE(text.ends_with("\r\n" + std::string(7 * 4, ' ') + "\r\n"));
+    EXPECT_EQ(opened, QStringList{QString::fromStdString(file.string())});
+
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_EQ(pause->text(), u("暂停"));
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_FALSE(modeChoiceButton()->isEnabled());
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(exportButton->isEnabled());
+    EXPECT_TRUE(button("按钮_超吉生成")->isEnabled());
+    expectSortedAndNumbered(names);
+}
+
+TEST_F(GenerationTest, ANewStartCancelsAPausedJobAndNoneOfItsRowsLandAfterwards) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_超吉起名");
+    click("按钮_起名");
+    PressWhenEnabled pauser(button("按钮_超吉暂停"));
+    click("按钮_超吉生成");
+    QTRY_VERIFY_WITH_TIMEOUT(pauser.pressed(), 30000);
+    ASSERT_TRUE(jobs()->isPaused());
+
+    // Through the mode choice to a high-score run: the paused job is cancelled, not resumed.
+    modeChoiceButton()->trigger();
+    ASSERT_EQ(w.pageControl()->currentIndex(), kPageModeChoice);
+    setInputs("王", "单选框_高分起名");
+    const NameListModel* superLucky = list("超级列表框_超吉起名");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    const int kept = superLucky->rowCount();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(superLucky->rowCount(), kept);
+    // The cancelled mode's buttons are usable again.
+    EXPECT_EQ(button("按钮_超吉暂停")->text(), u("暂停"));
+    EXPECT_TRUE(button("按钮_超吉生成")->isEnabled());
+    EXPECT_TRUE(button("按钮_超吉导出")->isEnabled());
+    const NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_GT(names->rowCount(), 0);
+    for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
+}
+
+TEST_F(GenerationTest, ARestartOfThePausedModeEmptiesItsListForTheNewJobOnly) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_超吉起名");
+    click("按钮_起名");
+    PressWhenEnabled pauser(button("按钮_超吉暂停"));
+    click("按钮_超吉生成");
+    QTRY_VERIFY_WITH_TIMEOUT(pauser.pressed(), 30000);
+    ASSERT_TRUE(jobs()->isPaused());
+    modeChoiceButton()->trigger();
+    setInputs("王", "单选框_超吉起名");
+    click("按钮_起名");  // a new family name: the list is emptied and the paused job cancelled
+    EXPECT_FALSE(jobs()->isRunning());
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageSuperLucky);
+    ASSERT_TRUE(runJob([&] { click("按钮_超吉生成"); }));
+    const NameListModel* names = list("超级列表框_超吉起名");
+    ASSERT_GT(names->rowCount(), 0);
+    for (int r = 0; r < names->rowCount(); ++r) ASSERT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
+    expectSortedAndNumbered(names);
+}
+
+TEST_F(GenerationTest, ExportsWriteTheListsAndTheClassicTextAsGbkAndOpenThem) {
+    openReady();
+    setInputs("张", "单选框_高分起名");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    click("按钮_高分导出");
+    const std::string text = readFile(runData() / "NameList.txt");
+    const NameListModel* names = list("超级列表框_高分起名");
+    std::string expected = gbk("编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n");
+    for (int r = 0; r < names->rowCount(); ++r)
+        expected += toGbk(names->row(r).join(QStringLiteral("    "))) + "\r\n";
+    EXPECT_EQ(text, expected);
+
+    // 经典起名 with one-character names: the gaps and empty lines of the shown text, CR LF in the file.
+    modeChoiceButton()->trigger();
+    setInputs("欧阳", "单选框_经典起名", "一字", "女");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    click("按钮_经典导出");
+    const std::string classic = readFile(runData() / "ClassNameList.txt");
+    QString shown = control<QPlainTextEdit>(u("编辑框_经典名字"))->toPlainText();
+    EXPECT_EQ(classic, toGbk(shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+    EXPECT_TRUE(classic.starts_with(gbk("欧阳")));
+    EXPECT_NE(classic.find("   " + gbk("欧阳")), std::string::npos);
+    EXPECT_NE(classic.find("   \r\n\r\n" + gbk("欧阳")), std::string::npos);
+    EXPECT_EQ(std::count(classic.begin(), classic.end(), '\n'), 2 * (294 / 16));
+
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.value(0).endsWith(QStringLiteral("/data/NameList.txt")));
+    EXPECT_TRUE(opened.value(1).endsWith(QStringLiteral("/data/ClassNameList.txt")));
+}
+
+TEST_F(GenerationTest, AnExportThatCannotBeWrittenSaysWhere) {
+    openReady();
+    fs::create_directories(runData() / "NameList.txt");  // a folder where the file should go
+    click("按钮_高分导出");
+    QMessageBox* box = waitForMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_TRUE(box->text().contains(QString::fromStdString((runData() / "NameList.txt").string())))
+        << box->text().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(GenerationTest, TheFilterRowBoxesShutEachOtherOut) {
+    openReady();
+    setInputs("张", "单选框_超吉起名");
+    click("按钮_起名");
+    auto rowBox = [&](int row) {
+        static const char* names[] = {"选择框_第二个字五行限定", "选择框_第三个字五行限定",
+                                      "选择框_所有字必带五行", "选择框_所有字不能带五行"};
+        return control<QCheckBox>(u(names[row]));
+    };
+    auto elementBox = [&](int row, int e) {
+        static const char* elements[] = {"金", "木", "水", "火", "土"};
+        return control<QCheckBox>(u("选择框_") + u(elements[e]) + QString::number(row));
+    };
+    // After each click: the row boxes' checks and enabling, and whether each row's element boxes are live.
+    const struct {
+        int clicked;  // -1: the state as the page comes up
+        const char* checked;
+        const char* enabled;
+        const char* elementsLive;
+    } steps[] = {
+        {-1, "0010", "0011", "0010"},
+        {2, "0000", "1111", "0000"},  // nothing checked: every row box is free
+        {0, "1000", "1100", "1000"},  // a position row shuts out the all-character rows
+        {1, "1100", "1100", "1100"},
+        {0, "0100", "1100", "0100"},  // row 1 still checked: rows 2 and 3 stay
+                                      // shut
+        {1, "0000", "1111", "0000"},
+        {3, "0001", "0011", "0001"},
+        {2, "0011", "0011", "0011"},
+    };
+    elementBox(2, 1)->setChecked(false);
+    for (const auto& s : steps) {
+        if (s.clicked >= 0) {
+            QCheckBox* box = rowBox(s.clicked);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        }
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(rowBox(row)->isChecked(), s.checked[row] == '1') << s.clicked << " row " << row;
+            EXPECT_EQ(rowBox(row)->isEnabled(), s.enabled[row] == '1') << s.clicked << " row " << row;
+            for (int e = 0; e < 5; ++e)
+                EXPECT_EQ(elementBox(row, e)->isEnabled(), s.elementsLive[row] == '1')
+                    << s.clicked << " row " << row;
+        }
+    }
+    // Element boxes keep their own checks through all of it.
+    for (int e = 0; e < 5; ++e) EXPECT_EQ(elementBox(2, e)->isChecked(), e != 1) << e;
+}
+
+TEST_F(GenerationTest, TheGenerationCharacterWindowSetsChecksAndClearsTheSetting) {
+    MainWindow& w = openReady();
+    QLabel* marker = control<QLabel>(u("标签_设置辈份"));
+    auto open = [&]() -> GenerationCharWindow* {
+        QTest::mouseClick(marker, Qt::LeftButton);
+        auto* window = w.findChild<GenerationCharWindow*>();
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            EXPECT_TRUE(window->isVisible());
+        }
+        return window;
+    };
+    auto markerColour = [&] { return marker->palette().color(QPalette::WindowText); };
+    const QColor grey(96, 96, 96), red(255, 0, 0);
+
+    GenerationCharWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), u("设置辈份"));
+    EXPECT_TRUE(window->noChar->isChecked());
+    EXPECT_EQ(window->secondChar->text(), u("志"));
+    EXPECT_EQ(window->thirdChar->text(), u("强"));
+
+    // Boxes that do not hold one Chinese character: a warning, the window stays, nothing changes.
+    const struct {
+        QRadioButton* radio;
+        QLineEdit* box;
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {window->fixSecond, window->secondChar, "", "请输入所设定的第二个字"},
+        {window->fixThird, window->thirdChar, "", "请输入所设定的第三个字"},
+        {window->fixSecond, window->secondChar, "志强", "第二个字只能设定为一个汉字,请重新输入"},
+        {window->fixThird, window->thirdChar, "Q", "第三个字只能设定为一个汉字,请重新输入"},
+    };
+    for (const auto& r : refused) {
+        r.radio->click();
+        r.box->setText(u(r.text));
+        QTest::mouseClick(window->confirm, Qt::LeftButton);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox*>()) != nullptr);
+        EXPECT_EQ(box->text(), u(r.message));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->windowTitle(), u("提示"));
+        box->close();
+        QTRY_VERIFY(window->findChild<QMessageBox*>() == nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(w.generationCharSetting().enabled);
+        EXPECT_EQ(markerColour(), grey);
+    }
+
+    window->fixSecond->click();
+    window->secondChar->setText(u("明"));
+    QTest::mouseClick(window->confirm, Qt::LeftButton);
+    QTRY_VERIFY(w.findChild<GenerationCharWindow*>() == nullptr);
+    EXPECT_TRUE(w.generationCharSetting().enabled);
+    EXPECT_TRUE(w.generationCharSetting().fixSecond);
+    EXPECT_FALSE(w.generationCharSetting().fixThird);
+    EXPECT_EQ(w.generationCharSetting().secondChar, u("明"));
+    EXPECT_EQ(markerColour(), red);
+
+    // Opening again shows the position in force, with the sample character in the box.
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->fixSecond->isChecked());
+    EXPECT_EQ(window->secondChar->text(), u("志"));
+    QTest::mouseClick(window->cancel, Qt::LeftButton);
+    QTRY_VERIFY(w.findChild<GenerationCharWindow*>() == nullptr);
+    EXPECT_FALSE(w.generationCharSetting().enabled);
+    EXPECT_EQ(markerColour(), grey);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->noChar->isChecked());
+}
+
+TEST_F(GenerationTest, AJobWaitsForItsMessageAndAFixedCharacterStandsInEveryName) {
+    MainWindow& w = openReady();
+    w.generationCharSetting() = {true, true, false, u("志"), {}};
+    setInputs("张", "单选框_高分起名");
+    QSignalSpy finished(jobs(), &GenerationController::jobFinished);
+    click("按钮_起名");
+    QMessageBox* box = waitForMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u("设定辈份后,产生的名字较少,所以系统将显示全部名字"));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    // Nothing is listed while the message is open: the job waits for it.
+    EXPECT_EQ(list("超级列表框_高分起名")->rowCount(), 0);
+    EXPECT_TRUE(jobs()->isRunning());
+    box->close();
+    ASSERT_TRUE(finished.wait(60000));
+    const NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_GT(names->rowCount(), 0);
+    EXPECT_LE(names->rowCount(), 401);
+    for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("张志"))) << r;
+}
+
+TEST_F(GenerationTest, AJobWaitingForItsMessageEndsWithTheWindow) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_高分起名", "一字");
+    click("按钮_起名");
+    QMessageBox* box = waitForMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u("一字名数理得分较低,所以软件自动降低评分标准!"));
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    ASSERT_TRUE(jobs()->isRunning());
+    w.close();  // the shutdown cancels the waiting job and takes its message away
+    EXPECT_FALSE(jobs()->isRunning());
+    EXPECT_TRUE(messageBoxes().isEmpty());
+    EXPECT_FALSE(w.context().store.isOpen());
+}
+
+TEST_F(GenerationTest, TheUnshuffledModesListEveryScoredNameOfTheirCharacters) {
+    openReady();
+    setInputs("张", "单选框_组合起名");
+    click("按钮_起名");
+    QLineEdit* chars = control<QLineEdit>(u("编辑框_组合的字"));
+
+    // A text without Chinese characters is refused before anything starts.
+    chars->setText(QStringLiteral("A, b 12"));
+    click("按钮_组合起名");
+    QMessageBox* box = waitForMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u("请在上面的框里输入要组合的汉字!"));
+    box->close();
+    EXPECT_FALSE(jobs()->isRunning());
+
+    // 明, a blank, 王, a comma, a letter and 伟: three characters and the family name, every pair listed.
+    chars->setText(u("明 王,A伟"));
+    ASSERT_TRUE(runJob([&] { click("按钮_组合起名"); }));
+    const NameListModel* names = list("超级列表框_组合列表");
+    QStringList listed;
+    for (int r = 0; r < names->rowCount(); ++r) listed << names->cell(r, 1);
+    EXPECT_EQ(listed.size(), 9) << listed.join(u(" ")).toStdString();  // 3 × 3 pairs without 张
+    EXPECT_TRUE(listed.contains(u("张明伟")));
+    EXPECT_TRUE(listed.contains(u("张王王")));
+    expectSortedAndNumbered(names);
+
+    // 起小名 in the style 小A: each name is 小 and a pet-name character.
+    modeChoiceButton()->trigger();
+    setInputs("张", "单选框_起小名");
+    click("按钮_起名");
+    QTest::mouseClick(control<QRadioButton>(u("单选框_小A型")), Qt::LeftButton);
+    ASSERT_TRUE(runJob([&] { click("按钮_起小名"); }));
+    const NameListModel* pets = list("超级列表框_小名列表");
+    ASSERT_GT(pets->rowCount(), 0);
+    for (int r = 0; r < pets->rowCount(); ++r) EXPECT_TRUE(pets->cell(r, 1).startsWith(u("张小"))) << r;
+    EXPECT_TRUE(button("按钮_起小名")->isEnabled());
+}
+
+TEST_F(GenerationTest, TheEnglishModeAsksForBothNamesThenListsTheNamesOfTheInitial) {
+    MainWindow& w = openReady();
+    setInputs("陈", "单选框_起英文名");
+    click("按钮_起名");
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageEnglishName);
+    QLineEdit* surname = control<QLineEdit>(u("编辑框_英文姓氏"));
+    QLineEdit* given = control<QLineEdit>(u("编辑框_英文名字"));
+    EXPECT_EQ(surname->text(), u("陈"));
+
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* message;
+    } asks[] = {{"", "小明", "请输入姓氏"}, {"陈", "", "请输入名字"}};
+    for (const auto& a : asks) {
+        surname->setText(u(a.surname));
+        given->setText(u(a.given));
+        click("按钮_英文起名");
+        QMessageBox* box = waitForMessage();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), u(a.message));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_FALSE(jobs()->isRunning());
+        box->close();
+        QTRY_VERIFY(messageBoxes().isEmpty());
+    }
+
+    // 小: initial x, English sh; pressing twice lists the same rows once.
+    surname->setText(u("陈"));
+    given->setText(u("小明"));
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(runJob([&] { click("按钮_英文起名"); }));
+        const NameListModel* names = list("超级列表框_英文列表");
+        ASSERT_EQ(names->rowCount(), 1);
+        EXPECT_EQ(names->row(0), (QStringList{u("1"), u("Shane"), u("Shane译"), u("含义")}));
+    }
+}
+
+}  // namespace
+}  // namespace lumivo::app::testing
