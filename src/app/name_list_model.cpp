@@ -92,7 +92,7 @@ void NameListModel::appendRows(const QList<Row>& rows, const QList<int>& sortVal
     if (rows.isEmpty()) return;
     int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    cells_.reserve(cells_.size() + rows.size() * columns_);
+    // No exact reserve here: growing by exactly each batch would copy the whole list every batch.
     for (qsizetype i = 0; i < rows.size(); ++i) {
         storeRow(cells_, rows[i]);
         sort_.append(i < sortValues.size() ? sortValues[i] : 0);
