@@ -22,7 +22,7 @@ void ReferenceLoader::start(const QString& dataFile) {
     thread_ = std::thread(&ReferenceLoader::run, this, dataFile.toStdString());
 }
 
-void ReferenceLoader::run(std::string dataFile) {
+void ReferenceLoader::run(const std::string& dataFile) {
     bool loaded = loadReferenceData(store_, dataFile, [this](const std::string& message) {
         if (stopping_) return;
         QString text = fromGbk(message);

@@ -35,7 +35,7 @@ class ReferenceLoader : public QObject {
     void finished(bool loaded);
 
   private:
-    void run(std::string dataFile);
+    void run(const std::string& dataFile);
 
     ReferenceStore& store_;
     std::thread thread_;

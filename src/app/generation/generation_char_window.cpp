@@ -75,7 +75,7 @@ GenerationCharWindow::GenerationCharWindow(GenerationCharSetting& setting, QWidg
 }
 
 QString GenerationCharWindow::singleHanzi(const QString& text) {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     const QList<uint> chars = trimmed.toUcs4();
     if (chars.size() != 1 || QChar::script(chars[0]) != QChar::Script_Han) return {};
     // The core keeps its texts in GBK: a character that GBK cannot hold cannot be scored.
@@ -104,20 +104,18 @@ void GenerationCharWindow::onConfirm() {
         setting_.enabled = setting_.fixSecond = setting_.fixThird = false;
     } else if (fixSecond->isChecked()) {
         QString c;
-        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c))
-            return;
+        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c)) return;
         setting_.enabled = setting_.fixSecond = true;
         setting_.fixThird = false;
         setting_.secondChar = c;
     } else if (fixThird->isChecked()) {
         QString c;
-        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c))
-            return;
+        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c)) return;
         setting_.enabled = setting_.fixThird = true;
         setting_.fixSecond = false;
         setting_.thirdChar = c;
     }
-    Q_EMIT settingChanged(setting_.enabled);
+    Q_EMIT settingChanged(setting_.enabled);  // NOLINT(readability-misleading-indentation): Q_EMIT is empty
     close();
 }
 

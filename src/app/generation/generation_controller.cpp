@@ -95,14 +95,16 @@ class WindowGenerationSink : public GenerationSink {
         post([message, closed](GenerationController& c) { c.showJobMessage(message, closed); });
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override {
-        auto [cells, sortValues] = convert(rows);
-        post([list, cells, sortValues, family = familyName_](GenerationController& c) {
+        auto converted = convert(rows);
+        post([list, cells = std::move(converted.first), sortValues = std::move(converted.second),
+              family = familyName_](GenerationController& c) {
             c.handOverRows(list, family, cells, sortValues, 0, false);
         });
     }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override {
-        auto [cells, sortValues] = convert(rows);
-        post([list, cells, sortValues, family = familyName_](GenerationController& c) {
+        auto converted = convert(rows);
+        post([list, cells = std::move(converted.first), sortValues = std::move(converted.second),
+              family = familyName_](GenerationController& c) {
             c.handOverRows(list, family, cells, sortValues, 0, true);
         });
     }
@@ -119,8 +121,8 @@ class WindowGenerationSink : public GenerationSink {
     }
 
   private:
-    void post(std::function<void(GenerationController&)> apply) {
-        controller_.post(serial_, std::move(apply));
+    void post(const std::function<void(GenerationController&)>& apply) {
+        controller_.post(serial_, apply);
     }
 
     std::pair<QList<QStringList>, QList<int>> convert(const std::vector<NameCandidate>& rows) {
@@ -149,7 +151,7 @@ GenerationController::~GenerationController() {
     job_.cancel();
 }
 
-void GenerationController::post(quint64 serial, std::function<void(GenerationController&)> apply) {
+void GenerationController::post(quint64 serial, const std::function<void(GenerationController&)>& apply) {
     // The controller outlives every worker (its destructor joins the job), and calls still queued
     // when it goes are discarded with it.
     QMetaObject::invokeMethod(
@@ -320,7 +322,7 @@ void GenerationController::setControlEnabled(JobControl control, bool enabled) {
     if (widget) widget->setEnabled(enabled);
 }
 
-void GenerationController::showJobMessage(const JobMessage& message, std::function<void()> closed) {
+void GenerationController::showJobMessage(const JobMessage& message, const std::function<void()>& closed) {
     QMessageBox* box = lumivo::app::showMessage(&window_, boxIcon(message.icon), fromGbk(message.title),
                                                 fromGbk(message.text));
     connect(box, &QDialog::finished, this, [closed] { closed(); });

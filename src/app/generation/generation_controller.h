@@ -52,7 +52,7 @@ class GenerationController : public QObject {
     friend class WindowGenerationSink;
 
     // Runs `apply` on the interface thread if the job `serial` is still the window's job then.
-    void post(quint64 serial, std::function<void(GenerationController&)> apply);
+    void post(quint64 serial, const std::function<void(GenerationController&)>& apply);
 
     void appendRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
                     const QList<int>& sortValues, qsizetype from, qsizetype to);
@@ -61,7 +61,7 @@ class GenerationController : public QObject {
                       const QList<int>& sortValues, qsizetype from, bool replacing);
     void showWaitWindow(bool shown);
     void setControlEnabled(JobControl control, bool enabled);
-    void showJobMessage(const JobMessage& message, std::function<void()> closed);
+    void showJobMessage(const JobMessage& message, const std::function<void()>& closed);
     void closeJobMessages();
     void finish(quint64 serial);
 
