@@ -77,6 +77,17 @@ TEST(LoadReferenceData, FailuresLeaveTheStoreClosedWithTheirMessage) {
     EXPECT_FALSE(empty.isOpen());
 }
 
+TEST(LoadReferenceData, ATruncatedFileIsRefusedAndLeavesTheStoreClosed) {
+    TempDir dir;
+    writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
+    std::filesystem::resize_file(dir.path() / "namedata.db", std::filesystem::file_size(dir.path() / "namedata.db") / 2);
+    ReferenceStore store;
+    LoadResult r = load(store, (dir.path() / "namedata.db").string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages.size(), 1u);
+    EXPECT_FALSE(store.isOpen());
+}
+
 TEST(LoadReferenceData, ATableOfAnotherShapeRollsEverythingBack) {
     TempDir dir;
     writeFixtureDb(dir.path() / "namedata.db", {.poetColumns = 5});
