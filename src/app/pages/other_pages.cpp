@@ -12,15 +12,6 @@
 namespace lumivo::app {
 namespace {
 
-constexpr std::initializer_list<int> kCandidateWidths = {3, 5, 4, 4, 4, 8, 4, 3};
-
-QGroupBox* listGroup(const QString& title, QWidget* list) {
-    auto* group = new QGroupBox(title);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(list);
-    return group;
-}
-
 QLabel* guide(const QString& text) {
     auto* label = new QLabel(text);
     QFont f = label->font();

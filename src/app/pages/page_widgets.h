@@ -10,8 +10,22 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace lumivo::app {
+
+// Column widths of a scored name list, in characters.
+inline constexpr std::initializer_list<int> kCandidateWidths = {3, 5, 4, 4, 4, 8, 4, 3};
+
+// A group box holding one list.
+inline QGroupBox* listGroup(const QString& title, QWidget* list) {
+    auto* group = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(list);
+    return group;
+}
 
 template <class Widget>
 Widget* named(Widget* widget, const QString& name) {

@@ -12,16 +12,6 @@
 namespace lumivo::app {
 namespace {
 
-// Column widths of a scored name list, in characters.
-constexpr std::initializer_list<int> kCandidateWidths = {3, 5, 4, 4, 4, 8, 4, 3};
-
-QGroupBox* listGroup(const QString& title, QWidget* list) {
-    auto* group = new QGroupBox(title);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(list);
-    return group;
-}
-
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();

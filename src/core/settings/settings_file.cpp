@@ -109,6 +109,18 @@ SettingsValues readSettings(const std::string& path) {
     return v;
 }
 
+namespace {
+
+// Creates the folder of `target` when it is missing; false with the reason when that fails.
+bool makeFolderOf(const fs::path& target, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) error = target.parent_path().string() + ": " + ec.message();
+    return !ec;
+}
+
+}  // namespace
+
 std::string readWebAddress(const std::string& path) {
     IniDocument doc = IniDocument::parse(readWholeFile(path));
     return doc.value("关于"_gbk, "官方网站"_gbk).value_or(std::string());
@@ -117,12 +129,7 @@ std::string readWebAddress(const std::string& path) {
 bool saveSettings(const std::string& path, const SettingsValues& values, std::string& error) {
     error.clear();
     fs::path target = resolvedTarget(path);
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        error = target.parent_path().string() + ": " + ec.message();
-        return false;
-    }
+    if (!makeFolderOf(target, error)) return false;
 
     IniDocument doc = IniDocument::parse(readWholeFile(target.string()));
     const std::pair<const std::string&, const std::string&> keys[] = {
@@ -165,12 +172,7 @@ bool saveSettings(const std::string& path, const SettingsValues& values, std::st
 bool settingsFolderWritable(const std::string& path, std::string& error) {
     error.clear();
     fs::path target = resolvedTarget(path);
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        error = target.parent_path().string() + ": " + ec.message();
-        return false;
-    }
+    if (!makeFolderOf(target, error)) return false;
     auto [fd, tempName] = createTempBeside(target, error);
     if (fd < 0) return false;
     ::close(fd);
