@@ -60,6 +60,9 @@ std::vector<TableDef> buildTables() {
         makeTable("ND_育儿百科", articles),
         makeTable("ND_算命风水", articles),
         makeTable("ND_百家姓", {{"Id", 0}, {"姓", 8}, {"姓氏起源", 1000}, {"聚集地", 1000}, {"历史名人", 1000}}),
+        // A family-name character is counted by the form it takes as a surname (范 stays 范, 于 stays 于),
+        // which often differs from the traditional form of the same character in a given name.
+        makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}),
     };
 }
 

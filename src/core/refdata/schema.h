@@ -1,5 +1,5 @@
 #pragma once
-// The nine reference tables: their names and column lists, in the order they are created and copied.
+// The reference tables (the nine of the original data file and the surname forms): their names and column lists, in the order they are created and copied.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,9 @@ inline constexpr int kId = 0, kCode = 1, kHanzi = 2, kSimplified = 3, kTradition
                      kSimplifiedStrokes = 5, kTraditionalStrokes = 6, kPinyin1 = 7, kPinyin2 = 8,
                      kInitial = 9, kFinal = 10, kRadical = 11, kElement = 12, kWubi = 13, kBasic = 14,
                      kDetailed = 15;
+}
+namespace surnameform {
+inline constexpr int kId = 0, kHanzi = 1, kForm = 2, kStrokes = 3;
 }
 
 }  // namespace lumivo
