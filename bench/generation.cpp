@@ -15,11 +15,12 @@ namespace {
 using namespace lumivo;
 
 class NullSink : public GenerationSink {
-public:
-    void showWaitWindow(bool) override {}
-    void setEnabled(JobControl, bool) override {}
-    void showPage(int) override {}
-    void showPoetryResultPage() override {}
+  public:
+    void jobStarted(NamingMode) override {}
+    void modeStarted(NamingMode) override {}
+    void namesReady(NamingMode) override {}
+    void firstRowListed(NamingMode) override {}
+    void jobFinished(NamingMode, JobOutcome) override {}
     void showMessage(const JobMessage&, std::function<void()> closed) override { closed(); }
     void appendRows(ResultList, std::vector<NameCandidate>) override {}
     void replaceRows(ResultList, std::vector<NameCandidate> rows) override { listed = rows.size(); }
@@ -30,7 +31,8 @@ public:
 
 ReferenceStore* loadedStore() {
     static ReferenceStore store;
-    static bool loaded = std::filesystem::exists(LUMIVO_DATA_FILE) && loadReferenceData(store, LUMIVO_DATA_FILE, nullptr);
+    static bool loaded =
+        std::filesystem::exists(LUMIVO_DATA_FILE) && loadReferenceData(store, LUMIVO_DATA_FILE, nullptr);
     return loaded ? &store : nullptr;
 }
 
@@ -55,8 +57,12 @@ void runMode(benchmark::State& state, NamingMode mode) {
     state.counters["listed"] = static_cast<double>(sink.listed);
 }
 
-void BM_HighScoreRun(benchmark::State& state) { runMode(state, NamingMode::HighScore); }
-void BM_SuperLuckyRun(benchmark::State& state) { runMode(state, NamingMode::SuperLucky); }
+void BM_HighScoreRun(benchmark::State& state) {
+    runMode(state, NamingMode::HighScore);
+}
+void BM_SuperLuckyRun(benchmark::State& state) {
+    runMode(state, NamingMode::SuperLucky);
+}
 BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
 

@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
 
     const MainPages& pages() const { return pages_; }
     QTabWidget* pageControl() const { return pageControl_; }
+    // Brings one of the pages of 高级选择夹1 to the front.
+    void showResultPage(QWidget* page) { pageControl_->setCurrentWidget(page); }
     QToolBar* toolbar() const { return toolbar_; }
     // The menu item "模式选择", disabled with toolbar button 0 while a job runs.
     QAction* modeChoiceMenuItem() const { return modeChoiceMenuItem_; }
@@ -182,8 +184,8 @@ class MainWindow : public QMainWindow {
     NamePronouncer& pronouncer() const { return *pronouncer_; }
 
   private:
-    void setUpReadAloud();      // the pronouncer and the English page's hint, as the window is built
-    ChartState chartState_;     // what the chart page holds from one query to the next
+    void setUpReadAloud();   // the pronouncer and the English page's hint, as the window is built
+    ChartState chartState_;  // what the chart page holds from one query to the next
     NamePronouncer* pronouncer_ = nullptr;
     // ---- end chart
 

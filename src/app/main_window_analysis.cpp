@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "name_list_view.h"
 #include "text/characters.h"
+#include "text/name_check.h"
 
 namespace lumivo::app {
 namespace {
@@ -123,21 +124,18 @@ void MainWindow::onDeleteRecord() {
 
 void MainWindow::onScoreName() {
     ScoringPage& page = *pages_.scoring;
-    const QString familyName = page.surname->text();
-    const QString givenName = page.givenName->text();
-    if (familyName.isEmpty() || characterCount(familyName) == 0)
-        return tell(this, QStringLiteral("请输入姓氏"));
-    if (givenName.isEmpty() || characterCount(givenName) == 0)
-        return tell(this, QStringLiteral("请输入名字"));
-    if (!gbkCanHold(familyName.toStdString()) || !gbkCanHold(givenName.toStdString()))
-        return tell(this, QStringLiteral("姓名里有字库中没有的字，无法评分。"));
-    if (characterCount(familyName) > 2)
-        return tell(this, QStringLiteral("姓氏应为一个或两个字，请重新输入。"));
-    if (characterCount(givenName) > 2)
-        return tell(this, QStringLiteral("名字应为一个或两个字，请重新输入。"));
+    // The program's one rule for a typed name; blanks around a part are not part of it.
+    const NamePartCheck familyCheck =
+        checkNamePartUtf8(page.surname->text().toStdString(), NamePartKind::Family);
+    if (!familyCheck.ok()) return tell(this, fromGbk(familyCheck.message));
+    const NamePartCheck givenCheck =
+        checkNamePartUtf8(page.givenName->text().toStdString(), NamePartKind::Given);
+    if (!givenCheck.ok()) return tell(this, fromGbk(givenCheck.message));
 
-    const std::string family = toGbk(familyName);
-    const std::string given = toGbk(givenName);
+    const std::string& family = familyCheck.text;
+    const std::string& given = givenCheck.text;
+    const QString familyName = fromGbk(family);
+    const QString givenName = fromGbk(given);
     const NameReport report = buildNameReport(context_.store, family, given);
     // The report page is rewritten as the name is scored; nothing shows it here.
     writePageFile(context_.paths, QStringLiteral("temp.html"), report.page);

@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "shell_open.h"
 #include "text/characters.h"
+#include "text/name_check.h"
 
 namespace lumivo::app {
 namespace {
@@ -31,15 +32,6 @@ const QString kNotice = QStringLiteral("提示");
 
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     showMessage(parent, icon, kNotice, text);
-}
-
-// One or two characters, each a Chinese character that GBK can hold.
-bool isFamilyName(const QString& text) {
-    const QList<uint> chars = text.toUcs4();
-    if (chars.isEmpty() || chars.size() > 2) return false;
-    for (uint c : chars)
-        if (QChar::script(c) != QChar::Script_Han) return false;
-    return gbkCanHold(text.toStdString());
 }
 
 std::filesystem::path filePath(const QString& path) {
@@ -91,8 +83,10 @@ void MainWindow::setUpGeneration() {
 // report. False, after telling the user, when the typed name cannot be used.
 bool MainWindow::familyNameAccepted() {
     const QString family = pages_.modeChoice->surname->text();
-    if (family.isEmpty() || isFamilyName(family)) return true;
-    tell(this, QMessageBox::Information, QStringLiteral("姓氏应为一个或两个汉字,请重新输入!"));
+    if (family.isEmpty()) return true;
+    const NamePartCheck check = checkNamePartUtf8(family.toStdString(), NamePartKind::Family);
+    if (check.ok()) return true;
+    tell(this, QMessageBox::Information, fromGbk(check.message));
     return false;
 }
 
@@ -100,7 +94,8 @@ GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
     GenerationRequest r;
     r.mode = mode;
     const ModeChoicePage& m = *pages_.modeChoice;
-    r.familyName = toGbk(m.surname->text());
+    // The family name as the one rule reads it: blanks around it are not part of it.
+    r.familyName = checkNamePartUtf8(m.surname->text().toStdString(), NamePartKind::Family).text;
     r.givenLength = m.nameLength->currentText() == QStringLiteral("二字") ? 2 : 1;
     r.sex = toGbk(m.sex->currentText());
     const GenerationCharSetting& g = generationChars_;

@@ -1,7 +1,5 @@
 #include "reference_loader.h"
 
-#include <chrono>
-
 #include "gbk_text.h"
 #include "refdata/reference_load.h"
 
@@ -55,21 +53,10 @@ bool ReferenceLoader::running() const {
 
 void ReferenceLoader::stopAndClose() {
     stopping_ = true;
-    if (thread_.joinable()) {
-        // close() interrupts a running statement and waits for the calls in flight; the loader then
-        // fails fast on the closed store. A load that had not yet opened the store could open it after
-        // that close, so close again until the loader has ended.
-        std::unique_lock lock(mutex_);
-        while (!done_) {
-            lock.unlock();
-            store_.close();
-            lock.lock();
-            doneChanged_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; });
-        }
-        lock.unlock();
-        thread_.join();
-    }
-    store_.close();
+    // Shutting the store down interrupts a running statement and waits for the calls in flight; the
+    // loader then fails fast, and a load that had not yet opened the store can no longer open it.
+    store_.shutDown();
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace lumivo::app

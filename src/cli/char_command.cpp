@@ -20,14 +20,12 @@ int runChar(const Context& context) {
 
     const TableDef& table = referenceTables().front();  // ND_CNWord
     std::vector<SqlValue> key{*character};
-    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, key);
-    bool found = st != 0 && !store.columnText(st, cnword::kHanzi).empty();
+    // Every column by its name, as the table holds it.
+    const Statement st = store.select("select * from ND_CNWord where 汉字=?"_gbk, key);
+    if (!st.hasRow()) return fail("no row for " + context.args[0] + " in ND_CNWord");
     std::ostringstream o;
-    if (found)
-        for (size_t i = 0; i < table.columns.size(); ++i)
-            o << out(table.columns[i].name) << "=" << out(store.columnText(st, static_cast<int>(i))) << "\n";
-    store.finalize(st);
-    if (!found) return fail("no row for " + context.args[0] + " in ND_CNWord");
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        o << out(table.columns[i].name) << "=" << out(st.text(static_cast<int>(i))) << "\n";
     std::cout << o.str();
     return kExitOk;
 }

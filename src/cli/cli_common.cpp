@@ -5,6 +5,7 @@
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "text/gbk.h"
+#include "text/name_check.h"
 
 namespace lumivo::cli {
 
@@ -28,6 +29,17 @@ std::optional<std::string> argumentToGbk(std::string_view utf8, std::string_view
     return utf8ToGbk(utf8);
 }
 
-std::string out(std::string_view gbk) { return gbkToUtf8(gbk); }
+std::optional<std::string> namePart(std::string_view utf8, bool family) {
+    NamePartCheck check = checkNamePartUtf8(utf8, family ? NamePartKind::Family : NamePartKind::Given);
+    if (!check.ok()) {
+        fail(gbkToUtf8(check.message));
+        return std::nullopt;
+    }
+    return std::move(check.text);
+}
+
+std::string out(std::string_view gbk) {
+    return gbkToUtf8(gbk);
+}
 
 }  // namespace lumivo::cli

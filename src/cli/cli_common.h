@@ -9,7 +9,7 @@
 namespace lumivo {
 class ReferenceStore;
 struct GenerationRequest;
-}
+}  // namespace lumivo
 
 namespace lumivo::cli {
 
@@ -17,7 +17,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 
 struct Context {
-    std::string dataFile;  // the reference data file, a file-system path
+    std::string dataFile;           // the reference data file, a file-system path
     std::vector<std::string> args;  // the command's own arguments (UTF-8)
 };
 
@@ -30,6 +30,10 @@ bool loadStore(const Context& context, ReferenceStore& store);
 
 // A command-line word as GBK, or nullopt (with a message printed) when GBK cannot hold it.
 std::optional<std::string> argumentToGbk(std::string_view utf8, std::string_view what);
+
+// A typed name part checked by the program's one rule (the window's messages); nullopt, with the
+// message printed, when it cannot be used. The result is GBK without surrounding blanks.
+std::optional<std::string> namePart(std::string_view utf8, bool family);
 
 // GBK to UTF-8 for printing.
 std::string out(std::string_view gbk);

@@ -17,11 +17,12 @@ namespace {
 
 // Keeps what the job shows; messages are printed as notes and closed at once.
 class PrintingSink : public GenerationSink {
-public:
-    void showWaitWindow(bool) override {}
-    void setEnabled(JobControl, bool) override {}
-    void showPage(int) override {}
-    void showPoetryResultPage() override {}
+  public:
+    void jobStarted(NamingMode) override {}
+    void modeStarted(NamingMode) override {}
+    void namesReady(NamingMode) override {}
+    void firstRowListed(NamingMode) override {}
+    void jobFinished(NamingMode, JobOutcome) override {}
     void showMessage(const JobMessage& message, std::function<void()> closed) override {
         std::cerr << "lumivo-cli: " << out(message.text) << "\n";
         closed();
@@ -49,8 +50,11 @@ const char* kUsage =
     "usage: lumivo-cli generate --mode MODE --family 张 [--sex 男|女] [--length 1|2] [--seed N] ...\n"
     "  MODE: high-score super-lucky classic combination pet english poetry\n"
     "  --fix-second 志 | --fix-third 强       a generation character (high-score, combination, poetry)\n"
-    "  --second ELEMENTS --third ELEMENTS      super-lucky: tick a position row with these elements (金木水火土)\n"
+    "  --second ELEMENTS --third ELEMENTS      super-lucky: tick a position row with these elements "
+    "(金木水火土)\n"
     "  --must ELEMENTS --must-not ELEMENTS    super-lucky: tick an all-characters row with these elements\n"
+    "                                         (without any of these four: --must 金木水火土, as the page "
+    "starts)\n"
     "  --chars TEXT                           combination: the characters to combine\n"
     "  --style AA|小A|A儿|阿A                 pet: the pet-name style\n"
     "  --given 明 [--english-style 1|2|3]     english: the Chinese given name and the style\n";
@@ -67,12 +71,6 @@ bool setRow(ElementFilterRow& row, const std::string& elementsUtf8) {
         rest.erase(at, std::string(names[i]).size());
     }
     return rest.empty();
-}
-
-// One or two characters, at least one of them Chinese.
-bool validFamilyName(const std::string& gbk) {
-    size_t count = splitCharacters(gbk).size();
-    return count >= 1 && count <= 2 && !keepHanzi(gbk).empty();
 }
 
 }  // namespace
@@ -98,14 +96,20 @@ int runGenerate(const Context& context) {
             poemTitle = a[++i];
             continue;
         }
-        if (!value(v)) return fail(option == "--help" ? kUsage : option + " needs a value\n" + kUsage);
+        if (option == "--help") {
+            std::cout << kUsage;
+            return kExitOk;
+        }
+        if (!value(v)) return fail(option + " needs a value\n" + kUsage);
         auto gbk = argumentToGbk(v, option);
         if (!gbk) return kExitBadInput;
         if (option == "--mode") {
             if (!kModes.count(v)) return fail("unknown mode: " + v + "\n" + kUsage);
             mode = v;
         } else if (option == "--family") {
-            request.familyName = *gbk;
+            auto family = namePart(v, true);
+            if (!family) return kExitBadInput;
+            request.familyName = *family;
         } else if (option == "--sex") {
             if (v != "男" && v != "女") return fail("--sex is 男 or 女");
             request.sex = *gbk;
@@ -122,18 +126,22 @@ int runGenerate(const Context& context) {
             if (splitCharacters(*gbk).size() != 1) return fail(option + " takes exactly one character");
             bool second = option == "--fix-second";
             request.generationChar = {true, second, !second, second ? *gbk : "", second ? "" : *gbk};
-        } else if (option == "--second" || option == "--third" || option == "--must" || option == "--must-not") {
-            FilterRow row = option == "--second" ? kSecondCharRow
+        } else if (option == "--second" || option == "--third" || option == "--must" ||
+                   option == "--must-not") {
+            FilterRow row = option == "--second"  ? kSecondCharRow
                             : option == "--third" ? kThirdCharRow
                             : option == "--must"  ? kMustHaveRow
                                                   : kMustNotHaveRow;
-            if (!setRow(request.filters[row], v)) return fail(option + " takes element characters of 金木水火土");
+            if (!setRow(request.filters[row], v))
+                return fail(option + " takes element characters of 金木水火土");
         } else if (option == "--chars") {
             request.combinationText = *gbk;
             charsGiven = true;
         } else if (option == "--style") {
-            const std::map<std::string, PetStyle> styles = {
-                {"AA", PetStyle::DoubleA}, {"小A", PetStyle::XiaoA}, {"A儿", PetStyle::AEr}, {"阿A", PetStyle::AhA}};
+            const std::map<std::string, PetStyle> styles = {{"AA", PetStyle::DoubleA},
+                                                            {"小A", PetStyle::XiaoA},
+                                                            {"A儿", PetStyle::AEr},
+                                                            {"阿A", PetStyle::AhA}};
             if (!styles.count(v)) return fail("--style is AA, 小A, A儿 or 阿A");
             request.petStyle = styles.at(v);
         } else if (option == "--given") {
@@ -147,8 +155,12 @@ int runGenerate(const Context& context) {
     }
     if (!mode) return fail(std::string("--mode is needed\n") + kUsage);
     request.mode = kModes.at(*mode);
-    if (!validFamilyName(request.familyName))
-        return fail("--family needs a family name of one or two characters, at least one of them Chinese");
+    // Without a filter option the super-lucky mode starts as its page does: all five elements present.
+    bool anyFilter = false;
+    for (const ElementFilterRow& row : request.filters) anyFilter = anyFilter || row.rowChecked;
+    if (request.mode == NamingMode::SuperLucky && !anyFilter)
+        request.filters[kMustHaveRow] = {true, {true, true, true, true, true}};
+    if (request.familyName.empty()) return fail("请输入姓氏");
     if (request.mode == NamingMode::Combination && keepHanzi(request.combinationText).empty())
         return fail("--chars needs at least one Chinese character");
     if (request.mode == NamingMode::English && splitCharacters(request.englishGivenName).empty())
@@ -170,7 +182,8 @@ int runGenerate(const Context& context) {
         o << text << "\n";
     } else if (request.mode == NamingMode::English) {
         for (const auto& row : sink.english)
-            o << row.cells[0] << '\t' << out(row.cells[1]) << '\t' << out(row.cells[2]) << '\t' << out(row.cells[3]) << '\n';
+            o << row.cells[0] << '\t' << out(row.cells[1]) << '\t' << out(row.cells[2]) << '\t'
+              << out(row.cells[3]) << '\n';
     } else {
         for (const auto& row : sink.rows) {
             for (size_t c = 0; c < row.cells.size(); ++c) o << (c ? "\t" : "") << out(row.cells[c]);

@@ -271,9 +271,14 @@ TEST_F(AnalysisTest, ScoringPageRefusesWhatItCannotScoreAndListsANameOnce) {
         {"  ", "明", "请输入姓氏"},
         {"王", "", "请输入名字"},
         {"欧阳", "", "请输入名字"},
-        {"司马相", "如", "姓氏应为一个或两个字，请重新输入。"},
-        {"王", "小明明", "名字应为一个或两个字，请重新输入。"},
-        {"王", "\xF0\xA0\x80\x80", "姓名里有字库中没有的字，无法评分。"},  // U+20000, outside GBK
+        {"司马相", "如", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"王", "小明明", "名字应为一个或两个汉字,请重新输入!"},
+        {"王", "\xF0\xA0\x80\x80", "名字应为一个或两个汉字,请重新输入!"},  // U+20000, outside GBK
+        // Digits, letters and markup are not Chinese characters: no row scores them.
+        {"张", "1", "名字应为一个或两个汉字,请重新输入!"},
+        {"A", "B", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"王", "<i", "名字应为一个或两个汉字,请重新输入!"},
+        {"王", "小 明", "名字应为一个或两个汉字,请重新输入!"},
     };
     for (const Case& c : refused) {
         score(QString::fromUtf8(c.family), QString::fromUtf8(c.given));
@@ -300,12 +305,10 @@ TEST_F(AnalysisTest, ScoringPageRefusesWhatItCannotScoreAndListsANameOnce) {
     const std::string shownScore = gbk(">") + toGbk(names->cell(1, 7)) + gbk("</font>");
     EXPECT_NE(page.find(shownScore), std::string::npos);
 
-    // Typed markup is text in the report, and the name is listed as typed.
-    score(QStringLiteral("王"), QStringLiteral("<i"));
-    EXPECT_EQ(names->rowCount(), 3);
-    const std::string escaped = pageFile("temp.html");
-    EXPECT_EQ(escaped.find("<b><</b>"), std::string::npos);
-    EXPECT_NE(escaped.find("<b>&lt;</b>"), std::string::npos);
+    // Blanks around a part are not part of the name: " 小明 " is the 小明 listed already.
+    score(QStringLiteral(" 王"), QStringLiteral("小明 "));
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_EQ(names->rowCount(), 2);
 }
 
 }  // namespace

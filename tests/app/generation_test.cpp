@@ -199,7 +199,8 @@ TEST_F(GenerationTest, ABadFamilyNameIsToldAndStartsNothing) {
         {"", "请输入姓氏!"},
         {"欧阳修", "姓氏应为一个或两个汉字,请重新输入!"},
         {"Li", "姓氏应为一个或两个汉字,请重新输入!"},
-        {"张 ", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"张1", "姓氏应为一个或两个汉字,请重新输入!"},
+        {"张 三", "姓氏应为一个或两个汉字,请重新输入!"},
     };
     for (const auto& c : cases) {
         setInputs(c.family, "单选框_高分起名");

@@ -3,6 +3,7 @@
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
+#include "text/name_check.h"
 
 namespace lumivo {
 namespace {
@@ -34,11 +35,7 @@ TEST(SplitCharacters, CutsAtTheByteAboveZ) {
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"张三", {"张", "三"}},
-        {"Ann", {"A", "n", "n"}},
-        {"   ", {}},
-        {"", {}},
-        {"张 三", {"张", " ", "三"}},
+        {"张三", {"张", "三"}}, {"Ann", {"A", "n", "n"}}, {"   ", {}}, {"", {}}, {"张 三", {"张", " ", "三"}},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8Pieces(c.text), c.pieces) << c.text;
 
@@ -53,8 +50,8 @@ TEST(KeepHanzi, KeepsOnlyTheHanziOfGb2312) {
     // 圣, a space, 诚, a full-width comma, the letter A and 杰: the three hanzi stay.
     EXPECT_EQ(gbkToUtf8(keepHanzi(utf8ToGbk("圣 诚，A杰"))), "圣诚杰");
     EXPECT_EQ(gbkToUtf8(keepHanzi(utf8ToGbk("明明1２"))), "明明");  // duplicates stay, digits go
-    EXPECT_EQ(keepHanzi(utf8ToGbk("ａｂｃ，。")), "");                 // full-width symbols go
-    EXPECT_EQ(keepHanzi("\xD5"), "");                                 // a lone lead byte is no character
+    EXPECT_EQ(keepHanzi(utf8ToGbk("ａｂｃ，。")), "");              // full-width symbols go
+    EXPECT_EQ(keepHanzi("\xD5"), "");                               // a lone lead byte is no character
 }
 
 TEST(FindWholeCharacter, NeverMatchesInsideATwoByteCharacter) {
@@ -64,6 +61,42 @@ TEST(FindWholeCharacter, NeverMatchesInsideATwoByteCharacter) {
     EXPECT_TRUE(containsWholeCharacter(utf8ToGbk("欧阳修"), utf8ToGbk("欧阳")));
     EXPECT_FALSE(containsWholeCharacter(utf8ToGbk("阳欧"), utf8ToGbk("欧阳")));
     EXPECT_EQ(findWholeCharacter("abc", ""), 0u);
+}
+
+TEST(NamePartCheck, OneOrTwoChineseCharactersWithoutTheBlanksAround) {
+    const std::string kEmptyFamily = "请输入姓氏", kBadFamily = "姓氏应为一个或两个汉字,请重新输入!";
+    const std::string kEmptyGiven = "请输入名字", kBadGiven = "名字应为一个或两个汉字,请重新输入!";
+    struct Case {
+        const char* utf8;
+        NamePartKind kind;
+        const char* text;     // the accepted part, or "" when refused
+        std::string message;  // UTF-8
+    };
+    const Case cases[] = {
+        {"张", NamePartKind::Family, "张", ""},
+        {"欧阳", NamePartKind::Family, "欧阳", ""},
+        {"  张\t", NamePartKind::Family, "张", ""},
+        {"\u3000伟\u3000", NamePartKind::Given, "伟", ""},  // full-width blanks too
+        {"圞", NamePartKind::Family, "圞", ""},             // GBK beyond GB2312
+        {"〇", NamePartKind::Given, "〇", ""},
+        {"", NamePartKind::Family, "", kEmptyFamily},
+        {"   ", NamePartKind::Given, "", kEmptyGiven},
+        {"司马相", NamePartKind::Family, "", kBadFamily},
+        {"张a", NamePartKind::Family, "", kBadFamily},
+        {"张 三", NamePartKind::Family, "", kBadFamily},
+        {"1", NamePartKind::Given, "", kBadGiven},
+        {"ab", NamePartKind::Given, "", kBadGiven},
+        {"，", NamePartKind::Given, "", kBadGiven},  // a full-width comma is no character of a name
+        {"\xF0\xA0\x80\x80", NamePartKind::Given, "", kBadGiven},  // outside GBK
+        {"😀", NamePartKind::Given, "", kBadGiven},
+    };
+    for (const Case& c : cases) {
+        const NamePartCheck check = checkNamePartUtf8(c.utf8, c.kind);
+        EXPECT_EQ(gbkToUtf8(check.text), c.text) << c.utf8;
+        EXPECT_EQ(gbkToUtf8(check.message), c.message) << c.utf8;
+    }
+    // A lone lead byte at the end of GBK text is no character.
+    EXPECT_FALSE(checkNamePart("\xD5\xC5\xD5", NamePartKind::Family).ok());
 }
 
 }  // namespace

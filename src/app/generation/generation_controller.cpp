@@ -79,17 +79,22 @@ class WindowGenerationSink : public GenerationSink {
         controller_.post(serial, [serial](GenerationController& c) { c.finish(serial); });
     }
 
-    void showWaitWindow(bool shown) override {
-        post([shown](GenerationController& c) { c.showWaitWindow(shown); });
+    void jobStarted(lumivo::NamingMode mode) override {
+        post([mode](GenerationController& c) { c.onJobStarted(mode); });
     }
-    void setEnabled(JobControl control, bool enabled) override {
-        post([control, enabled](GenerationController& c) { c.setControlEnabled(control, enabled); });
+    void modeStarted(lumivo::NamingMode mode) override {
+        post([mode](GenerationController& c) { c.onModeStarted(mode); });
     }
-    void showPage(int index) override {
-        post([index](GenerationController& c) { c.window_.pageControl()->setCurrentIndex(index); });
+    void namesReady(lumivo::NamingMode) override {
+        post([](GenerationController& c) { c.showWaitWindow(false); });
     }
-    void showPoetryResultPage() override {
-        post([](GenerationController& c) { c.window_.pages().poetry->steps->setCurrentIndex(2); });
+    void firstRowListed(lumivo::NamingMode mode) override {
+        post([mode](GenerationController& c) { c.onFirstRowListed(mode); });
+    }
+    void jobFinished(lumivo::NamingMode mode, JobOutcome outcome) override {
+        post([mode, outcome](GenerationController& c) {
+            c.onJobEnded(mode, outcome == JobOutcome::Completed);
+        });
     }
     void showMessage(const JobMessage& message, std::function<void()> closed) override {
         post([message, closed](GenerationController& c) { c.showJobMessage(message, closed); });
@@ -121,9 +126,7 @@ class WindowGenerationSink : public GenerationSink {
     }
 
   private:
-    void post(const std::function<void(GenerationController&)>& apply) {
-        controller_.post(serial_, apply);
-    }
+    void post(const std::function<void(GenerationController&)>& apply) { controller_.post(serial_, apply); }
 
     std::pair<QList<QStringList>, QList<int>> convert(const std::vector<NameCandidate>& rows) {
         QList<QStringList> cells;
@@ -231,19 +234,46 @@ void GenerationController::cancel() {
     handingOver_ = false;
     waitingCalls_.clear();
     closeJobMessages();
-    showWaitWindow(false);
-    for (JobControl c : {JobControl::ModeChoiceButton, JobControl::ModeChoiceMenuItem,
-                         JobControl::PetNameGenerate, JobControl::HighScoreExport})
-        setControlEnabled(c, true);
+    // A cancelled job leaves the window as a finished one would, so nothing stays disabled.
+    onJobEnded(mode_, true);
     const MainPages& p = window_.pages();
-    if (mode_ == lumivo::NamingMode::HighScore) {
-        setControlEnabled(JobControl::HighScoreRegenerate, true);
-        p.highScore->pauseButton->setText(QStringLiteral("暂停"));
-    } else if (mode_ == lumivo::NamingMode::SuperLucky) {
-        setControlEnabled(JobControl::SuperLuckyGenerate, true);
-        setControlEnabled(JobControl::SuperLuckyExport, true);
-        p.superLucky->pauseButton->setText(QStringLiteral("暂停"));
+    p.highScore->pauseButton->setText(QStringLiteral("暂停"));
+    p.superLucky->pauseButton->setText(QStringLiteral("暂停"));
+}
+
+void GenerationController::onJobStarted(lumivo::NamingMode) {
+    showWaitWindow(true);
+    for (JobControl c : controlsOffWhileAnyJobRuns()) setControlEnabled(c, false);
+}
+
+void GenerationController::onModeStarted(lumivo::NamingMode mode) {
+    const ModeControls& controls = modeControls(mode);
+    for (JobControl c : controls.offWhileRunning) setControlEnabled(c, false);
+    switch (controls.pageAtStart) {
+        case ResultPage::Classic:
+            window_.showResultPage(window_.pages().classic);
+            break;
+        case ResultPage::HighScore:
+            window_.showResultPage(window_.pages().highScore);
+            break;
+        case ResultPage::PoetryResults:
+            window_.pages().poetry->steps->setCurrentIndex(2);
+            break;
+        case ResultPage::None:
+            break;
     }
+}
+
+void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
+    showWaitWindow(false);
+    if (const auto pause = modeControls(mode).pause) setControlEnabled(*pause, true);
+}
+
+void GenerationController::onJobEnded(lumivo::NamingMode mode, bool completed) {
+    if (completed)
+        for (JobControl c : modeControls(mode).onWhenCompleted) setControlEnabled(c, true);
+    for (JobControl c : controlsOnWhenAnyJobEnds()) setControlEnabled(c, true);
+    showWaitWindow(false);
 }
 
 void GenerationController::pause() {

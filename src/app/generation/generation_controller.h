@@ -12,6 +12,7 @@
 
 #include "generation/generation_job.h"
 #include "generation/generation_sink.h"
+#include "generation/mode_controls.h"
 #include "generation/wait_window.h"
 
 namespace lumivo::app {
@@ -59,6 +60,10 @@ class GenerationController : public QObject {
     // Appends the rows from `from` on by parts; `replacing` first removes the rows the list shows.
     void handOverRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
                       const QList<int>& sortValues, qsizetype from, bool replacing);
+    void onJobStarted(lumivo::NamingMode mode);
+    void onModeStarted(lumivo::NamingMode mode);
+    void onFirstRowListed(lumivo::NamingMode mode);
+    void onJobEnded(lumivo::NamingMode mode, bool completed);
     void showWaitWindow(bool shown);
     void setControlEnabled(JobControl control, bool enabled);
     void showJobMessage(const JobMessage& message, const std::function<void()>& closed);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "analysis/page_templates.h"
+#include "numerology/char_record.h"
 #include "numerology/five_grids.h"
 #include "numerology/verdicts.h"
+#include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/characters.h"
@@ -15,31 +17,34 @@
 namespace lumivo {
 namespace {
 
-// One character position of the name, as the report reads it from ND_CNWord.
+// One character position of the name, as the report shows it.
 struct Position {
     bool present = false;  // the name part has a character here
     std::string text, traditional, pinyin, element;
     int32_t simplifiedStrokes = 0, traditionalStrokes = 0;
 };
 
-Position lookUp(ReferenceStore& store, const std::vector<std::string>& chars, size_t index) {
+// A family-name character shows the surname form it is counted by; the count itself comes from the
+// score, so that the page and the score can never disagree.
+Position lookUp(ReferenceStore& store, const std::vector<std::string>& chars, size_t index, bool family) {
     Position p;
     if (index >= chars.size()) return p;
     p.present = true;
     p.text = chars[index];
-    const SqlValue key[] = {p.text};
-    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, key);
+    const std::optional<CharacterRow> row = lookupCharacterRow(store, p.text);
     // A row counts only with an element and a simplified stroke count.
-    std::string element = store.columnText(st, cnword::kElement);
-    int32_t simplified = store.columnInt(st, cnword::kSimplifiedStrokes);
-    if (!element.empty() && simplified != 0) {
-        p.simplifiedStrokes = simplified;
-        p.traditionalStrokes = store.columnInt(st, cnword::kTraditionalStrokes);
-        p.element = element;
-        p.pinyin = store.columnText(st, cnword::kPinyin2);
-        p.traditional = store.columnText(st, cnword::kTraditional);
+    if (row && !row->element.empty() && row->simplifiedStrokes != 0) {
+        const CharRecord record =
+            family ? lookupFamilyCharRecord(store, p.text) : lookupCharRecord(store, p.text);
+        p.simplifiedStrokes = record.simplifiedStrokes;
+        p.traditionalStrokes = record.traditionalStrokes;
+        p.element = row->element;
+        p.pinyin = row->pinyin2;
+        p.traditional = row->traditional;
+        if (family)
+            if (const std::optional<SurnameForm> form = lookupSurnameForm(store, p.text))
+                p.traditional = form->form;
     }
-    store.finalize(st);
     return p;
 }
 
@@ -49,21 +54,21 @@ struct GridTexts {
 
 GridTexts numberTexts(ReferenceStore& store, int32_t n) {
     const SqlValue key[] = {int64_t{n}};
-    StatementHandle st = store.query("select * from ND_八一灵动数 where Id=?"_gbk, key);
-    auto col = [&](int i) { return store.columnText(st, i); };
+    const Statement st = store.select("select * from ND_八一灵动数 where Id=?"_gbk, key);
     GridTexts t;
-    t.verdict = col(1);
-    t.summary = col(2) + "(" + col(4) + ")";
-    // The labels 健康 and 含义 show each other's column: the page has always read them this way.
-    t.explanation = col(3) + "<BR>基业:"_gbk + col(5) + "<BR>家庭:"_gbk + col(6) + "<BR>健康:"_gbk + col(8) +
-                    "<BR>含义:"_gbk + col(7);
-    t.hints = col(9);
+    t.verdict = st.text(number::kVerdict);
+    t.summary = st.text(number::kSummary) + "(" + st.text(number::kSummary3) + ")";
+    t.explanation = st.text(number::kSummary2) + "<BR>基业:"_gbk + st.text(number::kFoundation) +
+                    "<BR>家庭:"_gbk + st.text(number::kFamily) + "<BR>健康:"_gbk + st.text(number::kHealth) +
+                    "<BR>含义:"_gbk + st.text(number::kMeaning);
+    t.hints = st.text(number::kHints);
     fillPlaceholder(t.hints, "|", "<BR>");
-    store.finalize(st);
     return t;
 }
 
-std::string number(const Position& p, int32_t value) { return p.present ? std::to_string(value) : std::string(); }
+std::string countText(const Position& p, int32_t value) {
+    return p.present ? std::to_string(value) : std::string();
+}
 
 }  // namespace
 
@@ -87,48 +92,36 @@ const std::string& scoreComment(float total) {
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
-    Position f1 = lookUp(store, family, 0);
-    Position f2 = family.size() > 1 ? lookUp(store, family, 1) : Position{};
-    Position g1 = lookUp(store, given, 0);
-    Position g2 = given.size() > 1 ? lookUp(store, given, 1) : Position{};
-    // The surname 于 alone is counted by its simplified strokes.
-    if (family.size() == 1 && f1.text == "于"_gbk && f1.simplifiedStrokes != 0) f1.traditionalStrokes = f1.simplifiedStrokes;
+    const Position f1 = lookUp(store, family, 0, true);
+    const Position f2 = family.size() > 1 ? lookUp(store, family, 1, true) : Position{};
+    const Position g1 = lookUp(store, given, 0, false);
+    const Position g2 = given.size() > 1 ? lookUp(store, given, 1, false) : Position{};
 
     NameReport report;
     NameScore& s = report.score;
-    s.grids = computeFiveGrids({f1.traditionalStrokes, f2.traditionalStrokes, family.size()},
-                               {g1.traditionalStrokes, g2.traditionalStrokes, given.size()});
+    // The score is the program's one score; the texts below are those of its grids.
+    s = NameScorer(store).score(familyName, givenName);
     const std::array<int32_t, 5> grids = {s.grids.tian, s.grids.ren, s.grids.di, s.grids.zong, s.grids.wai};
     std::array<GridTexts, 5> texts;
     for (size_t i = 0; i < 5; ++i) texts[i] = numberTexts(store, grids[i]);
 
-    s.talentKey = threeTalentKey(s.grids);
     const SqlValue talentKey[] = {s.talentKey};
-    StatementHandle st = store.query("select * from ND_三才配置 where 三才=?"_gbk, talentKey);
-    auto col = [&](int i) { return store.columnText(st, i); };
-    const std::string talentVerdict = col(2), talentSummary = col(3);
-    static const char* const kPoints[] = {"1、总论:", "<BR>2、性格:", "<BR>3、意志:", "<BR>4、事业:",
-                                          "<BR>5、家庭:", "<BR>6、婚姻:", "<BR>7、子女:", "<BR>8、社交:",
-                                          "<BR>9、精神:", "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
+    const Statement st = store.select("select * from ND_三才配置 where 三才=?"_gbk, talentKey);
+    auto col = [&](int i) { return st.text(i); };
+    const std::string talentVerdict = col(talent::kVerdict), talentSummary = col(talent::kSummary);
+    static const char* const kPoints[] = {
+        "1、总论:",     "<BR>2、性格:", "<BR>3、意志:", "<BR>4、事业:",  "<BR>5、家庭:",  "<BR>6、婚姻:",
+        "<BR>7、子女:", "<BR>8、社交:", "<BR>9、精神:", "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
     std::string talentExplanation;
-    for (int i = 0; i < 12; ++i) talentExplanation += utf8ToGbk(kPoints[i]) + col(5 + i);
-    const std::array<std::string, 4> influences = {col(17), col(18), col(19), col(20)};
-    store.finalize(st);
-
-    float total = 0;
-    for (size_t i = 0; i < 5; ++i) total = addWeighted(total, verdictFactor(texts[i].verdict), kVerdictWeights[i]);
-    total = addWeighted(total, verdictFactor(talentVerdict), kVerdictWeights[5]);
-    s.total = total;
-    s.score = static_cast<int32_t>(total);
-    for (const Position* p : {&f1, &f2, &g1, &g2}) {
-        s.simplifiedTotal += p->simplifiedStrokes;
-        s.elementText += p->element;
-    }
-    s.traditionalTotal = s.grids.zong;
+    for (int i = 0; i < 12; ++i) talentExplanation += utf8ToGbk(kPoints[i]) + col(talent::kOverall + i);
+    const std::array<std::string, 4> influences = {col(talent::kOnBase), col(talent::kOnSuccess),
+                                                   col(talent::kOnRelations), col(talent::kOnCharacter)};
 
     std::string& page = report.page;
     page = nameReportTemplate();
-    auto fill = [&](const char* placeholder, const std::string& value) { fillPlaceholder(page, utf8ToGbk(placeholder), value); };
+    auto fill = [&](const char* placeholder, const std::string& value) {
+        fillPlaceholder(page, utf8ToGbk(placeholder), value);
+    };
     // Pairs of positions are filled kind by kind, first the family's, then the given name's.
     auto fillPair = [&](const Position& a, const Position& b, const char* part) {
         const std::string n1 = std::string(part) + "1", n2 = std::string(part) + "2";
@@ -136,10 +129,10 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
         fill(("{简体" + n2 + "}").c_str(), escapeHtml(b.text));
         fill(("{繁体" + n1 + "}").c_str(), a.traditional);
         fill(("{繁体" + n2 + "}").c_str(), b.traditional);
-        fill(("{简体" + n1 + "笔划}").c_str(), number(a, a.simplifiedStrokes));
-        fill(("{简体" + n2 + "笔划}").c_str(), number(b, b.simplifiedStrokes));
-        fill(("{繁体" + n1 + "笔划}").c_str(), number(a, a.traditionalStrokes));
-        fill(("{繁体" + n2 + "笔划}").c_str(), number(b, b.traditionalStrokes));
+        fill(("{简体" + n1 + "笔划}").c_str(), countText(a, a.simplifiedStrokes));
+        fill(("{简体" + n2 + "笔划}").c_str(), countText(b, b.simplifiedStrokes));
+        fill(("{繁体" + n1 + "笔划}").c_str(), countText(a, a.traditionalStrokes));
+        fill(("{繁体" + n2 + "笔划}").c_str(), countText(b, b.traditionalStrokes));
         fill(("{" + n1 + "五行}").c_str(), a.element);
         fill(("{" + n2 + "五行}").c_str(), b.element);
         fill(("{" + n1 + "拼音}").c_str(), a.pinyin);
@@ -168,7 +161,7 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{成功运}", influences[1]);
     fill("{人际关系}", influences[2]);
     fill("{性格}", influences[3]);
-    fill("{总分建议}", scoreComment(total));
+    fill("{总分建议}", scoreComment(s.total));
     fill("{评分总分}", std::to_string(s.score));
     return report;
 }

@@ -1,5 +1,6 @@
 #include "generation/english_names.h"
 
+#include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/characters.h"
@@ -9,7 +10,8 @@ namespace lumivo {
 
 std::string englishInitialOf(std::string_view initial) {
     static const std::pair<std::string_view, std::string_view> kMap[] = {
-        {"a", "i"}, {"c", "s"}, {"j", "g"}, {"k", "ch"}, {"o", "a"}, {"q", "ch"}, {"x", "sh"}, {"y", "e"}, {"z", "th"},
+        {"a", "i"},  {"c", "s"},  {"j", "g"}, {"k", "ch"}, {"o", "a"},
+        {"q", "ch"}, {"x", "sh"}, {"y", "e"}, {"z", "th"},
     };
     for (const auto& [from, to] : kMap)
         if (initial == from) return std::string(to);
@@ -31,30 +33,24 @@ std::vector<EnglishNameRow> englishNameRows(ReferenceStore& store, std::string_v
     std::vector<std::string> chars = splitCharacters(givenName);
     if (chars.empty()) return rows;
 
-    const SqlValue key[] = {chars[0]};
-    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, key);
-    std::string initial = lowerAscii(store.columnText(st, cnword::kInitial));
-    if (initial.empty()) {
-        std::vector<std::string> pinyin = splitCharacters(store.columnText(st, cnword::kPinyin1));
+    const std::optional<CharacterRow> row = lookupCharacterRow(store, chars[0]);
+    std::string initial = row ? lowerAscii(row->initial) : std::string();
+    if (initial.empty() && row) {
+        std::vector<std::string> pinyin = splitCharacters(row->pinyin1);
         if (!pinyin.empty()) initial = lowerAscii(pinyin[0]);
     }
-    store.finalize(st);
     const std::string english = englishInitialOf(initial);
 
-    st = store.query("select * from ND_EName");
-    if (st != 0 && !store.columnText(st, 0).empty()) {
-        do {
-            std::string k = store.columnText(st, 2);
-            if (k.empty()) k = store.columnText(st, 1);
-            if (k == english && store.columnInt(st, 5) == style) {
-                EnglishNameRow row;
-                row.cells = {std::to_string(rows.size() + 1), store.columnText(st, 3), store.columnText(st, 6),
-                             store.columnText(st, 9)};
-                rows.push_back(std::move(row));
-            }
-        } while (store.nextRow(st));
-    }
-    store.finalize(st);
+    store.forEachRow("select * from ND_EName", {}, [&](const Statement& st) {
+        std::string k = st.text(ename::kIndex2);
+        if (k.empty()) k = st.text(ename::kIndex);
+        if (k == english && st.integer(ename::kSex) == style) {
+            EnglishNameRow name;
+            name.cells = {std::to_string(rows.size() + 1), st.text(ename::kName), st.text(ename::kChinese),
+                          st.text(ename::kMeaning)};
+            rows.push_back(std::move(name));
+        }
+    });
     return rows;
 }
 

@@ -23,44 +23,54 @@ constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 
 ResultList listOf(NamingMode mode) {
     switch (mode) {
-        case NamingMode::HighScore: return ResultList::HighScore;
-        case NamingMode::SuperLucky: return ResultList::SuperLucky;
-        case NamingMode::Poetry: return ResultList::Poetry;
-        case NamingMode::Combination: return ResultList::Combination;
-        case NamingMode::PetName: return ResultList::PetName;
-        default: return ResultList::English;
+        case NamingMode::HighScore:
+            return ResultList::HighScore;
+        case NamingMode::SuperLucky:
+            return ResultList::SuperLucky;
+        case NamingMode::Poetry:
+            return ResultList::Poetry;
+        case NamingMode::Combination:
+            return ResultList::Combination;
+        case NamingMode::PetName:
+            return ResultList::PetName;
+        default:
+            return ResultList::English;
     }
 }
 
 class JobRun {
-public:
+  public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
            const std::shared_ptr<JobControlState>& control)
         : req_(request), store_(store), sink_(sink), control_(*control), controlHandle_(control) {}
 
     void run() {
-        sink_.showWaitWindow(true);
-        sink_.setEnabled(JobControl::ModeChoiceButton, false);
-        sink_.setEnabled(JobControl::ModeChoiceMenuItem, false);
+        sink_.jobStarted(req_.mode);
         if (req_.familyName.empty()) {
             ask({"请输入姓氏"_gbk, MessageIcon::None, "提示"_gbk});
-            endOfJob();
+            sink_.jobFinished(req_.mode, JobOutcome::NoFamilyName);
             return;
         }
-        if (runMode()) endOfJob();
+        sink_.modeStarted(req_.mode);
+        if (runMode()) sink_.jobFinished(req_.mode, JobOutcome::Completed);
     }
 
-private:
+  private:
     // Returns false when the job was cancelled: a cancelled job leaves the window to its successor.
     bool runMode() {
         switch (req_.mode) {
-            case NamingMode::Classic: return runClassic();
-            case NamingMode::English: return runEnglish();
-            case NamingMode::HighScore: return runHighScore();
-            case NamingMode::SuperLucky: return runSuperLucky();
+            case NamingMode::Classic:
+                return runClassic();
+            case NamingMode::English:
+                return runEnglish();
+            case NamingMode::HighScore:
+                return runHighScore();
+            case NamingMode::SuperLucky:
+                return runSuperLucky();
             case NamingMode::Poetry:
             case NamingMode::Combination:
-            case NamingMode::PetName: return runUnshuffled();
+            case NamingMode::PetName:
+                return runUnshuffled();
         }
         return true;
     }
@@ -71,7 +81,6 @@ private:
     }
 
     bool runClassic() {
-        sink_.showPage(10);
         sink_.setClassicText("");
         std::vector<std::string> items = classicItems(req_.sex, req_.givenLength);
         shuffleInPlace(items, req_.shuffleSeed);
@@ -84,16 +93,12 @@ private:
     bool runEnglish() {
         std::vector<EnglishNameRow> rows = englishNameRows(store_, req_.englishGivenName, req_.englishStyle);
         if (!control_.checkpoint()) return false;
-        sink_.showWaitWindow(false);
+        sink_.namesReady(req_.mode);
         if (!rows.empty()) sink_.appendEnglishRows(std::move(rows));
         return true;
     }
 
     bool runHighScore() {
-        sink_.setEnabled(JobControl::HighScorePause, false);
-        sink_.setEnabled(JobControl::HighScoreRegenerate, false);
-        sink_.setEnabled(JobControl::HighScoreExport, false);
-        sink_.showPage(1);
         std::vector<std::string> chars = splitCharacters(characterSet());
         shuffleInPlace(chars, req_.shuffleSeed);
         chars.resize(std::min(chars.size(), size_t(req_.givenLength == 2 ? 400 : 1000)));
@@ -104,18 +109,14 @@ private:
         int threshold = req_.givenLength == 2 ? 90 : 0;
         if (req_.givenLength == 2 && req_.generationChar.enabled) {
             threshold = 0;
-            if (!ask({"设定辈份后,产生的名字较少,所以系统将显示全部名字"_gbk, MessageIcon::Warning, "提示"_gbk}))
+            if (!ask({"设定辈份后,产生的名字较少,所以系统将显示全部名字"_gbk, MessageIcon::Warning,
+                      "提示"_gbk}))
                 return false;
         }
-        if (!listScoredNames(names.givenNames, threshold, 10001, true)) return false;
-        sink_.setEnabled(JobControl::HighScoreRegenerate, true);
-        return true;
+        return listScoredNames(names.givenNames, threshold, 10001, true);
     }
 
     bool runSuperLucky() {
-        sink_.setEnabled(JobControl::SuperLuckyGenerate, false);
-        sink_.setEnabled(JobControl::SuperLuckyPause, false);
-        sink_.setEnabled(JobControl::SuperLuckyExport, false);
         std::vector<std::string> pool = splitCharacters(characterSet());
         shuffleInPlace(pool, req_.shuffleSeed);
         pool.push_back(req_.familyName);
@@ -129,17 +130,13 @@ private:
         finishCache();
         std::vector<std::string> names = filter.pair(secondList, thirdList, allList);
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
-        if (!listScoredNames(names, threshold, 100001, true)) return false;
-        sink_.setEnabled(JobControl::SuperLuckyGenerate, true);
-        sink_.setEnabled(JobControl::SuperLuckyExport, true);
-        return true;
+        return listScoredNames(names, threshold, 100001, true);
     }
 
     // 诗词起名, 组合起名 and 起小名: the pool in the order the user gave it, every score listed.
     bool runUnshuffled() {
         std::vector<std::string> pool;
         if (req_.mode == NamingMode::Poetry) {
-            sink_.showPoetryResultPage();
             pool = poetryPool(req_.poemChars, req_.familyName);
         } else if (req_.mode == NamingMode::Combination) {
             pool = combinationPool(req_.combinationText, req_.familyName);
@@ -149,15 +146,15 @@ private:
         PairingResult names;
         if (req_.mode == NamingMode::PetName) {
             bool ok = walkPool(pool, [&](const std::string& c, const CharRecord&) {
-                if (std::string name = petName(c, req_.petStyle); !name.empty()) names.givenNames.push_back(name);
-                sink_.setEnabled(JobControl::PetNameGenerate, false);
+                if (std::string name = petName(c, req_.petStyle); !name.empty())
+                    names.givenNames.push_back(name);
             });
             if (!ok) return false;
             finishCache();
         } else if (!pairPool(pool, names)) {
             return false;
         }
-        sink_.showWaitWindow(false);
+        sink_.namesReady(req_.mode);
         return listScoredNames(names.givenNames, 0, names.givenNames.size(), false);
     }
 
@@ -168,7 +165,8 @@ private:
             !ask({"一字名数理得分较低,所以软件自动降低评分标准!"_gbk, MessageIcon::Information, "提示"_gbk}))
             return false;
         const std::vector<std::string> copy = pool;  // the second characters, fixed before the walk
-        bool ok = walkPool(pool, [&](const std::string& c, const CharRecord&) { appendPairs(plan, c, copy, out); });
+        bool ok =
+            walkPool(pool, [&](const std::string& c, const CharRecord&) { appendPairs(plan, c, copy, out); });
         if (!ok) return false;
         finishCache();
         return true;
@@ -194,33 +192,38 @@ private:
         std::vector<std::string> family = splitCharacters(req_.familyName);
         if (family.size() > 1)
             for (const std::string& c : family) cache_.add(lookupCharRecord(store_, c));
+        // The family name counts by its surname forms, whatever the pool holds of the same characters.
+        std::vector<CharRecord> familyRecords;
+        for (const std::string& c : family) familyRecords.push_back(lookupFamilyCharRecord(store_, c));
+        cache_.setFamily(std::move(familyRecords));
         const GenerationCharSetting& g = req_.generationChar;
         if (g.enabled) cache_.add(lookupCharRecord(store_, g.fixSecond ? g.secondChar : g.thirdChar));
     }
 
-    bool listScoredNames(const std::vector<std::string>& names, int threshold, size_t capacity, bool stopsEarly) {
+    bool listScoredNames(const std::vector<std::string>& names, int threshold, size_t capacity,
+                         bool stopsEarly) {
         const ResultList list = listOf(req_.mode);
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
         auto flush = [&] {
             if (handedOver == rows.size()) return;
-            sink_.appendRows(list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
+            sink_.appendRows(
+                list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
             lastFlush = Clock::now();
         };
-        const JobControl pause = list == ResultList::SuperLucky ? JobControl::SuperLuckyPause : JobControl::HighScorePause;
         size_t step = 0;
         for (const std::string& g : names) {
             if (!control_.checkpoint(flush)) return false;
             if (containsWholeCharacter(g, req_.familyName)) continue;
             NameScore r = scoreName(req_.familyName, g, cache_, verdicts_);
-            if (r.score >= threshold) rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, g, r));
+            if (r.score >= threshold)
+                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, g, r));
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();
-                    sink_.showWaitWindow(false);
-                    sink_.setEnabled(pause, true);
+                    sink_.firstRowListed(req_.mode);
                 }
                 if (rows.size() + 1 == capacity) break;
             }
@@ -250,14 +253,6 @@ private:
         std::unique_lock lock(control_.mutex);
         control_.changed.wait(lock, [&] { return !control_.messageOpen || control_.cancelled; });
         return !control_.cancelled;
-    }
-
-    void endOfJob() {
-        sink_.setEnabled(JobControl::ModeChoiceButton, true);
-        sink_.setEnabled(JobControl::ModeChoiceMenuItem, true);
-        sink_.setEnabled(JobControl::PetNameGenerate, true);
-        sink_.setEnabled(JobControl::HighScoreExport, true);
-        sink_.showWaitWindow(false);
     }
 
     const GenerationRequest& req_;

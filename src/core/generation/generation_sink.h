@@ -1,45 +1,45 @@
 #pragma once
-// Everything a generation job shows goes through this interface. The window implements it by handing
-// each call to the interface thread (never blocking the worker); a test implements it as a recorder.
+// Everything a generation job reports goes through this interface, as events and rows; what each event
+// means for the controls is the window's business. The window implements it by handing each call to the
+// interface thread (never blocking the worker); a test implements it as a recorder.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "generation/generation_request.h"
 #include "generation/name_candidate.h"
 
 namespace lumivo {
 
 enum class ResultList { HighScore, SuperLucky, Poetry, Combination, PetName, English };
 
-// Controls whose state a job changes.
-enum class JobControl {
-    ModeChoiceButton,      // toolbar button 0 of 工具条1
-    ModeChoiceMenuItem,    // the menu item 模式选择
-    HighScorePause,        // 按钮_高分暂停
-    HighScoreRegenerate,   // 按钮_再生成一次
-    HighScoreExport,       // 按钮_高分导出
-    SuperLuckyGenerate,    // 按钮_超吉生成
-    SuperLuckyPause,       // 按钮_超吉暂停
-    SuperLuckyExport,      // 按钮_超吉导出
-    PetNameGenerate,       // 按钮_起小名
+// How a job ended. A cancelled job reports nothing more: its successor owns the window.
+enum class JobOutcome {
+    Completed,     // the mode ran to its end
+    NoFamilyName,  // refused before the mode began: there was no family name
 };
 
 enum class MessageIcon { None, Information, Warning };
 
 struct JobMessage {
-    std::string text;   // GBK
+    std::string text;  // GBK
     MessageIcon icon = MessageIcon::None;
     std::string title;  // GBK
 };
 
 class GenerationSink {
-public:
+  public:
     virtual ~GenerationSink() = default;
 
-    virtual void showWaitWindow(bool shown) = 0;
-    virtual void setEnabled(JobControl control, bool enabled) = 0;
-    virtual void showPage(int index) = 0;          // a page of 高级选择夹1
-    virtual void showPoetryResultPage() = 0;       // page 生成名字 of the poetry page's inner control
+    // The job has begun: it works until it lists its first row or ends.
+    virtual void jobStarted(NamingMode mode) = 0;
+    // The mode itself begins, once the inputs have been accepted.
+    virtual void modeStarted(NamingMode mode) = 0;
+    // The names are paired and are being scored: the wait is over for modes that list all at once.
+    virtual void namesReady(NamingMode mode) = 0;
+    // A mode that lists while it runs (高分起名, 超吉起名) has listed its first row: it can be paused now.
+    virtual void firstRowListed(NamingMode mode) = 0;
+    virtual void jobFinished(NamingMode mode, JobOutcome outcome) = 0;
     // Shows the message; `closed` must be called (from any thread) once the user has closed it.
     // The job waits for that, or for its cancellation.
     virtual void showMessage(const JobMessage& message, std::function<void()> closed) = 0;

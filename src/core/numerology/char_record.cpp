@@ -2,22 +2,27 @@
 
 #include <array>
 
-#include "refdata/reference_store.h"
-#include "refdata/schema.h"
-#include "text/gbk_literal.h"
+#include "refdata/character_rows.h"
 
 namespace lumivo {
 
 CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found) {
-    const SqlValue key[] = {std::string(character)};
-    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, key);
     CharRecord r;
     r.character = std::string(character);
-    r.simplifiedStrokes = store.columnInt(st, cnword::kSimplifiedStrokes);
-    r.traditionalStrokes = store.columnInt(st, cnword::kTraditionalStrokes);
-    r.element = store.columnText(st, cnword::kElement);
-    if (found) *found = !store.columnText(st, cnword::kHanzi).empty();
-    store.finalize(st);
+    const std::optional<CharacterRow> row = lookupCharacterRow(store, character);
+    if (row) {
+        r.simplifiedStrokes = row->simplifiedStrokes;
+        r.traditionalStrokes = row->traditionalStrokes;
+        r.element = row->element;
+    }
+    if (found) *found = row.has_value();
+    return r;
+}
+
+CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view character, bool* found) {
+    CharRecord r = lookupCharRecord(store, character, found);
+    if (const std::optional<SurnameForm> form = lookupSurnameForm(store, character))
+        r.traditionalStrokes = form->strokes;
     return r;
 }
 
@@ -37,7 +42,14 @@ void CharRecordCache::add(CharRecord record) {
     if (key >= 0 && (*firstIndex_)[key] == 0) (*firstIndex_)[key] = static_cast<int32_t>(records_.size());
 }
 
+const CharRecord* CharRecordCache::findFamily(std::string_view character) const {
+    for (const CharRecord& r : family_)
+        if (r.character == character) return &r;
+    return find(character);
+}
+
 void CharRecordCache::clear() {
+    family_.clear();
     records_.clear();
     firstIndex_->fill(0);
 }

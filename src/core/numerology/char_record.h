@@ -22,10 +22,15 @@ struct CharRecord {
 // `found` tells the two apart.
 CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
 
+// The same for a character of a family name: its numerology count is that of its surname form
+// (于 3, 范 11, 钟 as 鍾 17) where the surname table has one, its ND_CNWord count otherwise. Every
+// score of a family name goes through this, so that a list and a report never disagree.
+CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
+
 // Ordered records; a lookup takes the first record whose character matches exactly. Lookups of a
 // single character go through an index, so a cache of thousands of records costs no scan.
 class CharRecordCache {
-public:
+  public:
     CharRecordCache();
     void reserve(size_t n) { records_.reserve(n); }
     void add(CharRecord record);
@@ -36,9 +41,16 @@ public:
     // The first record for `character`, or nullptr.
     const CharRecord* find(std::string_view character) const;
 
-private:
+    // The records of the family name's characters (from lookupFamilyCharRecord), kept apart from the
+    // others: the same character may count differently in a family name and in a given name.
+    void setFamily(std::vector<CharRecord> records) { family_ = std::move(records); }
+    // The family record for `character`, else the ordinary one, else nullptr.
+    const CharRecord* findFamily(std::string_view character) const;
+
+  private:
     static int keyOf(std::string_view character);  // -1 when the text is not indexable
     std::vector<CharRecord> records_;
+    std::vector<CharRecord> family_;                          // at most two
     std::unique_ptr<std::array<int32_t, 65536>> firstIndex_;  // key -> index + 1, 0 for none
 };
 

@@ -16,20 +16,23 @@ struct PartChars {
     size_t count = 0;
 };
 
-PartChars lookUpPart(std::string_view text, const CharRecordCache& cache) {
+template <typename Find>
+PartChars lookUpPart(std::string_view text, Find&& find) {
     PartChars p;
     if (text.find_first_not_of(' ') == std::string_view::npos) return p;  // splits into nothing
     for (size_t pos = 0, len; (len = characterLength(text, pos)) != 0; pos += len) {
         if (p.count == 0)
-            p.first = cache.find(text.substr(pos, len));
+            p.first = find(text.substr(pos, len));
         else if (p.count == 1)
-            p.second = cache.find(text.substr(pos, len));
+            p.second = find(text.substr(pos, len));
         ++p.count;
     }
     return p;
 }
 
-int32_t traditional(const CharRecord* r) { return r ? r->traditionalStrokes : 0; }
+int32_t traditional(const CharRecord* r) {
+    return r ? r->traditionalStrokes : 0;
+}
 
 // The weighted sum of every combination of six verdict classes, summed once the way a score is
 // summed (addWeighted, in order): a score then costs one lookup instead of a chain of conversions.
@@ -40,7 +43,8 @@ struct WeightedTotals {
     WeightedTotals() {
         for (int index = 0; index < kSize; ++index) {
             float total = 0;
-            for (int k = 0, rest = index, divisor = kSize / kVerdictClasses; k < 6; ++k, divisor /= kVerdictClasses) {
+            for (int k = 0, rest = index, divisor = kSize / kVerdictClasses; k < 6;
+                 ++k, divisor /= kVerdictClasses) {
                 total = addWeighted(total, kClassFactors[rest / divisor], kVerdictWeights[k]);
                 rest %= divisor;
             }
@@ -56,12 +60,27 @@ float weightedTotal(const int (&classes)[6]) {
     return table.totals[index];
 }
 
+NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts);
+
 }  // namespace
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
                     const VerdictTables& verdicts) {
-    const PartChars family = lookUpPart(familyName, cache);
-    const PartChars given = lookUpPart(givenName, cache);
+    return scoreParts(lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); }),
+                      lookUpPart(givenName, [&](std::string_view c) { return cache.find(c); }), verdicts);
+}
+
+NameScore scoreName(std::string_view familyName, std::string_view givenName,
+                    const CharRecordCache& familyCache, const CharRecordCache& givenCache,
+                    const VerdictTables& verdicts) {
+    return scoreParts(lookUpPart(familyName, [&](std::string_view c) { return familyCache.find(c); }),
+                      lookUpPart(givenName, [&](std::string_view c) { return givenCache.find(c); }),
+                      verdicts);
+}
+
+namespace {
+
+NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts) {
     // A part of one character has no second; a part of more uses its first two.
     const CharRecord* f2 = family.count > 1 ? family.second : nullptr;
     const CharRecord* g2 = given.count > 1 ? given.second : nullptr;
@@ -98,6 +117,22 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName, con
     r.total = total;
     r.score = static_cast<int32_t>(total);
     return r;
+}
+
+}  // namespace
+
+NameScorer::NameScorer(ReferenceStore& store) : store_(store), verdicts_(VerdictTables::load(store)) {}
+
+NameScore NameScorer::score(std::string_view familyName, std::string_view givenName) {
+    for (size_t pos = 0, len; (len = characterLength(familyName, pos)) != 0; pos += len) {
+        const std::string_view c = familyName.substr(pos, len);
+        if (family_.find(c) == nullptr) family_.add(lookupFamilyCharRecord(store_, c));
+    }
+    for (size_t pos = 0, len; (len = characterLength(givenName, pos)) != 0; pos += len) {
+        const std::string_view c = givenName.substr(pos, len);
+        if (given_.find(c) == nullptr) given_.add(lookupCharRecord(store_, c));
+    }
+    return scoreName(familyName, givenName, family_, given_, verdicts_);
 }
 
 }  // namespace lumivo

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "numerology/char_record.h"
 #include "numerology/five_grids.h"
+#include "numerology/verdicts.h"
 
 namespace lumivo {
 
-class CharRecordCache;
-class VerdictTables;
+class ReferenceStore;
 
 struct NameScore {
     int32_t score = 0;
@@ -31,9 +32,30 @@ inline float addWeighted(float total, float factor, int32_t weight) {
 }
 
 // Scores family + given (GBK; the first two characters of each part count). Characters come from the
-// cache (a missing one counts 0 strokes and no element), verdicts from the tables. Allocates nothing
+// cache (the family name's from its family records; a missing one counts 0 strokes and no element),
+// verdicts from the tables. This is the one score of the program: lists, reports, the scoring page and
+// the command line all come here. Allocates nothing
 // for the usual names: the texts of the result fit the string's inline buffer.
 NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
                     const VerdictTables& verdicts);
+// The same with the family name's records and the given name's in caches of their own.
+NameScore scoreName(std::string_view familyName, std::string_view givenName,
+                    const CharRecordCache& familyCache, const CharRecordCache& givenCache,
+                    const VerdictTables& verdicts);
+
+// Scores typed names one after another (the scoring page, the report, the command line): each distinct
+// character is looked up once, the family's by its surname form, and kept for the next name.
+class NameScorer {
+  public:
+    explicit NameScorer(ReferenceStore& store);
+    // `familyName` and `givenName` are checked GBK name parts.
+    NameScore score(std::string_view familyName, std::string_view givenName);
+    const VerdictTables& verdicts() const { return verdicts_; }
+
+  private:
+    ReferenceStore& store_;
+    VerdictTables verdicts_;
+    CharRecordCache family_, given_;
+};
 
 }  // namespace lumivo

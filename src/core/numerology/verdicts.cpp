@@ -3,6 +3,7 @@
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
 #include "refdata/reference_store.h"
+#include "refdata/schema.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -16,22 +17,18 @@ int verdictClass(std::string_view verdict) {
     return 4;
 }
 
-float verdictFactor(std::string_view verdict) { return kClassFactors[verdictClass(verdict)]; }
+float verdictFactor(std::string_view verdict) {
+    return kClassFactors[verdictClass(verdict)];
+}
 
 std::string numberVerdict(ReferenceStore& store, int32_t n) {
     const SqlValue key[] = {int64_t{n}};
-    StatementHandle st = store.query("select * from ND_八一灵动数 where Id=?"_gbk, key);
-    std::string verdict = store.columnText(st, 1);
-    store.finalize(st);
-    return verdict;
+    return store.select("select * from ND_八一灵动数 where Id=?"_gbk, key).text(number::kVerdict);
 }
 
 std::string threeTalentVerdict(ReferenceStore& store, std::string_view key) {
     const SqlValue bound[] = {std::string(key)};
-    StatementHandle st = store.query("select * from ND_三才配置 where 三才=?"_gbk, bound);
-    std::string verdict = store.columnText(st, 2);
-    store.finalize(st);
-    return verdict;
+    return store.select("select * from ND_三才配置 where 三才=?"_gbk, bound).text(talent::kVerdict);
 }
 
 VerdictTables::VerdictTables() : numberDirect_(kDirect), numberSet_(kDirect, false) {
@@ -42,18 +39,10 @@ VerdictTables::VerdictTables() : numberDirect_(kDirect), numberSet_(kDirect, fal
 VerdictTables VerdictTables::load(ReferenceStore& store) {
     VerdictTables t;
     // Rows come in insertion order, which is the order a keyed query finds them in.
-    StatementHandle st = store.query("select Id, 吉凶 from ND_八一灵动数"_gbk);
-    if (st != 0 && !store.columnText(st, 0).empty()) {
-        do t.setNumber(store.columnInt(st, 0), store.columnText(st, 1));
-        while (store.nextRow(st));
-    }
-    store.finalize(st);
-    st = store.query("select 三才, 吉凶 from ND_三才配置"_gbk);
-    if (st != 0 && !store.columnText(st, 0).empty()) {
-        do t.setTalent(store.columnText(st, 0), store.columnText(st, 1));
-        while (store.nextRow(st));
-    }
-    store.finalize(st);
+    store.forEachRow("select Id, 吉凶 from ND_八一灵动数"_gbk, {},
+                     [&](const Statement& row) { t.setNumber(row.integer(0), row.text(1)); });
+    store.forEachRow("select 三才, 吉凶 from ND_三才配置"_gbk, {},
+                     [&](const Statement& row) { t.setTalent(row.text(0), row.text(1)); });
     return t;
 }
 
@@ -101,7 +90,7 @@ void VerdictTables::refreshTalentFactors() {
 std::string familyTianGeVerdict(std::string_view familyName, const CharRecordCache& cache,
                                 const VerdictTables& verdicts) {
     auto strokes = [&](std::string_view c) {
-        const CharRecord* r = cache.find(c);
+        const CharRecord* r = cache.findFamily(c);
         return r ? r->traditionalStrokes : 0;
     };
     std::vector<std::string> chars = splitCharacters(familyName);

@@ -2,54 +2,40 @@
 
 #include "analysis/page_templates.h"
 #include "refdata/reference_store.h"
+#include "refdata/schema.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 #include "text/html_escape.h"
 
 namespace lumivo {
-namespace {
-
-// Walks every row of a query; a query without rows gives none (not one empty row).
-template <typename Row>
-void eachRow(ReferenceStore& store, StatementHandle st, Row&& row) {
-    if (st != 0 && !store.columnText(st, 0).empty()) {
-        do row(st);
-        while (store.nextRow(st));
-    }
-    store.finalize(st);
-}
-
-}  // namespace
-
 std::vector<std::string> poetList(ReferenceStore& store) {
     std::vector<std::string> poets;
-    eachRow(store, store.query("select * from ND_Poet order by OrderId ASC"),
-            [&](StatementHandle st) { poets.push_back(store.columnText(st, 1)); });
+    store.forEachRow("select * from ND_Poet order by OrderId ASC", {},
+                     [&](const Statement& st) { poets.push_back(st.text(poet::kName)); });
     return poets;
 }
 
 std::vector<PoemTitle> poemsOfPoet(ReferenceStore& store, std::string_view poet) {
     std::vector<PoemTitle> poems;
     const SqlValue key[] = {std::string(poet)};
-    eachRow(store, store.query("select * from ND_全唐诗 where 作者=?"_gbk, key),
-            [&](StatementHandle st) { poems.push_back({store.columnInt(st, 0), store.columnText(st, 1)}); });
+    store.forEachRow("select * from ND_全唐诗 where 作者=?"_gbk, key, [&](const Statement& st) {
+        poems.push_back({st.integer(poem::kId), st.text(poem::kTitle)});
+    });
     return poems;
 }
 
 Poem findPoem(ReferenceStore& store, std::string_view poet, std::string_view title) {
     const SqlValue key[] = {std::string(poet), std::string(title)};
-    StatementHandle st = store.query("select * from ND_全唐诗 where 作者=? and 标题=?"_gbk, key);
-    Poem poem{store.columnText(st, 3), store.columnText(st, 4)};
-    store.finalize(st);
-    return poem;
+    const Statement st = store.select("select * from ND_全唐诗 where 作者=? and 标题=?"_gbk, key);
+    return Poem{st.text(poem::kContent), st.text(poem::kInitials)};
 }
 
 std::string poemPage(std::string_view poet, std::string_view title, std::string_view content) {
     std::string text = escapeHtml(content);
     fillPlaceholder(text, "。"_gbk, "。<br>"_gbk);
     const std::string heading = escapeHtml(poet) + ":" + escapeHtml(title);
-    return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><title>" + heading +
-           "</title></head><body><b>" + heading + "</b><br><br>" + text + "</body></html>";
+    return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><title>" +
+           heading + "</title></head><body><b>" + heading + "</b><br><br>" + text + "</body></html>";
 }
 
 std::vector<PoemCharBox> poemCharBoxes(std::string_view content, std::string_view nameChars) {

@@ -2,14 +2,13 @@
 
 #include "analysis/page_templates.h"
 #include "refdata/reference_store.h"
+#include "refdata/schema.h"
 #include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
 
 // Columns of both article tables.
-constexpr int kTitleColumn = 3;
-constexpr int kBodyColumn = 4;
 
 const std::string& titlesQuery(ArticleTable table) {
     return table == ArticleTable::Parenting ? "select * from ND_育儿百科 where 分类标题=?"_gbk
@@ -31,22 +30,18 @@ std::optional<ArticleTable> articleTableOfWord(std::string_view word) {
 
 std::vector<std::string> articleTitles(ReferenceStore& store, ArticleTable table, std::string_view category) {
     const SqlValue key[] = {std::string(category)};
-    StatementHandle st = store.query(titlesQuery(table), key);
+    Statement st = store.select(titlesQuery(table), key);
     std::vector<std::string> titles;
     // The first row is current after the query; an empty result still reads one (empty) title.
     do {
-        titles.push_back(store.columnText(st, kTitleColumn));
-    } while (store.nextRow(st));
-    store.finalize(st);
+        titles.push_back(st.text(article::kTitle));
+    } while (st.next());
     return titles;
 }
 
 std::string articleBody(ReferenceStore& store, ArticleTable table, std::string_view title) {
     const SqlValue key[] = {std::string(title)};
-    StatementHandle st = store.query(articleQuery(table), key);
-    std::string body = store.columnText(st, kBodyColumn);
-    store.finalize(st);
-    return body;
+    return store.select(articleQuery(table), key).text(article::kContent);
 }
 
 std::string articlePage(std::string_view title, std::string_view body) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <utility>
 
 #include "text/gbk.h"
 
@@ -10,9 +11,13 @@ namespace lumivo {
 namespace {
 
 // A handle is the statement's address, handed out as an opaque number.
-sqlite3_stmt* asStatement(StatementHandle h) { return reinterpret_cast<sqlite3_stmt*>(h); }  // NOLINT(performance-no-int-to-ptr)
+sqlite3_stmt* asStatement(StatementHandle h) {
+    return reinterpret_cast<sqlite3_stmt*>(h);
+}  // NOLINT(performance-no-int-to-ptr)
 
-std::string engineMessage(sqlite3* db) { return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string(); }
+std::string engineMessage(sqlite3* db) {
+    return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string();
+}
 
 bool isIdentifier(std::string_view s) {
     if (s.empty()) return false;
@@ -43,28 +48,82 @@ bool bindAll(sqlite3_stmt* st, std::span<const SqlValue> params) {
 
 const char* typeWord(int32_t code) {
     switch (code) {
-        case 1: return "Byte";
-        case 2: return "Smallint";
-        case 3: return "Integer";
-        case 4: return "BigInt";
-        case 5: return "Decimal";
-        case 6: return "Double";
-        case 7: return "Bit";
-        case 8: return "DateTime";
-        case 10: return "VarChar";
-        case 11: return "Blob";
-        case 12: return "Text";
-        default: return "";
+        case 1:
+            return "Byte";
+        case 2:
+            return "Smallint";
+        case 3:
+            return "Integer";
+        case 4:
+            return "BigInt";
+        case 5:
+            return "Decimal";
+        case 6:
+            return "Double";
+        case 7:
+            return "Bit";
+        case 8:
+            return "DateTime";
+        case 10:
+            return "VarChar";
+        case 11:
+            return "Blob";
+        case 12:
+            return "Text";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-ReferenceStore::~ReferenceStore() { close(); }
+Statement::~Statement() {
+    if (store_ != nullptr) store_->finalize(handle_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : store_(std::exchange(other.store_, nullptr)),
+      handle_(std::exchange(other.handle_, 0)),
+      row_(std::exchange(other.row_, false)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        if (store_ != nullptr) store_->finalize(handle_);
+        store_ = std::exchange(other.store_, nullptr);
+        handle_ = std::exchange(other.handle_, 0);
+        row_ = std::exchange(other.row_, false);
+    }
+    return *this;
+}
+
+bool Statement::next() {
+    row_ = row_ && store_->nextRow(handle_);
+    return row_;
+}
+
+std::string Statement::text(int column) const {
+    return row_ ? store_->columnText(handle_, column) : std::string();
+}
+
+int32_t Statement::integer(int column) const {
+    return row_ ? store_->columnInt(handle_, column) : 0;
+}
+
+ReferenceStore::~ReferenceStore() {
+    close();
+}
+
+void ReferenceStore::shutDown() {
+    {
+        std::unique_lock guard(lock_);
+        shutDown_ = true;
+    }
+    close();
+}
 
 bool ReferenceStore::open(const std::optional<std::string>& fileName, bool createIfMissing) {
     std::unique_lock guard(lock_);
-    if (db_ != nullptr) return false;
+    if (db_ != nullptr || shutDown_) return false;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (createIfMissing) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
@@ -154,7 +213,9 @@ bool ReferenceStore::runBound(std::string_view sql, std::span<const SqlValue> pa
     return rc == SQLITE_DONE;
 }
 
-StatementHandle ReferenceStore::query(std::string_view sql) { return query(sql, {}); }
+StatementHandle ReferenceStore::query(std::string_view sql) {
+    return query(sql, {});
+}
 
 StatementHandle ReferenceStore::query(std::string_view sql, std::span<const SqlValue> params) {
     std::shared_lock guard(lock_);
@@ -164,6 +225,16 @@ StatementHandle ReferenceStore::query(std::string_view sql, std::span<const SqlV
     if (st == nullptr) return 0;
     sqlite3_step(st);
     return reinterpret_cast<StatementHandle>(st);
+}
+
+Statement ReferenceStore::select(std::string_view sql, std::span<const SqlValue> params) {
+    std::shared_lock guard(lock_);
+    void* raw = nullptr;
+    prepareBound(sql, params, &raw);
+    auto* st = static_cast<sqlite3_stmt*>(raw);
+    if (st == nullptr) return {};
+    const bool row = sqlite3_step(st) == SQLITE_ROW;
+    return Statement(this, reinterpret_cast<StatementHandle>(st), row);
 }
 
 bool ReferenceStore::nextRow(StatementHandle statement) {

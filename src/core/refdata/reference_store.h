@@ -29,8 +29,35 @@ struct ColumnDef {
 // A value bound to a "?" of a statement: text (GBK) or an integer.
 using SqlValue = std::variant<std::string, int64_t>;
 
+class ReferenceStore;
+
+// A statement that finalizes itself. After ReferenceStore::select the first row, if any, is current;
+// next() moves to the following one. Reading past the rows gives empty texts and zeros.
+class Statement {
+  public:
+    Statement() = default;
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool hasRow() const { return row_; }
+    bool next();
+    std::string text(int column) const;  // GBK
+    int32_t integer(int column) const;
+
+  private:
+    friend class ReferenceStore;
+    Statement(ReferenceStore* store, StatementHandle handle, bool row)
+        : store_(store), handle_(handle), row_(row) {}
+    ReferenceStore* store_ = nullptr;
+    StatementHandle handle_ = 0;
+    bool row_ = false;
+};
+
 class ReferenceStore {
-public:
+  public:
     ReferenceStore() = default;
     ~ReferenceStore();
     ReferenceStore(const ReferenceStore&) = delete;
@@ -42,6 +69,9 @@ public:
     // still running is interrupted first. False when the store was not open.
     bool close();
     bool isOpen() const;
+    // Closes the store for good: a later open() fails, so a loader that is still starting cannot bring
+    // it back while the program ends.
+    void shutDown();
 
     bool exec(std::string_view sql, std::string& error);
     bool exec(std::string_view sql, std::span<const SqlValue> params, std::string& error);
@@ -54,6 +84,14 @@ public:
     std::string columnText(StatementHandle statement, int column);
     int32_t columnInt(StatementHandle statement, int column);
     bool finalize(StatementHandle statement);
+
+    // The same as query, as a statement that cleans up after itself.
+    Statement select(std::string_view sql, std::span<const SqlValue> params = {});
+    // Calls `row(statement)` for every row of the result, in order.
+    template <typename RowFn>
+    void forEachRow(std::string_view sql, std::span<const SqlValue> params, RowFn&& row) {
+        for (Statement st = select(sql, params); st.hasRow(); st.next()) row(st);
+    }
 
     bool createTable(std::string_view table, const std::vector<ColumnDef>& columns, std::string& error);
     static std::string createTableSql(std::string_view table, const std::vector<ColumnDef>& columns);
@@ -70,13 +108,14 @@ public:
     // Asks a statement running on another thread to stop (used at shutdown).
     void interrupt();
 
-private:
+  private:
     sqlite3* prepareBound(std::string_view sql, std::span<const SqlValue> params, void** statement);
     bool runBound(std::string_view sql, std::span<const SqlValue> params, std::string& error);
 
     // Calls take the lock shared; close takes it exclusively, so no call ever sees a closed connection.
     mutable std::shared_mutex lock_;
     sqlite3* db_ = nullptr;
+    bool shutDown_ = false;
 };
 
 }  // namespace lumivo

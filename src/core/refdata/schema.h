@@ -1,5 +1,6 @@
 #pragma once
-// The reference tables (the nine of the original data file and the surname forms): their names and column lists, in the order they are created and copied.
+// The reference tables (the nine of the original data file and the surname forms): their names and column
+// lists, in the order they are created and copied.
 #include <string>
 #include <vector>
 
@@ -18,12 +19,38 @@ inline constexpr int32_t kTypeVarChar = 10;
 
 const std::vector<TableDef>& referenceTables();
 
-// Column positions that other modules read by index after "select *".
+// Column positions of every table, read by name after "select *".
 namespace cnword {
 inline constexpr int kId = 0, kCode = 1, kHanzi = 2, kSimplified = 3, kTraditional = 4,
                      kSimplifiedStrokes = 5, kTraditionalStrokes = 6, kPinyin1 = 7, kPinyin2 = 8,
                      kInitial = 9, kFinal = 10, kRadical = 11, kElement = 12, kWubi = 13, kBasic = 14,
                      kDetailed = 15;
+}
+namespace talent {
+inline constexpr int kId = 0, kKey = 1, kVerdict = 2, kSummary = 3, kSummary2 = 4, kOverall = 5,
+                     kCharacter = 6, kWill = 7, kCareer = 8, kFamily = 9, kMarriage = 10, kChildren = 11,
+                     kSocial = 12, kSpirit = 13, kWealth = 14, kHealth = 15, kLaterYears = 16, kOnBase = 17,
+                     kOnSuccess = 18, kOnRelations = 19, kOnCharacter = 20;
+}
+namespace number {
+inline constexpr int kId = 0, kVerdict = 1, kSummary = 2, kSummary2 = 3, kSummary3 = 4, kFoundation = 5,
+                     kFamily = 6, kHealth = 7, kMeaning = 8, kHints = 9;
+}
+namespace ename {
+inline constexpr int kId = 0, kIndex = 1, kIndex2 = 2, kName = 3, kNameLength = 4, kSex = 5, kChinese = 6,
+                     kMorphology = 7, kLanguage = 8, kMeaning = 9;
+}
+namespace poet {
+inline constexpr int kId = 0, kName = 1, kPoemCount = 2, kOrder = 3;
+}
+namespace poem {
+inline constexpr int kId = 0, kTitle = 1, kAuthor = 2, kContent = 3, kInitials = 4, kLength = 5;
+}
+namespace article {
+inline constexpr int kId = 0, kCategoryId = 1, kCategoryTitle = 2, kTitle = 3, kContent = 4;
+}
+namespace surname {
+inline constexpr int kId = 0, kName = 1, kOrigin = 2, kPlaces = 3, kFamous = 4;
 }
 namespace surnameform {
 inline constexpr int kId = 0, kHanzi = 1, kForm = 2, kStrokes = 3;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include "analysis/character_page.h"
 #include "analysis/name_report.h"
+#include "numerology/char_record.h"
+#include "numerology/name_score.h"
+#include "numerology/verdicts.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
@@ -16,25 +18,30 @@ namespace {
 bool hasPlaceholder(const std::string& page) {
     for (size_t open = page.find('{'); open != std::string::npos; open = page.find('{', open + 1)) {
         size_t close = page.find('}', open);
-        if (close != std::string::npos && close > open + 1 && page.find_first_of(" \n\r\t", open) > close) return true;
+        if (close != std::string::npos && close > open + 1 && page.find_first_of(" \n\r\t", open) > close)
+            return true;
     }
     return false;
 }
 
 class Analysis : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db");
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
         std::string error;
         // Texts for the numbers the tests look at, and a surname row.
-        ASSERT_TRUE(store.exec(utf8ToGbk("update ND_八一灵动数 set 解释一='摘要', 解释二='释一', 解释三='详', 基业='基', "
-                                         "家庭='家', 健康='康', 含义='义', 数理暗示='甲|乙' where Id=12"),
-                               error))
+        ASSERT_TRUE(store.exec(
+            utf8ToGbk("update ND_八一灵动数 set 解释一='摘要', 解释二='释一', 解释三='详', 基业='基', "
+                      "家庭='家', 健康='康', 含义='义', 数理暗示='甲|乙' where Id=12"),
+            error))
             << error;
-        ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_百家姓 values (1, '欧阳', '源', '地', '人')"), error)) << error;
-        ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 拼音2='míng', 部首='日', 基本解释='光亮' where 汉字='明'"),
-                               error));
+        ASSERT_TRUE(
+            store.exec(utf8ToGbk("insert into ND_百家姓 values (1, '欧阳', '源', '地', '人')"), error))
+            << error;
+        ASSERT_TRUE(store.exec(
+            utf8ToGbk("update ND_CNWord set 拼音2='míng', 部首='日', 基本解释='光亮' where 汉字='明'"),
+            error));
     }
     std::string report(const char* family, const char* given, NameScore* score = nullptr) {
         NameReport r = buildNameReport(store, utf8ToGbk(family), utf8ToGbk(given));
@@ -57,21 +64,33 @@ TEST_F(Analysis, ReportFillsEveryPlaceholder) {
     EXPECT_EQ(s.grids.wai, 2);
     EXPECT_NE(page.find("天格-&gt; 12(木)"), std::string::npos);
     EXPECT_NE(page.find("摘要(详)"), std::string::npos);
-    EXPECT_NE(page.find("释一<BR>基业:基<BR>家庭:家<BR>健康:义<BR>含义:康"), std::string::npos);
+    // Each grid text stands under its own label.
+    EXPECT_NE(page.find("释一<BR>基业:基<BR>家庭:家<BR>健康:康<BR>含义:义"), std::string::npos);
     EXPECT_NE(page.find("甲<BR>乙"), std::string::npos);
     EXPECT_NE(page.find("你的名字很不好！"), std::string::npos);
     EXPECT_NE(page.find(">40</font>"), std::string::npos);
 }
 
-TEST_F(Analysis, TheSurnameYuAloneCountsItsSimplifiedStrokes) {
-    // The fixture gives 于 3 simplified and 3 traditional strokes; make the traditional count differ.
+TEST_F(Analysis, AFamilyNameCountsByItsSurnameFormInTheReportAndTheList) {
+    // The fixture counts 于 as a surname by 于 (3); give its row another count, as 於 would have.
     std::string error;
-    ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 繁体笔画数=9 where 汉字='于'"), error));
-    NameScore alone, inPair;
-    report("于", "明", &alone);
+    ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 繁体笔画数=8 where 汉字='于'"), error));
+    NameScore alone, inPair, given;
+    const std::string page = report("于", "明", &alone);
     report("欧于", "明", &inPair);
+    report("王", "于", &given);
     EXPECT_EQ(alone.grids.tian, 3 + 1);
-    EXPECT_EQ(inPair.grids.tian, 15 + 9);
+    EXPECT_EQ(inPair.grids.tian, 15 + 3);
+    EXPECT_EQ(given.grids.di, 8 + 1);  // a given name keeps the row's count
+    // The list's score of the same name is the report's.
+    CharRecordCache cache;
+    cache.add(lookupCharRecord(store, "明"_gbk));
+    cache.add(lookupCharRecord(store, "于"_gbk));
+    cache.setFamily({lookupFamilyCharRecord(store, "于"_gbk)});
+    const NameScore listed = scoreName("于"_gbk, "明"_gbk, cache, VerdictTables::load(store));
+    EXPECT_EQ(listed.grids.tian, alone.grids.tian);
+    EXPECT_EQ(listed.score, alone.score);
+    EXPECT_EQ(NameScorer(store).score("于"_gbk, "明"_gbk).score, alone.score);
 }
 
 TEST_F(Analysis, TypedTextIsEscapedAndUnknownCharactersLeaveEmptyCells) {
@@ -87,8 +106,11 @@ TEST(ScoreComment, BandsHaveATolerance) {
         float total;
         const char* start;
     };
-    const Case cases[] = {{100, "你的名字取得非常棒"}, {90, "你的名字取得非常棒"}, {89.99f, "你的名字取得不错"},
-                          {60, "你的名字不太好"},      {59.5f, "你的名字很不好"}};
+    const Case cases[] = {{100, "你的名字取得非常棒"},
+                          {90, "你的名字取得非常棒"},
+                          {89.99f, "你的名字取得不错"},
+                          {60, "你的名字不太好"},
+                          {59.5f, "你的名字很不好"}};
     for (const Case& c : cases) EXPECT_EQ(gbkToUtf8(scoreComment(c.total)).rfind(c.start, 0), 0u) << c.total;
 }
 

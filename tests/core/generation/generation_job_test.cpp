@@ -61,10 +61,13 @@ TEST(Pools, TakeTheCharactersTheUserGave) {
     // Typed text keeps its hanzi; the family name is appended unless it is already there.
     EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣 诚,A杰"), "张"_gbk)),
               (std::vector<std::string>{"圣", "诚", "杰", "张"}));
-    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣张杰"), "张"_gbk)), (std::vector<std::string>{"圣", "张", "杰"}));
-    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣"), "欧阳"_gbk)), (std::vector<std::string>{"圣", "欧", "阳"}));
+    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣张杰"), "张"_gbk)),
+              (std::vector<std::string>{"圣", "张", "杰"}));
+    EXPECT_EQ(utf8List(combinationPool(utf8ToGbk("圣"), "欧阳"_gbk)),
+              (std::vector<std::string>{"圣", "欧", "阳"}));
     // Ticked poem boxes in creation order, each character once.
-    std::vector<PoemCharBox> boxes = {{"床"_gbk, true}, {"前"_gbk, false}, {"明"_gbk, true}, {"床"_gbk, true}};
+    std::vector<PoemCharBox> boxes = {
+        {"床"_gbk, true}, {"前"_gbk, false}, {"明"_gbk, true}, {"床"_gbk, true}};
     EXPECT_EQ(utf8List(poetryPool(boxes, "李"_gbk)), (std::vector<std::string>{"床", "明", "李"}));
     EXPECT_EQ(utf8List(poetryPool({}, "李"_gbk)), (std::vector<std::string>{"李"}));
     EXPECT_EQ(petNamePool("杨"_gbk).size(), 2827u);  // 杨 stands in the set already
@@ -96,8 +99,10 @@ TEST(SuperLuckyFilter, ReadsTheRowsAndPairs) {
     EXPECT_EQ(all, std::vector<std::string>{"A"});
     EXPECT_EQ(SuperLuckyFilter::fromRows({}).pair({"A"}, {"B"}, {"C"}), std::vector<std::string>{});
 
-    const std::pair<const char*, int> thresholds[] = {{"大凶", 96}, {"凶", 98}, {"中", 99}, {"吉", 100}, {"大吉", 100}, {"", 0}};
-    for (auto [verdict, threshold] : thresholds) EXPECT_EQ(superLuckyThreshold(utf8ToGbk(verdict)), threshold);
+    const std::pair<const char*, int> thresholds[] = {{"大凶", 96}, {"凶", 98},    {"中", 99},
+                                                      {"吉", 100},  {"大吉", 100}, {"", 0}};
+    for (auto [verdict, threshold] : thresholds)
+        EXPECT_EQ(superLuckyThreshold(utf8ToGbk(verdict)), threshold);
 }
 
 TEST(NameListExport, WritesHeaderRowsAndThePausedBlankRow) {
@@ -106,11 +111,12 @@ TEST(NameListExport, WritesHeaderRowsAndThePausedBlankRow) {
     NameCandidate row;
     row.cells = {"1", "张伟"_gbk, "13", "22", "火土"_gbk, "12,22,12,22,2", "木木木"_gbk, "40"};
     EXPECT_EQ(gbkToUtf8(nameListFileText({row}, true)),
-              header + "1    张伟    13    22    火土    12,22,12,22,2    木木木    40\r\n" + std::string(28, ' ') + "\r\n");
+              header + "1    张伟    13    22    火土    12,22,12,22,2    木木木    40\r\n" +
+                  std::string(28, ' ') + "\r\n");
 }
 
 class JobFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
@@ -149,10 +155,10 @@ TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
         }
     }
     EXPECT_TRUE(sink->messages.empty());
-    EXPECT_TRUE(sink->enabled[JobControl::HighScorePause]);
-    EXPECT_TRUE(sink->enabled[JobControl::HighScoreRegenerate]);
-    EXPECT_TRUE(sink->enabled[JobControl::ModeChoiceButton]);
-    EXPECT_EQ(sink->events.back(), "wait closed");
+    // The job speaks in events: the list could be paused from its first row, and the run ended.
+    const std::vector<std::string> expected = {"started", "mode started", "first row", "rows replaced",
+                                               "finished"};
+    EXPECT_EQ(sink->events, expected);
 }
 
 TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
@@ -198,7 +204,7 @@ TEST_F(JobFixture, UnshuffledModesListEveryScore) {
     r.petStyle = PetStyle::XiaoA;
     run(r);
     EXPECT_TRUE(sink->lists[ResultList::PetName].empty());
-    EXPECT_TRUE(sink->enabled[JobControl::PetNameGenerate]);
+    EXPECT_EQ(sink->events.back(), "finished");
 
     sink = std::make_shared<RecordingSink>();
     r.petStyle = PetStyle::AEr;
@@ -213,8 +219,9 @@ TEST_F(JobFixture, EnglishNamesFollowTheLetterMap) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"志强", 3, {"Zhane"}}, {"安明", 1, {"Ian", "Isaac"}}, {"小明", 1, {"Shane"}},
-        {"陈", 1, {"Charles"}}, {"  ", 1, {}},              {"龘", 1, {}},
+        {"志强", 3, {"Zhane"}}, {"安明", 1, {"Ian", "Isaac"}},
+        {"小明", 1, {"Shane"}}, {"陈", 1, {"Charles"}},
+        {"  ", 1, {}},          {"龘", 1, {}},
     };
     for (const Case& c : cases) {
         sink = std::make_shared<RecordingSink>();
@@ -237,7 +244,8 @@ TEST_F(JobFixture, EmptyFamilyNameEndsTheJobWithAMessage) {
     EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "请输入姓氏");
     EXPECT_EQ(gbkToUtf8(sink->messages[0].title), "提示");
     EXPECT_EQ(sink->classicText, "");
-    EXPECT_TRUE(sink->enabled[JobControl::ModeChoiceButton]);
+    const std::vector<std::string> expected = {"started", "message", "finished without family name"};
+    EXPECT_EQ(sink->events, expected);
 }
 
 TEST_F(JobFixture, PauseHoldsTheJobAndCancelEndsItEvenWhilePaused) {

@@ -6,15 +6,15 @@
 
 #include <cstring>
 #include <fstream>
-#include <set>
-#include <tuple>
 #include <random>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "generation/builtin_lists.h"
 #include "refdata/reference_store.h"
-#include "text/characters.h"
 #include "refdata/schema.h"
+#include "text/characters.h"
 #include "text/gbk.h"
 
 namespace lumivo::testing {
@@ -31,10 +31,9 @@ TempDir::~TempDir() {
 
 const std::vector<FixtureChar>& fixtureChars() {
     static const std::vector<FixtureChar> chars = {
-        {"张", 7, 11, "火"}, {"王", 4, 4, "土"},  {"伟", 6, 11, "土"}, {"明", 8, 8, "火"},
-        {"欧", 8, 15, "土"}, {"阳", 6, 17, "土"}, {"三", 3, 3, "金"},  {"修", 9, 10, "金"},
-        {"安", 6, 6, "土"},  {"于", 3, 3, "土"},  {"志", 7, 7, "火"},  {"小", 3, 3, "金"},
-        {"陈", 7, 16, "火"},
+        {"张", 7, 11, "火"}, {"王", 4, 4, "土"}, {"伟", 6, 11, "土"}, {"明", 8, 8, "火"}, {"欧", 8, 15, "土"},
+        {"阳", 6, 17, "土"}, {"三", 3, 3, "金"}, {"修", 9, 10, "金"}, {"安", 6, 6, "土"}, {"于", 3, 3, "土"},
+        {"志", 7, 7, "火"},  {"小", 3, 3, "金"}, {"陈", 7, 16, "火"},
     };
     return chars;
 }
@@ -54,7 +53,8 @@ std::vector<std::pair<std::string, std::string>> readTsv(const std::string& name
 
 void run(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << sql;
 }
 
 }  // namespace
@@ -76,11 +76,13 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
     int id = 1;
     for (const FixtureChar& c : fixtureChars()) {
         std::ostringstream sql;
-        sql << "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性) values (" << id++ << ", '"
-            << c.hanzi << "', '" << c.hanzi << "', " << c.simplified << ", " << c.traditional << ", '" << c.element
-            << "')";
+        sql << "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性) values (" << id++
+            << ", '" << c.hanzi << "', '" << c.hanzi << "', " << c.simplified << ", " << c.traditional
+            << ", '" << c.element << "')";
         run(db, sql.str());
     }
+    // Surname forms: 于 counts as 于 (3) in a family name, whatever its row says for a given name.
+    run(db, "insert into ND_姓氏字形 (Id, 汉字, 字形, 笔画数) values (1, '于', '于', 3)");
     // Readings for the English-name lookups: 声母 and 拼音1.
     for (const char* sql : {"update ND_CNWord set 声母='zh', 拼音1='zhi' where 汉字='志'",
                             "update ND_CNWord set 声母='', 拼音1='an' where 汉字='安'",
@@ -89,36 +91,46 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
         run(db, sql);
     if (options.builtinChars) {
         const char* elements[] = {"金", "木", "水", "火", "土"};
-        std::string all = gbkToUtf8(builtinList(BuiltinList::PetNameChars) + builtinList(BuiltinList::ClassicMaleChars));
+        std::string all =
+            gbkToUtf8(builtinList(BuiltinList::PetNameChars) + builtinList(BuiltinList::ClassicMaleChars));
         std::set<std::string> seen;
         for (const FixtureChar& c : fixtureChars()) seen.insert(c.hanzi);
         for (const std::string& gbkChar : splitCharacters(utf8ToGbk(all))) {
             std::string c = gbkToUtf8(gbkChar);
             if (!seen.insert(c).second) continue;
-            unsigned code = static_cast<unsigned char>(gbkChar[0]) * 256u + static_cast<unsigned char>(gbkChar[1]);
+            unsigned code =
+                static_cast<unsigned char>(gbkChar[0]) * 256u + static_cast<unsigned char>(gbkChar[1]);
             std::ostringstream sql;
-            sql << "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性) values (" << id++ << ", '"
-                << c << "', '" << c << "', " << 2 + code % 17 << ", " << 2 + code % 23 << ", '" << elements[code % 5]
-                << "')";
+            sql << "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性) values (" << id++
+                << ", '" << c << "', '" << c << "', " << 2 + code % 17 << ", " << 2 + code % 23 << ", '"
+                << elements[code % 5] << "')";
             run(db, sql.str());
         }
     }
     // English names: (EIndex, EIndex2, Name, Sex) in file order.
     int eid = 1;
-    for (auto [index, index2, name, sex] : std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
-             {"t", "th", "Thomas", 1}, {"i", "", "Ian", 1}, {"s", "sh", "Shane", 1}, {"c", "ch", "Charles", 1},
-             {"z", "zh", "Zhane", 3},  {"i", "", "Irene", 2}, {"i", "", "Isaac", 1}, {"s", "", "Simon", 1}}) {
+    for (auto [index, index2, name, sex] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
+             {"t", "th", "Thomas", 1},
+             {"i", "", "Ian", 1},
+             {"s", "sh", "Shane", 1},
+             {"c", "ch", "Charles", 1},
+             {"z", "zh", "Zhane", 3},
+             {"i", "", "Irene", 2},
+             {"i", "", "Isaac", 1},
+             {"s", "", "Simon", 1}}) {
         std::ostringstream sql;
-        sql << "insert into ND_EName values (" << eid++ << ", '" << index << "', '" << index2 << "', '" << name
-            << "', '" << std::strlen(name) << "', " << sex << ", '" << name << "译', '', '英语', '含义')";
+        sql << "insert into ND_EName values (" << eid++ << ", '" << index << "', '" << index2 << "', '"
+            << name << "', '" << std::strlen(name) << "', " << sex << ", '" << name
+            << "译', '', '英语', '含义')";
         run(db, sql.str());
     }
     for (const auto& [number, verdict] : readTsv("number-verdicts.tsv"))
         run(db, "insert into ND_八一灵动数 (Id, 吉凶) values (" + number + ", '" + verdict + "')");
     id = 1;
     for (const auto& [key, verdict] : readTsv("three-talent-verdicts.tsv"))
-        run(db, "insert into ND_三才配置 (Id, 三才, 吉凶) values (" + std::to_string(id++) + ", '" + key + "', '" +
-                    verdict + "')");
+        run(db, "insert into ND_三才配置 (Id, 三才, 吉凶) values (" + std::to_string(id++) + ", '" + key +
+                    "', '" + verdict + "')");
     // Poets out of order, so that an ordered query shows its order.
     if (poetColumns == 4) {
         run(db, "insert into ND_Poet values (1, '李白', '3', 2)");

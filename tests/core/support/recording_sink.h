@@ -12,23 +12,13 @@
 namespace lumivo::testing {
 
 class RecordingSink : public GenerationSink {
-public:
-    void showWaitWindow(bool shown) override {
-        std::lock_guard l(m);
-        events.push_back(shown ? "wait shown" : "wait closed");
-    }
-    void setEnabled(JobControl c, bool on) override {
-        std::lock_guard l(m);
-        enabled[c] = on;
-        events.push_back("enable " + std::to_string(int(c)) + (on ? " on" : " off"));
-    }
-    void showPage(int i) override {
-        std::lock_guard l(m);
-        events.push_back("page " + std::to_string(i));
-    }
-    void showPoetryResultPage() override {
-        std::lock_guard l(m);
-        events.push_back("poetry result page");
+  public:
+    void jobStarted(NamingMode) override { record("started"); }
+    void modeStarted(NamingMode) override { record("mode started"); }
+    void namesReady(NamingMode) override { record("names ready"); }
+    void firstRowListed(NamingMode) override { record("first row"); }
+    void jobFinished(NamingMode, JobOutcome outcome) override {
+        record(outcome == JobOutcome::Completed ? "finished" : "finished without family name");
     }
     void showMessage(const JobMessage& msg, std::function<void()> closed) override {
         std::unique_lock l(m);
@@ -63,10 +53,14 @@ public:
         classicText = text;
     }
 
+    void record(const char* event) {
+        std::lock_guard l(m);
+        events.push_back(event);
+    }
+
     std::mutex m;
     std::condition_variable changed;
     std::vector<std::string> events;
-    std::map<JobControl, bool> enabled;
     std::vector<JobMessage> messages;
     std::map<ResultList, std::vector<NameCandidate>> lists;
     std::vector<EnglishNameRow> english;
