@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "generation/builtin_lists.h"
 #include "reference_data_fixture.h"
@@ -24,6 +26,59 @@ TEST_F(ReferenceDataTest, NumberAndThreeTalentRowsHaveEveryColumn) {
     ASSERT_EQ(talents.size(), 125u);
     for (const auto& r : talents)
         for (int c = 1; c <= 20; ++c) EXPECT_FALSE(r[c].empty()) << gbkToUtf8(r[1]) << " column " << c;
+}
+
+// The three-talent texts read the row's own elements: a text may speak of generation (相生) only
+// where heaven and person, or person and earth, do generate one another; equal elements are 比和.
+TEST_F(ReferenceDataTest, ThreeTalentTextsSpeakOfGenerationOnlyWhereItHappens) {
+    const std::set<std::string> generating = {"木火"_gbk, "火土"_gbk, "土金"_gbk, "金水"_gbk, "水木"_gbk};
+    auto generates = [&](const std::string& a, const std::string& b) {
+        return generating.count(a + b) > 0 || generating.count(b + a) > 0;
+    };
+    int sameElementRows = 0;
+    for (const auto& r : rows("select * from ND_三才配置"_gbk)) {
+        std::vector<std::string> e = splitCharacters(r[1]);
+        ASSERT_EQ(e.size(), 3u) << gbkToUtf8(r[1]);
+        if (e[0] == e[1] && e[1] == e[2]) ++sameElementRows;
+        if (generates(e[0], e[1]) || generates(e[1], e[2])) continue;
+        for (int c = 3; c <= 20; ++c)
+            EXPECT_FALSE(containsWholeCharacter(r[c], "相生"_gbk))
+                << gbkToUtf8(r[1]) << ": " << gbkToUtf8(r[c]);
+    }
+    EXPECT_EQ(sameElementRows, 5);
+}
+
+// Each row is written for itself: no clause of eight or more characters stands in more than eight
+// of the 125 rows.
+TEST_F(ReferenceDataTest, ThreeTalentRowsDoNotShareTheirClauses) {
+    std::set<std::string> breaks;
+    for (const char* p :
+         {"，", "。", "；", "：", "、", "！", "？", "“", "”", "（", "）", "《", "》", "…", "—"})
+        breaks.insert(utf8ToGbk(p));
+    std::map<std::string, std::set<std::string>> rowsOfClause;
+    auto rowsOfTable = rows("select * from ND_三才配置"_gbk);
+    ASSERT_EQ(rowsOfTable.size(), 125u);
+    for (const auto& r : rowsOfTable) {
+        for (int c = 3; c <= 20; ++c) {
+            std::string clause;
+            size_t length = 0;
+            auto close = [&] {
+                if (length >= 8) rowsOfClause[clause].insert(r[1]);
+                clause.clear();
+                length = 0;
+            };
+            for (const std::string& ch : splitCharacters(r[c])) {
+                if (breaks.count(ch) > 0 || ch.size() == 1) {
+                    close();
+                    continue;
+                }
+                clause += ch;
+                ++length;
+            }
+            close();
+        }
+    }
+    for (const auto& [clause, keys] : rowsOfClause) EXPECT_LE(keys.size(), 8u) << gbkToUtf8(clause);
 }
 
 TEST_F(ReferenceDataTest, EverySurnameHasItsThreeTexts) {
