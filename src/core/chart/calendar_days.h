@@ -35,4 +35,10 @@ struct CstDateTime {
 };
 CstDateTime cstDateTime(CstSecond s);
 
+// The day the Chinese calendar gives a moment of China Standard Time. Until the end of 1928 the
+// calendar was reckoned for the Beijing meridian (UTC+7:45:40), 14 min 20 s behind UTC+8, so a new
+// moon or a solar term in the first minutes after midnight belongs to the day before; from 1929 on
+// the calendar follows UTC+8.
+int64_t calendarDayOf(CstSecond s);
+
 }  // namespace lumivo
