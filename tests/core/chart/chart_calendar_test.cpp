@@ -84,7 +84,7 @@ TEST(ChartCalendar, LunarDatesIncludingLeapMonthsAndNewYears) {
         {1916, 2, 3, 1, false, 1},  // that year's Spring Festival
         {1920, 11, 10, 10, false, 1},
         // From 1929 on UTC+8: the new moon of July 1933 at a few minutes past midnight begins the day.
-        {1933, 7, 22, 5, false, 30},
+        {1933, 7, 22, 5, true, 30},
         {1933, 7, 23, 6, false, 1},
     };
     for (const Case& c : cases) {
