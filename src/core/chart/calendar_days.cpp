@@ -50,9 +50,11 @@ CstDateTime cstDateTime(CstSecond s) {
 }
 
 int64_t calendarDayOf(CstSecond s) {
+    static const CstSecond kBeijingMeridianFrom = cstSecondOf(1912, 1, 1, 0);
     static const CstSecond kUtc8From = cstSecondOf(1929, 1, 1, 0);
     constexpr CstSecond kBeijingMeridianBehind = 14 * 60 + 20;
-    return dayNumberOf(s < kUtc8From ? s - kBeijingMeridianBehind : s);
+    bool beijing = s >= kBeijingMeridianFrom && s < kUtc8From;
+    return dayNumberOf(beijing ? s - kBeijingMeridianBehind : s);
 }
 
 }  // namespace lumivo

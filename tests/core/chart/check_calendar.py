@@ -18,7 +18,8 @@ guess of TT - UT is reported apart. What the sources say and why they differ:
   term moments therefore swing by up to +-9 s over the year and drift by about 7 s a century; it is held to
   25 s. Its new moons, where those errors nearly cancel, agree within two seconds. From 2018 on its TT - UT
   is an extrapolation that reaches 104 s in 2048, about 35 s above the trend of the observed values.
-* Before 1929 the calendar was reckoned on the Beijing meridian (UTC+7:45:40), and so is the chart's: the
+* From 1912 to 1928 the calendar was reckoned on the Beijing meridian (UTC+7:45:40), and so is the chart's
+  (the Qing calendar before it, from an older theory, is given as UTC+8 gives it, as lunardate does): the
   months 1914-11, 1916-02 and 1920-11, whose new moons fall minutes after midnight UTC+8, begin on
   1914-11-17, 1916-02-03 and 1920-11-10, as lunardate and the almanacs have them; this script checks
   these three days. From 1929 on the chart reckons in UTC+8, and lunardate disagrees on the days of four
@@ -51,7 +52,7 @@ BRANCHES = "子丑寅卯辰巳午未申酉戌亥"
 failures = []
 checks = ["solar terms by erfa", "solar terms by ephem", "new moons by ephem", "day pillars", "lunar dates",
           "months before 1929 on the Beijing meridian"]
-# Months whose new moon falls minutes after midnight UTC+8, before 1929: the day each begins on.
+# Months of 1912-1928 whose new moon falls minutes after midnight UTC+8: the day each begins on.
 BEIJING_MERIDIAN_MONTHS = [datetime.date(1914, 11, 17), datetime.date(1916, 2, 3), datetime.date(1920, 11, 10)]
 
 
@@ -244,8 +245,8 @@ for run in runs:
         fail(checks[4], "lunardate differs from %s to %s, and ephem puts the new moon on %s" % (run[0], run[-1], by_ephem))
         continue
     after_midnight = moment.hour * 3600 + moment.minute * 60 + moment.second
-    if start.year < 1929:
-        fail(checks[4], "lunardate differs from %s to %s, before 1929, where both reckon on the Beijing meridian"
+    if 1912 <= start.year < 1929:
+        fail(checks[4], "lunardate differs from %s to %s, from 1912 to 1928, where both reckon on the Beijing meridian"
              % (run[0], run[-1]))
         continue
     reason = ("lunardate still reckons on the Beijing meridian" if after_midnight < 14 * 60 + 20
