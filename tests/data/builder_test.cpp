@@ -248,6 +248,10 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
         {"落┮", "叮当。", ""},
         {"朱门", "红漆大门b045Ｂ。", ""},
         {"张陈", "1.陈设。 \n2.张耳﹑陈馀的并称。", "陈设。\n张耳、陈馀的并称。"},
+        {"张罗", "①张设罗网以捕鸟兽。借指门庭冷落穷巷可张罗。②搜罗；物色张罗合适人选。",
+         "张设罗网以捕鸟兽\n搜罗"},
+        {"伟岸", "①魁梧高大身躯伟岸。", ""},
+        {"张楚", "号为“张楚”。", "号为“张楚”。"},
         {"空白", "", ""},
     };
     CleaningStats stats;
@@ -255,7 +259,7 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
     EXPECT_EQ(stats.selfReferences, 2u);
     EXPECT_EQ(stats.measurements, 1u);
     EXPECT_EQ(stats.straySymbolEntries, 2u);
-    EXPECT_EQ(stats.emptyEntries, 3u);  // 逊遁, 犀牛 and the empty one
+    EXPECT_EQ(stats.emptyEntries, 4u);  // 逊遁, 犀牛, 伟岸 and the empty one
 }
 
 TEST(BuilderGlosses, NoEnglishWhereChineseIsExpected) {

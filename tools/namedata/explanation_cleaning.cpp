@@ -107,15 +107,27 @@ SenseOutcome cleanSense(std::u32string& sense, const std::u32string& word, Clean
         sense.replace(at, 4, U"（" + word + U"儿）");
     // Examples follow the sense without their colon; where they begin can only be told by the first
     // placeholder or separator, so they are cut off at the last break of the sense before it.
+    // An example glued on without any mark shows itself by the headword, which a definition does not
+    // use (unless quoted); with no break before it the sense cannot be told from the example.
     size_t marker = sense.find_first_of(U"～ㄧ｜◇");
+    bool byHeadword = false;
+    if (marker == std::u32string::npos && !word.empty()) {
+        for (size_t at = sense.find(word); at != std::u32string::npos; at = sense.find(word, at + 1)) {
+            if (at > 0 && (sense[at - 1] == U'“' || sense[at - 1] == U'（')) continue;
+            marker = at;
+            byHeadword = true;
+            break;
+        }
+    }
     if (marker != std::u32string::npos) {
-        size_t cut = marker;
+        size_t cut = std::u32string::npos;
         for (size_t i = marker; i > 0; --i) {
             if (endsSense(sense[i - 1])) {
                 cut = sense[i - 1] == U'）' ? i : i - 1;
                 break;
             }
         }
+        if (cut == std::u32string::npos) cut = byHeadword ? 0 : marker;
         sense.erase(cut);
         stats.examplesDropped++;
     }
