@@ -134,6 +134,10 @@ SenseOutcome cleanSense(std::u32string& sense, const std::u32string& word, Clean
     while (!sense.empty() && (sense.back() == U' ' || sense.back() == U'，' || sense.back() == U'；' ||
                               sense.back() == U'：' || sense.back() == U'、'))
         sense.pop_back();
+    // A sense that lost its examples ends as a sentence.
+    if (marker != std::u32string::npos && !sense.empty() &&
+        std::u32string(U"。？！”）》").find(sense.back()) == std::u32string::npos)
+        sense += U'。';
     size_t ideographs = 0;
     for (char32_t c : sense) ideographs += isIdeograph(c) ? 1 : 0;
     return ideographs < 2 ? SenseOutcome::Empty : SenseOutcome::Kept;
