@@ -1,6 +1,6 @@
 // lumivo-build-namedata: builds the reference data file (namedata.db) from the installed public
-// sources (Unihan, OpenCC, Rime's Wubi table and word list, chinese-poetry, cnchar-data) and the
-// team's own sources in data/. Run by the build; prints a coverage summary at its end.
+// sources (Unihan, OpenCC, Rime's Wubi table and word list, chinese-poetry, cnchar-data, pinyin-pro)
+// and the team's own sources in data/. Run by the build; prints a coverage summary at its end.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -12,18 +12,27 @@
 #include "character_table.h"
 #include "chinese_converter.h"
 #include "data_file_writer.h"
+#include "form_decisions.h"
+#include "generation/builtin_lists.h"
+#include "kangxi_strokes.h"
+#include "pinyin_pro.h"
 #include "poetry_tables.h"
 #include "radical_form.h"
+#include "surname_forms.h"
 #include "surname_table.h"
 #include "team_sources.h"
 #include "team_tables.h"
+#include "text/characters.h"
 #include "text/gbk.h"
+#include "traditional_candidates.h"
 #include "unihan.h"
+#include "utf8.h"
 #include "word_explanations.h"
 #include "wubi_codes.h"
 
 namespace fs = std::filesystem;
 using namespace lumivo::namedata;
+using lumivo::BuiltinList;
 
 namespace {
 
@@ -33,7 +42,8 @@ const char* kUsage =
     "  --data     the repository's data/ folder (the team's own sources)\n"
     "  --unicode  Debian unicode-data's folder (Unihan_*.txt.bz2, CJKRadicals.txt)\n"
     "  --opencc   OpenCC's data folder (s2t.json, t2s.json)\n"
-    "  --npm      the folder the set-up unpacks the npm packages into\n"
+    "  --npm      the folder the set-up unpacks the npm packages into (chinese-poetry, cnchar-data, "
+    "pinyin-pro)\n"
     "  --rime     Rime's data folder (wubi86.dict.yaml, essay.txt)\n";
 
 int fail(const std::string& message) {
@@ -71,20 +81,24 @@ int main(int argc, char** argv) {
     }
     const fs::path unicode = options["unicode"], opencc = options["opencc"], npm = options["npm"],
                    rime = options["rime"], data = options["data"];
-    const fs::path poetry = npm / "chinese-poetry", cnchar = npm / "cnchar-data";
+    const fs::path poetry = npm / "chinese-poetry", cnchar = npm / "cnchar-data",
+                   pinyinPro = npm / "pinyin-pro";
 
     // Every installed input, with the package that brings it.
     const std::vector<Input> inputs = {
         {unicode / "Unihan_IRGSources.txt.bz2", "the Debian package unicode-data"},
         {unicode / "Unihan_RadicalStrokeCounts.txt.bz2", "the Debian package unicode-data"},
         {unicode / "Unihan_Readings.txt.bz2", "the Debian package unicode-data"},
+        {unicode / "Unihan_Variants.txt.bz2", "the Debian package unicode-data"},
         {unicode / "CJKRadicals.txt", "the Debian package unicode-data"},
         {opencc / "s2t.json", "the Debian packages libopencc-dev and opencc"},
         {opencc / "t2s.json", "the Debian packages libopencc-dev and opencc"},
+        {opencc / "STCharacters.ocd2", "the Debian package opencc"},
         {rime / "wubi86.dict.yaml", "the Debian package rime-data-wubi"},
         {rime / "essay.txt", "the Debian package rime-essay"},
         {poetry / ".complete", "the npm package chinese-poetry@2.0.1"},
         {cnchar / ".complete", "the npm package cnchar-data@1.1.0"},
+        {pinyinPro / ".complete", "the npm package pinyin-pro@3.29.5"},
     };
     bool missing = false;
     for (const Input& in : inputs) {
@@ -113,18 +127,69 @@ int main(int argc, char** argv) {
     if (!frequencies) return fail(error);
     WordExplanations words(cnchar / "explanation", *frequencies,
                            [](std::string_view s) { return lumivo::gbkCanHold(s); });
+    std::optional<TraditionalCandidates> candidates =
+        TraditionalCandidates::load(opencc / "STCharacters.ocd2", *unihan, error);
+    if (!candidates) return fail(error);
+    std::optional<PinyinProReadings> readingOrder = PinyinProReadings::load(pinyinPro, error);
+    if (!readingOrder) return fail(error);
 
-    std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
-    if (!writer) return fail(error);
     BuildReport report;
-
     CharacterValues glosses = readGlosses(data / "texts" / "glosses", report);
     CharacterValues strokeExceptions =
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
-    writeCharacterTable(
-        {*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions}, *writer,
-        report);
+    CharacterValues mainReadings = readMainReadings(data / "readings" / "main-readings.tsv", report);
+
+    // The team's decisions on forms are checked before anything is written: a decision that is
+    // missing or does not fit stops the build with its file and line.
+    FormRules rules{[&](const std::string& c) {
+                        char32_t cp = soleCodePoint(c);
+                        return cp != 0 && unihan->find(cp) != nullptr && lumivo::gbkCanHold(c);
+                    },
+                    [&](const std::string& c) { return candidates->of(c); },
+                    [&](const std::string& c, const std::string& form) {
+                        // The team's count of a character's traditional form stands (kangxi-exceptions.tsv).
+                        if (auto it = strokeExceptions.values.find(c); it != strokeExceptions.values.end())
+                            return std::stoi(it->second);
+                        return numerologyStrokes(*unihan, soleCodePoint(form));
+                    }};
+    std::optional<FormDecisions> traditionalForms = readFormDecisions(
+        data / "strokes" / "traditional-forms.tsv", {"汉字", "繁体", "繁体笔画数", "说明"}, rules, error);
+    if (!traditionalForms) return fail(error);
+    std::optional<FormDecisions> surnameForms = readFormDecisions(
+        data / "strokes" / "surname-forms.tsv", {"汉字", "字形", "笔画数", "说明"}, rules, error);
+    if (!surnameForms) return fail(error);
+
+    std::vector<std::string> surnameChars = surnameCharacters((data / "texts" / "surnames.tsv").string());
+    std::vector<std::string> nameChars;
+    for (BuiltinList list :
+         {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars, BuiltinList::ClassicMaleNames,
+          BuiltinList::ClassicFemaleNames, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars})
+        for (const std::string& c : lumivo::splitCharacters(lumivo::builtinList(list)))
+            if (c != ",") nameChars.push_back(lumivo::gbkToUtf8(c));
+    nameChars.insert(nameChars.end(), surnameChars.begin(), surnameChars.end());
+    std::vector<std::string> ambiguous;
+    for (const std::string& c : nameChars)
+        if (candidates->of(c).size() > 1) ambiguous.push_back(c);
+    auto candidateList = [&](const std::string& c) {
+        std::string list = "forms:";
+        for (const std::string& f : candidates->of(c)) list += " " + f;
+        return list;
+    };
+    if (std::string missing = missingDecision(*traditionalForms, ambiguous, candidateList); !missing.empty())
+        return fail(missing);
+    if (std::string missing = missingDecision(
+            *surnameForms, surnameChars,
+            [](const std::string&) { return std::string("a character of a surname in surnames.tsv"); });
+        !missing.empty())
+        return fail(missing);
+
+    std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
+    if (!writer) return fail(error);
+    writeCharacterTable({*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions,
+                         *traditionalForms, *readingOrder, mainReadings},
+                        *writer, report);
+    writeSurnameFormTable(*surnameForms, *writer, report);
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);

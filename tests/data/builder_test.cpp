@@ -6,11 +6,15 @@
 #include <random>
 
 #include "build_report.h"
+#include "character_table.h"
 #include "data_file_writer.h"
+#include "explanation_cleaning.h"
+#include "form_decisions.h"
 #include "gbk_fallback.h"
 #include "json.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
+#include "pinyin_pro.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "team_tables.h"
@@ -121,6 +125,148 @@ TEST(BuilderWords, MeaningsBecomeOneNumberedLine) {
               "①明白人。②指明代人。③心地光明的人。");
     EXPECT_EQ(compactMeaning("①光亮②明白"), "①光亮②明白");
     EXPECT_EQ(compactMeaning("明天;今天的下一天 <b>"), "明天；今天的下一天 &lt;b&gt;");
+}
+
+// A small world for decision tables: 范 may be 範 or itself, 于 may be 於 or itself; the counts are
+// those of the forms.
+FormRules smallRules() {
+    static const std::map<std::string, int> kStrokes = {
+        {"范", 11}, {"範", 15}, {"于", 3}, {"於", 8}, {"王", 4}};
+    return {[](const std::string& c) { return kStrokes.count(c) != 0; },
+            [](const std::string& c) {
+                if (c == "范") return std::vector<std::string>{"範", "范"};
+                if (c == "于") return std::vector<std::string>{"於", "于"};
+                return std::vector<std::string>{c};
+            },
+            [](const std::string&, const std::string& form) { return kStrokes.at(form); }};
+}
+
+TEST(BuilderFormDecisions, ABadLineStopsWithFileLineAndReason) {
+    const std::string header = "汉字\t字形\t笔画数\t说明\n";
+    struct Case {
+        const char* body;
+        const char* where;  // ":LINE: " expected in the message
+        const char* reason;
+    } cases[] = {
+        {"范\t范\t11\t姓氏本字\n亍\t亍\t3\t未知\n", ":3: ", "unknown character"},
+        {"范\t笵\t11\t形近\n", ":2: ", "unknown form"},
+        {"范\t范\t11\t姓氏本字\n# 注\n范\t範\t15\t又一行\n", ":4: ", "decided twice (first on line 2)"},
+        {"范\t範\t11\t笔画不符\n", ":2: ", "does not match 範, which has 15 strokes"},
+        {"于\t王\t4\t不是它的字形\n", ":2: ", "is not a form of 于"},
+        {"于\t于\t三\t\n", ":2: ", "not a positive number"},
+        {"于\t于\t3\n", ":2: ", "4 tab-separated fields expected"},
+        {"于\t于\t3\t\n", ":2: ", "no reason given"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        dir.write("forms.tsv", header + c.body);
+        std::string error;
+        EXPECT_FALSE(readFormDecisions(dir.path() / "forms.tsv", {"汉字", "字形", "笔画数", "说明"},
+                                       smallRules(), error))
+            << c.body;
+        EXPECT_NE(error.find((dir.path() / "forms.tsv").string() + c.where), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    dir.write("other.tsv", "汉字\t繁体\t繁体笔画数\t说明\n范\t范\t11\t本字\n");
+    std::string error;
+    EXPECT_FALSE(
+        readFormDecisions(dir.path() / "other.tsv", {"汉字", "字形", "笔画数", "说明"}, smallRules(), error));
+    EXPECT_NE(error.find(":1: the header"), std::string::npos) << error;
+}
+
+TEST(BuilderFormDecisions, GoodTableAndTheCharactersItLacks) {
+    TempFolder dir;
+    dir.write(
+        "forms.tsv",
+        "# 姓氏字形\n汉字\t字形\t笔画数\t说明\n范\t范\t11\t姓氏本字\n于\t于\t3\t姓氏本字\n王\t王\t4\t本字\n");
+    std::string error;
+    auto decisions =
+        readFormDecisions(dir.path() / "forms.tsv", {"汉字", "字形", "笔画数", "说明"}, smallRules(), error);
+    ASSERT_TRUE(decisions) << error;
+    ASSERT_NE(decisions->find("于"), nullptr);
+    EXPECT_EQ(decisions->find("于")->strokes, 3);
+    EXPECT_EQ(decisions->find("于")->line, 4u);
+    EXPECT_EQ(decisions->find("範"), nullptr);
+    auto why = [](const std::string&) { return std::string("forms: 於 于"); };
+    EXPECT_EQ(missingDecision(*decisions, {"范", "于"}, why), "");
+    EXPECT_EQ(missingDecision(*decisions, {"范", "余", "于"}, why),
+              (dir.path() / "forms.tsv").string() + ": no decision for 余 (forms: 於 于)");
+}
+
+TEST(BuilderPinyin, MainReadingIsTheUsualOneAndNeverTheNeutralTone) {
+    struct Case {
+        std::vector<std::string> package, unihan;
+        std::string main, expected;
+    } cases[] = {
+        {{"zǐ"}, {"zi", "zǐ"}, "", "zǐ,zi"},                         // the package's order wins
+        {{"de", "dì", "dí"}, {"de"}, "", "dì,de,dí"},                // no neutral tone first
+        {{}, {"cháng", "zhǎng"}, "", "cháng,zhǎng"},                 // unknown to the package: Unihan's
+        {{"fèng", "féng"}, {"féng", "fèng"}, "féng", "féng,fèng"},   // the team's main reading
+        {{"lè", "yuè"}, {"yuè", "lè", "yào"}, "xyz", "lè,yuè,yào"},  // every reading kept
+        {{"zi"}, {}, "", "zi"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got = orderedReadings(c.package, c.unihan, c.main);
+        std::string joined;
+        for (const std::string& r : got) joined += (joined.empty() ? "" : ",") + r;
+        EXPECT_EQ(joined, c.expected);
+    }
+    EXPECT_TRUE(isNeutralTone("zi"));
+    EXPECT_TRUE(isNeutralTone("lü"));
+    EXPECT_FALSE(isNeutralTone("lǚ"));
+}
+
+TEST(BuilderPinyin, ReadsTheCharacterDictionaryOfPinyinPro) {
+    PinyinProReadings r = PinyinProReadings::parse(
+        "import x from 'y';\n\nconst map = {\n    'bǎng páng': ['膀'],\n    líng: [\n        '〇',\n        "
+        "'玲',\n    ],\n"
+        "    'zhǎng cháng': ['长'],\n};\nconst DICT1 = 1;\n");
+    EXPECT_EQ(r.of("玲"), (std::vector<std::string>{"líng"}));
+    EXPECT_EQ(r.of("膀"), (std::vector<std::string>{"bǎng", "páng"}));
+    EXPECT_EQ(r.of("长"), (std::vector<std::string>{"zhǎng", "cháng"}));
+    EXPECT_TRUE(r.of("明").empty());
+    EXPECT_EQ(PinyinProReadings::parse("no dictionary here").size(), 0u);
+}
+
+TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
+    struct Case {
+        const char* word;
+        const char* meaning;
+        const char* expected;  // the senses left, one per line
+    } cases[] = {
+        {"建立", "①开始成立～政权 ㄧ～新的工业基地。②开始产生 ；开始形成～友谊ㄧ～邦交。",
+         "开始成立。\n开始产生。"},
+        {"动笔", "用笔写或画（多指开始写或画）；落笔好久没～了ㄧ～之前，先要想一想。",
+         "用笔写或画（多指开始写或画）"},
+        {"张扬", "宣扬；声张四处张扬｜切勿张扬。", "宣扬。"},
+        {"谎花", "（～儿）不结果实的花，如南瓜、西瓜等的雄花。",
+         "（谎花儿）不结果实的花，如南瓜、西瓜等的雄花。"},
+        {"逊遁", "1.见\"逊遁\"。", ""},
+        {"张榜", "1.亦作\"张榜\"。 \n2.张贴文告。", "张贴文告。"},
+        {"犀牛", "哺乳纲，奇蹄目，犀科。体长22～45米，重2800～3000千克。", ""},
+        {"年龄", "人已经生活的年数，如20～30岁。", "人已经生活的年数，如20至30岁。"},
+        {"落┮", "叮当。", ""},
+        {"朱门", "红漆大门b045Ｂ。", ""},
+        {"张陈", "1.陈设。 \n2.张耳﹑陈馀的并称。", "陈设。\n张耳、陈馀的并称。"},
+        {"张罗", "①张设罗网以捕鸟兽。借指门庭冷落穷巷可张罗。②搜罗；物色张罗合适人选。",
+         "张设罗网以捕鸟兽。\n搜罗。"},
+        {"伟岸", "①魁梧高大身躯伟岸。", ""},
+        {"张楚", "号为“张楚”。", "号为“张楚”。"},
+        {"空白", "", ""},
+    };
+    CleaningStats stats;
+    for (const Case& c : cases) EXPECT_EQ(cleanMeaning(c.word, c.meaning, stats), c.expected) << c.word;
+    EXPECT_EQ(stats.selfReferences, 2u);
+    EXPECT_EQ(stats.measurements, 1u);
+    EXPECT_EQ(stats.straySymbolEntries, 2u);
+    EXPECT_EQ(stats.emptyEntries, 4u);  // 逊遁, 犀牛, 伟岸 and the empty one
+}
+
+TEST(BuilderGlosses, NoEnglishWhereChineseIsExpected) {
+    EXPECT_EQ(basicWithoutGloss(""), "暂无中文释义。");
+    EXPECT_EQ(basicWithoutGloss("bright"), "暂无中文释义。（英文释义）bright");
+    for (const char* c : {"啊", "蜒", "撼", "齄", "亍"}) EXPECT_TRUE(isGb2312Hanzi(c)) << c;
+    for (const char* c : {"鬱", "龍", "A", "，", "明月"}) EXPECT_FALSE(isGb2312Hanzi(c)) << c;
 }
 
 TEST(BuilderTeamTables, PartlyWrittenSourcesGiveWholeRowsOnly) {

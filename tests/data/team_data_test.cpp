@@ -105,8 +105,8 @@ TEST_F(ReferenceDataTest, EnglishNamesCoverEverySexAndReachableInitial) {
     EXPECT_GE(bySex[1], 450);
     EXPECT_GE(bySex[2], 450);
     EXPECT_GE(bySex[3], 150);
-    for (const char* key : {"b", "d", "f", "g", "h", "i", "l", "m", "n", "p", "r", "s", "t", "w", "a", "e", "ch",
-                            "sh", "th", "zh"}) {
+    for (const char* key : {"b", "d", "f", "g", "h", "i", "l",  "m",  "n",  "p",
+                            "r", "s", "t", "w", "a", "e", "ch", "sh", "th", "zh"}) {
         EXPECT_TRUE(sexesByKey[key].count(1)) << key;
         EXPECT_TRUE(sexesByKey[key].count(2)) << key;
     }
@@ -114,7 +114,8 @@ TEST_F(ReferenceDataTest, EnglishNamesCoverEverySexAndReachableInitial) {
 
 TEST_F(ReferenceDataTest, NameCharactersHaveAChineseGloss) {
     std::set<std::string> chars;
-    for (BuiltinList list : {BuiltinList::PetNameChars, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars})
+    for (BuiltinList list :
+         {BuiltinList::PetNameChars, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars})
         for (const std::string& c : splitCharacters(builtinList(list))) chars.insert(c);
     for (BuiltinList list : {BuiltinList::ClassicMaleNames, BuiltinList::ClassicFemaleNames})
         for (const std::string& name : splitAtCommas(builtinList(list)))
@@ -125,8 +126,10 @@ TEST_F(ReferenceDataTest, NameCharactersHaveAChineseGloss) {
         auto row = rows("select * from ND_CNWord where 汉字=?"_gbk, {c});
         ASSERT_EQ(row.size(), 1u) << gbkToUtf8(c);
         const std::string gloss = gbkToUtf8(row[0][14]);
-        // A Chinese gloss, not the English fallback.
-        EXPECT_TRUE(!gloss.empty() && gloss.rfind("〔英〕", 0) != 0) << gbkToUtf8(c) << ": " << gloss;
+        // A Chinese gloss, not the note that stands where there is none.
+        EXPECT_TRUE(!gloss.empty() && gloss.find("〔英〕") == std::string::npos &&
+                    gloss.find("暂无中文释义") == std::string::npos)
+            << gbkToUtf8(c) << ": " << gloss;
     }
 }
 

@@ -9,8 +9,10 @@
 #include "chinese_converter.h"
 #include "data_file_writer.h"
 #include "five_elements.h"
+#include "form_decisions.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
+#include "pinyin_pro.h"
 #include "radical_form.h"
 #include "text/gbk.h"
 #include "unihan.h"
@@ -52,12 +54,13 @@ struct Row {
 };
 
 struct Counts {
-    size_t traditionalDiffers = 0, traditionalOutsideGbk = 0;
+    size_t traditionalDiffers = 0, traditionalOutsideGbk = 0, traditionalDecided = 0;
+    size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
     size_t noReading = 0, readingsDropped = 0;
     size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
     size_t wubi = 0, glossesDropped = 0, glossTeam = 0, glossEnglish = 0, glossNone = 0,
-           definitionsDropped = 0, definitionOfTraditional = 0;
+           gb2312WithoutGloss = 0, definitionsDropped = 0, definitionOfTraditional = 0;
     size_t fromCompatibility = 0;
 };
 
@@ -80,6 +83,20 @@ const UnihanEntry* entryFor(const Unihan& unihan, char32_t& cp, Counts& counts) 
 }
 
 }  // namespace
+
+bool isGb2312Hanzi(const std::string& utf8Character) {
+    std::string gbk = utf8ToGbk(utf8Character);
+    if (gbk.size() != 2) return false;
+    auto lead = static_cast<unsigned char>(gbk[0]), trail = static_cast<unsigned char>(gbk[1]);
+    // Level 1 ends at D7F9: the five places after it are empty in GB2312.
+    return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE && !(lead == 0xD7 && trail >= 0xFA);
+}
+
+std::string basicWithoutGloss(const std::string& englishDefinition) {
+    std::string out = "暂无中文释义。";
+    if (!englishDefinition.empty()) out += "（英文释义）" + englishDefinition;
+    return out;
+}
 
 void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, BuildReport& report) {
     // The characters: every Unihan entry with data whose character GBK holds.
@@ -117,6 +134,11 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         std::string t = aligned ? std::string(converted[i]) : src.toTraditional.convert(r.character);
         char32_t traditional = soleCodePoint(t);
         if (traditional == 0) traditional = r.code;
+        const FormDecision* decided = src.traditionalForms.find(r.character);
+        if (decided != nullptr) {
+            traditional = soleCodePoint(decided->form);
+            counts.traditionalDecided++;
+        }
         if (traditional != r.code) counts.traditionalDiffers++;
         r.traditional = utf8Of(traditional);
         if (!gbkCanHold(r.traditional)) {
@@ -137,10 +159,22 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             r.traditionalStrokes = std::stoi(it->second);
             counts.strokeExceptions++;
         }
+        // A decision names its form and the count of that form together (checked when it was read).
+        if (decided != nullptr) r.traditionalStrokes = decided->strokes;
 
         // Readings.
+        std::vector<std::string> unihanReadings = readingsOf(e);
+        const std::vector<std::string>& packageReadings = src.readingOrder.of(r.character);
+        if (!packageReadings.empty()) counts.readingOrderFromPackage++;
+        std::string teamMain;
+        if (auto it = src.mainReadings.values.find(r.character); it != src.mainReadings.values.end())
+            teamMain = it->second;
+        std::vector<std::string> ordered = orderedReadings(packageReadings, unihanReadings, teamMain);
+        if (!teamMain.empty() && !ordered.empty() && ordered.front() == teamMain) counts.mainReadingByTeam++;
+        if (!unihanReadings.empty() && !ordered.empty() && ordered.front() != unihanReadings.front())
+            counts.mainReadingChanged++;
         std::vector<std::string> readings;
-        for (std::string& reading : readingsOf(e)) {
+        for (std::string& reading : ordered) {
             if (gbkCanHold(reading) && !plainPinyin(reading).empty())
                 readings.push_back(std::move(reading));
             else
@@ -179,7 +213,7 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         r.wubi = src.wubi.of(r.code);
         if (!r.wubi.empty()) counts.wubi++;
 
-        // 基本解释: the team's gloss, else Unihan's English definition, labelled.
+        // 基本解释: the team's gloss; else a Chinese note, with Unihan's English definition labelled as such.
         auto gloss = src.glosses.values.find(r.character);
         if (gloss != src.glosses.values.end() && !gbkCanHold(gloss->second)) {
             counts.glossesDropped++;
@@ -198,11 +232,13 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                     counts.definitionOfTraditional++;
                 }
             }
+            if (isGb2312Hanzi(r.character)) counts.gb2312WithoutGloss++;
             if (!defined->definition.empty() && gbkCanHold(defined->definition)) {
-                r.basic = "〔英〕" + defined->definition;
+                r.basic = basicWithoutGloss(defined->definition);
                 counts.glossEnglish++;
             } else {
                 if (!defined->definition.empty()) counts.definitionsDropped++;
+                r.basic = basicWithoutGloss("");
                 counts.glossNone++;
             }
         }
@@ -237,7 +273,8 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
 
     size_t n = rows.size();
     report.note(kTable, "繁体: " + std::to_string(counts.traditionalDiffers) +
-                            " characters have another traditional form (OpenCC); " +
+                            " characters have another traditional form (OpenCC or the team's decision), " +
+                            std::to_string(counts.traditionalDecided) + " decided by the team; " +
                             std::to_string(counts.traditionalOutsideGbk) +
                             " forms outside GBK were replaced by the character itself");
     report.note(kTable, "繁体笔画数: " + std::to_string(counts.strokesFromRadical) +
@@ -249,6 +286,12 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             percent(n - counts.noReading, n) + "), " +
                             std::to_string(counts.readingsDropped) +
                             " readings left out (GBK cannot write them)");
+    report.note(kTable,
+                "拼音 order: " + std::to_string(counts.readingOrderFromPackage) +
+                    " characters in pinyin-pro's order, the rest in Unihan's; main reading changed from "
+                    "Unihan's first for " +
+                    std::to_string(counts.mainReadingChanged) + " (" +
+                    std::to_string(counts.mainReadingByTeam) + " by the team's main-reading list)");
     report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
                             " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
                             std::to_string(counts.elementSound) + " by initial, " +
@@ -257,15 +300,26 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
                             std::to_string(radicalStats.fromMajority));
     report.note(kTable, "基本解释: " + std::to_string(counts.glossTeam) + " team glosses, " +
-                            std::to_string(counts.glossEnglish) + " English definitions (" +
+                            std::to_string(counts.gb2312WithoutGloss) +
+                            " GB2312 characters still without one; " + "no Chinese gloss: " +
+                            std::to_string(counts.glossEnglish) + " with the labelled English definition (" +
                             std::to_string(counts.definitionOfTraditional) +
                             " of them given for the traditional form), " + std::to_string(counts.glossNone) +
-                            " none (" + std::to_string(src.glosses.values.size()) + " glosses read from " +
-                            std::to_string(src.glosses.files) + " files)");
+                            " with the note alone (" + std::to_string(src.glosses.values.size()) +
+                            " glosses read from " + std::to_string(src.glosses.files) + " files)");
     report.note(kTable, "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
                             std::to_string(explanationStats.words) + " words; " +
                             std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
                             std::to_string(explanationStats.unreadableFiles) + " unreadable files");
+    const CleaningStats& cleaning = explanationStats.cleaning;
+    report.note(kTable, "详细解释 cleaning: " + std::to_string(cleaning.straySymbolEntries) +
+                            " entries dropped for stray symbols or Latin letters, " +
+                            std::to_string(cleaning.emptyEntries) + " with no sense left; senses dropped: " +
+                            std::to_string(cleaning.selfReferences) + " self-references, " +
+                            std::to_string(cleaning.measurements) +
+                            " measured ranges that may have lost a decimal point; " +
+                            std::to_string(cleaning.examplesDropped) +
+                            " senses lost their glued examples (placeholder ～/ㄧ or a lost colon)");
     report.note(kTable, "五笔: " + std::to_string(counts.wubi) + " rows (" + percent(counts.wubi, n) + ")");
     if (counts.fromCompatibility > 0)
         report.note(kTable, std::to_string(counts.fromCompatibility) +

@@ -9,6 +9,8 @@ namespace lumivo::namedata {
 class BuildReport;
 class ChineseConverter;
 class DataFileWriter;
+struct FormDecisions;
+class PinyinProReadings;
 class RadicalForms;
 class Unihan;
 class WordExplanations;
@@ -23,7 +25,17 @@ struct CharacterSources {
     const CharacterValues& glosses;
     const CharacterValues& strokeExceptions;
     const CharacterValues& elementExceptions;
+    const FormDecisions& traditionalForms;  // the team's 繁体 decisions, which override OpenCC
+    const PinyinProReadings& readingOrder;
+    const CharacterValues& mainReadings;  // the team's main reading where the order of pinyin-pro is not it
 };
+
+// A hanzi of GB2312 (levels 1 and 2, 6,763 characters).
+bool isGb2312Hanzi(const std::string& utf8Character);
+
+// 基本解释 of a character without a Chinese gloss: a plain Chinese note, and the English definition
+// after an explicit label when there is one.
+std::string basicWithoutGloss(const std::string& englishDefinition);
 
 void writeCharacterTable(const CharacterSources& sources, DataFileWriter& writer, BuildReport& report);
 

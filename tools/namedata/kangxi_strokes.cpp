@@ -52,4 +52,9 @@ std::optional<int> numeralValue(char32_t c) {
     }
 }
 
+int numerologyStrokes(const Unihan& unihan, char32_t form) {
+    if (auto value = numeralValue(form)) return *value;
+    return kangxiCount(unihan, form).strokes;
+}
+
 }  // namespace lumivo::namedata

@@ -22,4 +22,7 @@ KangxiCount kangxiCount(const Unihan& unihan, char32_t traditional);
 // The numerals 一 to 十 count by their value in the numerology.
 std::optional<int> numeralValue(char32_t character);
 
+// The numerology count of a form: a numeral's value, else its Kangxi count (0 when unknown).
+int numerologyStrokes(const Unihan& unihan, char32_t form);
+
 }  // namespace lumivo::namedata

@@ -111,4 +111,26 @@ SyllableParts splitSyllable(std::string_view plain) {
     return {"", std::string(plain)};
 }
 
+bool isNeutralTone(std::string_view reading) {
+    for (char32_t cp : codePoints(reading))
+        if (cp > 0x7F && cp != U'ü' && cp != U'ê')
+            return false;  // the other letters beyond ASCII carry a tone
+    return true;
+}
+
+std::vector<std::string> orderedReadings(const std::vector<std::string>& preferred,
+                                         const std::vector<std::string>& others, const std::string& main) {
+    std::vector<std::string> out;
+    for (const std::string& r : preferred) addReading(out, r);
+    for (const std::string& r : others) addReading(out, r);
+    if (auto it = std::find(out.begin(), out.end(), main); !main.empty() && it != out.end())
+        std::rotate(out.begin(), it, it + 1);
+    if (!out.empty() && isNeutralTone(out.front())) {
+        auto toned =
+            std::find_if(out.begin(), out.end(), [](const std::string& r) { return !isNeutralTone(r); });
+        if (toned != out.end()) std::rotate(out.begin(), toned, toned + 1);
+    }
+    return out;
+}
+
 }  // namespace lumivo::namedata

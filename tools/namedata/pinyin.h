@@ -15,6 +15,16 @@ struct UnihanEntry;
 // left out: it adds the toneless readings of words such as 聪明 to 明.)
 std::vector<std::string> readingsOf(const UnihanEntry& entry);
 
+// A character's readings in the order a reader expects: `preferred` (pinyin-pro's order) first, then
+// the readings of `others` (Unihan's) that it lacks; `main`, when it is one of them, goes first; a
+// neutral-tone reading never stands first while a toned one exists.
+std::vector<std::string> orderedReadings(const std::vector<std::string>& preferred,
+                                         const std::vector<std::string>& others,
+                                         const std::string& main = {});
+
+// A reading without a tone mark (the neutral tone): de, zi.
+bool isNeutralTone(std::string_view reading);
+
 // A reading without tone marks, ü written as v: míng → ming, lǚ → lv.
 std::string plainPinyin(std::string_view reading);
 

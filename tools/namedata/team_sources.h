@@ -20,6 +20,9 @@ CharacterValues readGlosses(const std::filesystem::path& folder, BuildReport& re
 // data/strokes/kangxi-exceptions.tsv, header 汉字<TAB>繁体笔画数<TAB>说明.
 CharacterValues readStrokeExceptions(const std::filesystem::path& file, BuildReport& report);
 
+// data/readings/main-readings.tsv, header 汉字<TAB>主读音<TAB>说明: the reading that comes first.
+CharacterValues readMainReadings(const std::filesystem::path& file, BuildReport& report);
+
 // data/elements/exceptions.tsv, header 汉字<TAB>五行<TAB>说明.
 CharacterValues readElementExceptions(const std::filesystem::path& file, BuildReport& report);
 

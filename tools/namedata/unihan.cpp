@@ -25,6 +25,7 @@ std::string* fieldOf(UnihanEntry& e, std::string_view key) {
     if (key == "kTGHZ2013") return &e.tghz2013;
     if (key == "kDefinition") return &e.definition;
     if (key == "kCompatibilityVariant") return &e.compatibilityVariant;
+    if (key == "kTraditionalVariant") return &e.traditionalVariant;
     return nullptr;
 }
 
@@ -67,7 +68,8 @@ std::optional<RadicalStroke> parseRadicalStroke(std::string_view value) {
 std::optional<Unihan> Unihan::load(const std::filesystem::path& folder, std::string& error) {
     Unihan db;
     db.entries_.reserve(100000);
-    for (const char* name : {"Unihan_IRGSources", "Unihan_RadicalStrokeCounts", "Unihan_Readings"}) {
+    for (const char* name :
+         {"Unihan_IRGSources", "Unihan_RadicalStrokeCounts", "Unihan_Readings", "Unihan_Variants"}) {
         std::optional<std::string> text = readUnihanFile(folder, name);
         if (!text) {
             error = "cannot read " + (folder / name).string() + ".txt.bz2";
@@ -119,6 +121,15 @@ std::optional<RadicalStroke> Unihan::radicalStroke(char32_t codePoint, bool kang
     if (kangXiFirst && !e->rsKangXi.empty())
         if (auto rs = parseRadicalStroke(e->rsKangXi)) return rs;
     return parseRadicalStroke(e->rsUnicode);
+}
+
+std::vector<char32_t> Unihan::traditionalVariants(char32_t codePoint) const {
+    std::vector<char32_t> out;
+    const UnihanEntry* e = find(codePoint);
+    if (e == nullptr) return out;
+    for (std::string_view item : splitAt(e->traditionalVariant, ' '))
+        if (std::optional<char32_t> cp = parseCodePoint(item)) out.push_back(*cp);
+    return out;
 }
 
 }  // namespace lumivo::namedata

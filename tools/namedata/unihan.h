@@ -18,6 +18,7 @@ struct UnihanEntry {
     std::string tghz2013;              // kTGHZ2013
     std::string definition;            // kDefinition
     std::string compatibilityVariant;  // kCompatibilityVariant, "U+XXXX"
+    std::string traditionalVariant;    // kTraditionalVariant, "U+XXXX U+YYYY"
 };
 
 // A radical number (1 to 214), whether the simplified form of the radical is meant (the "'" of
@@ -30,8 +31,8 @@ struct RadicalStroke {
 
 class Unihan {
   public:
-    // Reads the three files below `folder` (Unihan_IRGSources, Unihan_RadicalStrokeCounts,
-    // Unihan_Readings, each .txt or .txt.bz2). On failure tells which file in `error`.
+    // Reads the four files below `folder` (Unihan_IRGSources, Unihan_RadicalStrokeCounts,
+    // Unihan_Readings, Unihan_Variants, each .txt or .txt.bz2). On failure tells which file in `error`.
     static std::optional<Unihan> load(const std::filesystem::path& folder, std::string& error);
 
     const UnihanEntry* find(char32_t codePoint) const;
@@ -43,6 +44,8 @@ class Unihan {
     // kRSKangXi, or the first value of kRSUnicode when it is absent (kangXiFirst), or the first
     // value of kRSUnicode (for the character's own radical as a modern dictionary files it).
     std::optional<RadicalStroke> radicalStroke(char32_t codePoint, bool kangXiFirst) const;
+    // The code points of kTraditionalVariant, in the file's order.
+    std::vector<char32_t> traditionalVariants(char32_t codePoint) const;
 
   private:
     std::unordered_map<char32_t, UnihanEntry> entries_;

@@ -155,6 +155,7 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         const std::string* word;
         const std::string* meaning;
         long long weight;
+        bool classical;  // the numbered senses of the historical dictionary ("1.…"), not a modern one
         size_t length;
         size_t order;
     };
@@ -170,17 +171,23 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         if (length > 4 || meaning.text.find("∮") != std::string::npos ||
             meaning.text.find("◇") != std::string::npos)
             continue;
-        candidates.push_back({&word, &meaning.text, frequencies_.of(word), length, i});
+        bool classical = meaning.text.size() > 1 && meaning.text[0] == '1' && meaning.text[1] == '.';
+        candidates.push_back({&word, &meaning.text, frequencies_.of(word), classical, length, i});
     }
+    // Common words first by their frequency in modern text; among words the list does not know, the
+    // modern dictionary's before the historical one's.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.weight != b.weight) return a.weight > b.weight;
+        if (a.classical != b.classical) return !a.classical;
         return a.length < b.length;
     });
     std::string out;
     size_t written = 0;
     for (const Candidate& c : candidates) {
         if (written == kMaxWords) break;
-        std::string meaning = compactMeaning(*c.meaning);
+        std::string cleaned = cleanMeaning(*c.word, *c.meaning, stats.cleaning);
+        if (cleaned.empty()) continue;  // counted by the cleaning
+        std::string meaning = compactMeaning(cleaned);
         std::string line = "【" + escapeHtml(*c.word) + "】" + meaning;
         if (meaning.empty() || !holdable_(line)) {
             stats.droppedWords++;

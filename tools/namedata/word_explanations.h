@@ -1,12 +1,14 @@
 #pragma once
 // The detailed explanation (详细解释) of a character: up to ten common words that begin with it,
-// each with its meaning, from cnchar-data's word explanations. "Common" is measured by the word
+// each with its cleaned meaning, from cnchar-data's word explanations. "Common" is measured by the word
 // frequencies of Rime's essay list (rime-essay), which is written in traditional characters and
 // is read through OpenCC's traditional-to-simplified conversion.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "explanation_cleaning.h"
 
 namespace lumivo::namedata {
 
@@ -28,6 +30,7 @@ struct ExplanationStats {
     size_t words = 0;            // words written in all
     size_t unreadableFiles = 0;  // explanation files that are not valid JSON objects
     size_t droppedWords = 0;     // words or meanings the program's encoding cannot hold
+    CleaningStats cleaning;      // what the cleaning of the meanings dropped, by reason
 };
 
 class WordExplanations {

@@ -49,4 +49,12 @@ CstDateTime cstDateTime(CstSecond s) {
     return {g.year, g.month, g.day, rest / 3600, rest / 60 % 60, rest % 60};
 }
 
+int64_t calendarDayOf(CstSecond s) {
+    static const CstSecond kBeijingMeridianFrom = cstSecondOf(1912, 1, 1, 0);
+    static const CstSecond kUtc8From = cstSecondOf(1929, 1, 1, 0);
+    constexpr CstSecond kBeijingMeridianBehind = 14 * 60 + 20;
+    bool beijing = s >= kBeijingMeridianFrom && s < kUtc8From;
+    return dayNumberOf(beijing ? s - kBeijingMeridianBehind : s);
+}
+
 }  // namespace lumivo

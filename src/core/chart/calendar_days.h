@@ -35,4 +35,11 @@ struct CstDateTime {
 };
 CstDateTime cstDateTime(CstSecond s);
 
+// The day the Chinese calendar gives a moment of China Standard Time. From 1912 to the end of 1928
+// the Republic's calendar was reckoned for the Beijing meridian (UTC+7:45:40), 14 min 20 s behind
+// UTC+8, so a new moon or a solar term in the first minutes after midnight belongs to the day before;
+// from 1929 on the calendar follows UTC+8. The Qing calendar before 1912 came from an older theory of
+// its own; the almanacs of today give its months as UTC+8 does (1906-04 begins on 24 April).
+int64_t calendarDayOf(CstSecond s);
+
 }  // namespace lumivo

@@ -69,7 +69,7 @@ class CalendarCache {
         return it->second;
     }
 
-    int64_t newMoonDay(int lunation) { return dayNumberOf(newMoonLocked(lunation).cst); }
+    int64_t newMoonDay(int lunation) { return calendarDayOf(newMoonLocked(lunation).cst); }
 
     // The number of the new moon that begins the month holding a given day.
     int lunationOfMonthHolding(int64_t day) {
@@ -85,9 +85,9 @@ class CalendarCache {
         slot = std::make_unique<SolsticeYear>();
         SolsticeYear& s = *slot;
 
-        const int64_t solsticeBefore = dayNumberOf(termsLocked(year - 1)[23].cst);
+        const int64_t solsticeBefore = calendarDayOf(termsLocked(year - 1)[23].cst);
         std::vector<int64_t> principal{solsticeBefore};
-        for (int i = 1; i < 24; i += 2) principal.push_back(dayNumberOf(termsLocked(year)[i].cst));
+        for (int i = 1; i < 24; i += 2) principal.push_back(calendarDayOf(termsLocked(year)[i].cst));
         const int first = lunationOfMonthHolding(solsticeBefore);
         const int last = lunationOfMonthHolding(principal.back());
         for (int k = first; k <= last; ++k) s.starts.push_back(newMoonDay(k));

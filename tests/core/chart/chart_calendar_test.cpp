@@ -76,6 +76,19 @@ TEST(ChartCalendar, LunarDatesIncludingLeapMonthsAndNewYears) {
         {2033, 12, 22, 11, true, 1},
         {2034, 1, 20, 12, false, 1},
         {2033, 8, 25, 8, false, 1},
+        // From 1912 to 1928 the calendar was reckoned on the Beijing meridian: these new moons fall in
+        // the first minutes after midnight UTC+8, still on the day before in Beijing's local time.
+        {1914, 11, 16, 9, false, 29},
+        {1914, 11, 17, 10, false, 1},
+        {1916, 2, 2, 12, false, 29},
+        {1916, 2, 3, 1, false, 1},  // that year's Spring Festival
+        {1920, 11, 10, 10, false, 1},
+        // Before 1912 and from 1929 on UTC+8: the new moons of April 1906 and July 1933 at a few
+        // minutes past midnight begin the day.
+        {1906, 4, 23, 3, false, 30},
+        {1906, 4, 24, 4, false, 1},
+        {1933, 7, 22, 5, true, 30},
+        {1933, 7, 23, 6, false, 1},
     };
     for (const Case& c : cases) {
         LunarDate l = lunarDateOf(c.y, c.m, c.d);

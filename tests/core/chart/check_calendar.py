@@ -18,12 +18,16 @@ guess of TT - UT is reported apart. What the sources say and why they differ:
   term moments therefore swing by up to +-9 s over the year and drift by about 7 s a century; it is held to
   25 s. Its new moons, where those errors nearly cancel, agree within two seconds. From 2018 on its TT - UT
   is an extrapolation that reaches 104 s in 2048, about 35 s above the trend of the observed values.
-* lunardate disagrees on the days of seven months. Five begin with a new moon less than ten minutes after
-  midnight at 120 degrees east (1914-11, 1916-02, 1920-11, 1933-07, 1978-09); lunardate starts each of them
-  a day earlier, as a calendar reckoned on the Beijing meridian (UTC+7:45:40) does, the way calendars were
-  reckoned before 1929. The chart keeps UTC+8 throughout. In 1954-11 and 1956-12 the new moons fall at
-  20:30 and 16:12, far from midnight; there lunardate's table swaps the lengths of two neighbouring months.
-  For every such month this script checks with ephem that the new moon falls on the day the chart gives.
+* From 1912 to 1928 the calendar was reckoned on the Beijing meridian (UTC+7:45:40), and so is the chart's
+  (the Qing calendar before it, from an older theory, is given as UTC+8 gives it, as lunardate does): the
+  months 1914-11, 1916-02 and 1920-11, whose new moons fall minutes after midnight UTC+8, begin on
+  1914-11-17, 1916-02-03 and 1920-11-10, as lunardate and the almanacs have them; this script checks
+  these three days. From 1929 on the chart reckons in UTC+8, and lunardate disagrees on the days of four
+  months. Two begin with a new moon less than ten minutes after midnight at 120 degrees east (1933-07,
+  1978-09); lunardate starts each of them a day earlier, as if still on the Beijing meridian. In 1954-11
+  and 1956-12 the new moons fall at 20:30 and 16:12, far from midnight; there lunardate's table swaps the
+  lengths of two neighbouring months. For every such month this script checks with ephem that the new
+  moon falls on the day the chart gives.
 """
 
 import datetime
@@ -46,7 +50,10 @@ STEMS = "甲乙丙丁戊己庚辛壬癸"
 BRANCHES = "子丑寅卯辰巳午未申酉戌亥"
 
 failures = []
-checks = ["solar terms by erfa", "solar terms by ephem", "new moons by ephem", "day pillars", "lunar dates"]
+checks = ["solar terms by erfa", "solar terms by ephem", "new moons by ephem", "day pillars", "lunar dates",
+          "months before 1929 on the Beijing meridian"]
+# Months of 1912-1928 whose new moon falls minutes after midnight UTC+8: the day each begins on.
+BEIJING_MERIDIAN_MONTHS = [datetime.date(1914, 11, 17), datetime.date(1916, 2, 3), datetime.date(1920, 11, 10)]
 
 
 def fail(check, message):
@@ -210,6 +217,11 @@ for d in disagreeing:
         runs.append([d])
 print("lunar dates %s to %s (%d days) against lunardate: %d days differ, in %d months"
       % (FIRST_DAY, LAST_DAY, len(days), len(disagreeing), len(runs)))
+for first in BEIJING_MERIDIAN_MONTHS:
+    before = first - datetime.timedelta(days=1)
+    if ours_by_day[first][1] != "初一" or ours_by_day[before][1] == "初一":
+        fail(checks[5], "the month of %s begins on another day: %s is %s, %s is %s"
+             % (first, before, "".join(ours_by_day[before]), first, "".join(ours_by_day[first])))
 by_day = {cst(jd - dt / 86400.0).date(): cst(jd - dt / 86400.0) for jd, dt in new_moons}
 for run in runs:
     # The chart's month that begins inside (or right after) the run, and the new moon that begins it.
@@ -233,7 +245,11 @@ for run in runs:
         fail(checks[4], "lunardate differs from %s to %s, and ephem puts the new moon on %s" % (run[0], run[-1], by_ephem))
         continue
     after_midnight = moment.hour * 3600 + moment.minute * 60 + moment.second
-    reason = ("before midnight on the Beijing meridian" if after_midnight < 14 * 60 + 20
+    if 1912 <= start.year < 1929:
+        fail(checks[4], "lunardate differs from %s to %s, from 1912 to 1928, where both reckon on the Beijing meridian"
+             % (run[0], run[-1]))
+        continue
+    reason = ("lunardate still reckons on the Beijing meridian" if after_midnight < 14 * 60 + 20
               else "lunardate's table has the month lengths wrong")
     print("  %s to %s: new moon %s (ephem %s): %s" % (run[0], run[-1], moment, by_ephem.strftime("%H:%M:%S"), reason))
 
