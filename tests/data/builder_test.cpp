@@ -8,7 +8,7 @@
 #include "build_report.h"
 #include "data_file_writer.h"
 #include "gbk_fallback.h"
-#include "json.h"
+#include "json_document.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "refdata/reference_load.h"
@@ -49,11 +49,24 @@ TEST(BuilderJson, ReadsEscapesAndRefusesBrokenDocuments) {
     std::string error;
     auto doc = parseJson(R"({"t": "a\"b\u00e9\ud840\udc00", "n": [1, -2.5e1, true, null], "o": {}})", error);
     ASSERT_TRUE(doc) << error;
-    EXPECT_EQ(*doc->stringMember("t"), "a\"bé\U00020000");
-    ASSERT_EQ(doc->find("n")->items.size(), 4u);
-    EXPECT_EQ(doc->find("n")->items[1].number, -25);
-    for (const char* broken : {"[1, 2", "{\"a\": 1} x", "{\"a\" 1}", "\"\\ud840\"", "[tru]"})
+    EXPECT_EQ(*stringMember(*doc, "t"), "a\"bé\U00020000");
+    EXPECT_EQ(stringMember(*doc, "n"), nullptr);
+    ASSERT_EQ((*doc)["n"].size(), 4u);
+    EXPECT_EQ((*doc)["n"][1].get<double>(), -25);
+    for (const char* broken : {"[1, 2", "{\"a\": 1} x", "{\"a\" 1}", "\"\\ud840\"", "[tru]"}) {
+        error.clear();
         EXPECT_FALSE(parseJson(broken, error)) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
+TEST(BuilderJson, KeepsMembersInFileOrder) {
+    std::string error;
+    auto doc = parseJson(R"({"b": 1, "a": 2, "c": 3})", error);
+    ASSERT_TRUE(doc) << error;
+    std::string keys;
+    for (auto it = doc->begin(); it != doc->end(); ++it) keys += it.key();
+    EXPECT_EQ(keys, "bac");
 }
 
 TEST(BuilderTsv, KeepsGoodLinesOfAPartlyWrittenFile) {

@@ -10,7 +10,7 @@
 #include "file_input.h"
 #include "gbk_fallback.h"
 #include "generation/builtin_lists.h"
-#include "json.h"
+#include "json_document.h"
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "utf8.h"
@@ -35,19 +35,19 @@ std::set<std::string> givenNameCharacters() {
 
 // A poem record: a string title, and its lines as an array of strings under `linesKey`.
 std::optional<Poem> poemOf(const Json& item, const char* linesKey, const std::string& author) {
-    const std::string* title = item.stringMember("title");
-    const Json* lines = item.find(linesKey);
-    if (title == nullptr || lines == nullptr || !lines->isArray()) return std::nullopt;
+    const std::string* title = stringMember(item, "title");
+    auto lines = item.find(linesKey);
+    if (title == nullptr || lines == item.end() || !lines->is_array()) return std::nullopt;
     Poem p;
     // Runs of spaces inside a title ("补乐歌十首  一") become one.
     for (char c : trimmed(*title))
         if (c != ' ' || p.title.empty() || p.title.back() != ' ') p.title += c;
-    for (const Json& line : lines->items) {
-        if (!line.isString()) return std::nullopt;
-        p.content += trimmed(line.text);
+    for (const Json& line : *lines) {
+        if (!line.is_string()) return std::nullopt;
+        p.content += trimmed(line.get_ref<const std::string&>());
     }
     if (author.empty()) {
-        const std::string* a = item.stringMember("author");
+        const std::string* a = stringMember(item, "author");
         if (a == nullptr) return std::nullopt;
         p.author = std::string(trimmed(*a));
     } else {
@@ -89,12 +89,12 @@ std::vector<Poem> readPoems(const std::filesystem::path& file, const char* lines
     std::optional<std::string> text = readFile(file);
     std::string error;
     std::optional<Json> doc = text ? parseJson(*text, error) : std::nullopt;
-    if (!doc || !doc->isArray()) {
+    if (!doc || !doc->is_array()) {
         report.skipped(kPoems, "unreadable file " + file.filename().string());
         return poems;
     }
-    for (const Json& item : doc->items) {
-        std::optional<Poem> p = item.isObject() ? poemOf(item, linesKey, author) : std::nullopt;
+    for (const Json& item : *doc) {
+        std::optional<Poem> p = item.is_object() ? poemOf(item, linesKey, author) : std::nullopt;
         if (p)
             poems.push_back(std::move(*p));
         else
