@@ -27,6 +27,7 @@
 #include "traditional_candidates.h"
 #include "unihan.h"
 #include "utf8.h"
+#include "variant_forms.h"
 #include "word_explanations.h"
 #include "wubi_codes.h"
 
@@ -41,7 +42,7 @@ const char* kUsage =
     "  --output   the reference data file to write (written to a temporary file, then renamed)\n"
     "  --data     the repository's data/ folder (the team's own sources)\n"
     "  --unicode  Debian unicode-data's folder (Unihan_*.txt.bz2, CJKRadicals.txt)\n"
-    "  --opencc   OpenCC's data folder (s2t.json, t2s.json)\n"
+    "  --opencc   OpenCC's data folder (s2t.json, t2s.json, STCharacters.ocd2, hk2s.json, tw2s.json)\n"
     "  --npm      the folder the set-up unpacks the npm packages into (chinese-poetry, cnchar-data, "
     "pinyin-pro)\n"
     "  --rime     Rime's data folder (wubi86.dict.yaml, essay.txt)\n";
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         {opencc / "s2t.json", "the Debian packages libopencc-dev and opencc"},
         {opencc / "t2s.json", "the Debian packages libopencc-dev and opencc"},
         {opencc / "STCharacters.ocd2", "the Debian package opencc"},
+        {opencc / "hk2s.json", "the Debian packages libopencc-dev and opencc"},
+        {opencc / "tw2s.json", "the Debian packages libopencc-dev and opencc"},
         {rime / "wubi86.dict.yaml", "the Debian package rime-data-wubi"},
         {rime / "essay.txt", "the Debian package rime-essay"},
         {poetry / ".complete", "the npm package chinese-poetry@2.0.1"},
@@ -116,6 +119,16 @@ int main(int argc, char** argv) {
     if (!s2t) return fail(error);
     std::optional<ChineseConverter> t2s = ChineseConverter::open((opencc / "t2s.json").string(), error);
     if (!t2s) return fail(error);
+    std::optional<ChineseConverter> hk2s = ChineseConverter::open((opencc / "hk2s.json").string(), error);
+    if (!hk2s) return fail(error);
+    std::optional<ChineseConverter> tw2s = ChineseConverter::open((opencc / "tw2s.json").string(), error);
+    if (!tw2s) return fail(error);
+    std::optional<std::map<std::string, std::string>> variantDecisions =
+        readVariantDecisions(data / "poems" / "variants.tsv", error);
+    if (!variantDecisions) return fail(error);
+    std::optional<VariantForms> variants =
+        VariantForms::load(unicode, *t2s, {&*hk2s, &*tw2s}, std::move(*variantDecisions), error);
+    if (!variants) return fail(error);
     std::optional<Unihan> unihan = Unihan::load(unicode, error);
     if (!unihan) return fail(error);
     std::optional<RadicalForms> radicals =
@@ -193,7 +206,9 @@ int main(int argc, char** argv) {
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);
-    writePoetryTables({poetry / "dist", *t2s}, *writer, report);
+    if (!writePoetryTables({poetry / "dist", *t2s, *variants, data / "poems" / "famous.tsv"}, *writer, report,
+                           error))
+        return fail(error);
     writeArticleTables(data, *writer, report);
     writeSurnameTable(poetry / "dist" / "mengxue" / "baijiaxing.json", data / "texts" / "surnames.tsv", *t2s,
                       *writer, report);

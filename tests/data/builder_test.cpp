@@ -11,7 +11,7 @@
 #include "explanation_cleaning.h"
 #include "form_decisions.h"
 #include "gbk_fallback.h"
-#include "json.h"
+#include "json_document.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
@@ -53,11 +53,24 @@ TEST(BuilderJson, ReadsEscapesAndRefusesBrokenDocuments) {
     std::string error;
     auto doc = parseJson(R"({"t": "a\"b\u00e9\ud840\udc00", "n": [1, -2.5e1, true, null], "o": {}})", error);
     ASSERT_TRUE(doc) << error;
-    EXPECT_EQ(*doc->stringMember("t"), "a\"bé\U00020000");
-    ASSERT_EQ(doc->find("n")->items.size(), 4u);
-    EXPECT_EQ(doc->find("n")->items[1].number, -25);
-    for (const char* broken : {"[1, 2", "{\"a\": 1} x", "{\"a\" 1}", "\"\\ud840\"", "[tru]"})
+    EXPECT_EQ(*stringMember(*doc, "t"), "a\"bé\U00020000");
+    EXPECT_EQ(stringMember(*doc, "n"), nullptr);
+    ASSERT_EQ((*doc)["n"].size(), 4u);
+    EXPECT_EQ((*doc)["n"][1].get<double>(), -25);
+    for (const char* broken : {"[1, 2", "{\"a\": 1} x", "{\"a\" 1}", "\"\\ud840\"", "[tru]"}) {
+        error.clear();
         EXPECT_FALSE(parseJson(broken, error)) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
+TEST(BuilderJson, KeepsMembersInFileOrder) {
+    std::string error;
+    auto doc = parseJson(R"({"b": 1, "a": 2, "c": 3})", error);
+    ASSERT_TRUE(doc) << error;
+    std::string keys;
+    for (auto it = doc->begin(); it != doc->end(); ++it) keys += it.key();
+    EXPECT_EQ(keys, "bac");
 }
 
 TEST(BuilderTsv, KeepsGoodLinesOfAPartlyWrittenFile) {
@@ -234,8 +247,11 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
         const char* meaning;
         const char* expected;  // the senses left, one per line
     } cases[] = {
-        {"建立", "①开始成立～政权 ㄧ～新的工业基地。②开始产生 ；开始形成～友谊ㄧ～邦交。",
-         "开始成立。\n开始产生。"},
+        // Where no full stop or semicolon ends the definition, the example may have begun earlier than its
+        // first placeholder, so the sense goes whole rather than half.
+        {"建立", "①开始成立～政权 ㄧ～新的工业基地。②开始产生 ；开始形成～友谊ㄧ～邦交。", "开始产生。"},
+        {"类似", "大致相像找出犯错误的原因，避免再犯～的错误。", ""},
+        {"类推", "比照某一事物的道理推出跟它同类的其他事物的道理照此～ㄧ其余～。", ""},
         {"动笔", "用笔写或画（多指开始写或画）；落笔好久没～了ㄧ～之前，先要想一想。",
          "用笔写或画（多指开始写或画）"},
         {"张扬", "宣扬；声张四处张扬｜切勿张扬。", "宣扬。"},
@@ -259,7 +275,7 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
     EXPECT_EQ(stats.selfReferences, 2u);
     EXPECT_EQ(stats.measurements, 1u);
     EXPECT_EQ(stats.straySymbolEntries, 2u);
-    EXPECT_EQ(stats.emptyEntries, 4u);  // 逊遁, 犀牛, 伟岸 and the empty one
+    EXPECT_EQ(stats.emptyEntries, 6u);  // 类似, 类推, 逊遁, 犀牛, 伟岸 and the empty one
 }
 
 TEST(BuilderGlosses, NoEnglishWhereChineseIsExpected) {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "generation/builtin_lists.h"
-#include "reference_data_fixture.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "reference_data_fixture.h"
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
@@ -114,17 +114,21 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     ASSERT_GE(poets.size(), 3u);
     EXPECT_EQ(gbkToUtf8(poets[0][1]), "诗经");
     EXPECT_EQ(gbkToUtf8(poets[1][1]), "楚辞");
-    // After the two classics, the Tang poets come by descending poem count, and each count is the
-    // number of the poet's poems in the poem table.
+    // After the two classics come the Tang poets and then the poets of the 宋词, each group by
+    // descending poem count; each count is the number of the poet's poems in the poem table.
+    size_t rises = 0, songStart = 0;
     for (size_t i = 0; i < poets.size(); ++i) {
-        if (i >= 3) {
-            EXPECT_GE(std::stoi(poets[i - 1][2]), std::stoi(poets[i][2])) << gbkToUtf8(poets[i][1]);
-        }
+        if (i >= 3 && std::stoi(poets[i - 1][2]) < std::stoi(poets[i][2])) ++rises, songStart = i;
         if (i < 5 || i % 500 == 0) {
             EXPECT_EQ(std::to_string(count("select count(*) from ND_全唐诗 where 作者=?"_gbk, {poets[i][1]})),
                       poets[i][2]);
         }
     }
+    EXPECT_EQ(rises, 1u);
+    for (size_t i = 0; i < poets.size(); ++i)
+        if (poets[i][1] == "苏轼"_gbk || poets[i][1] == "李清照"_gbk) {
+            EXPECT_GE(i, songStart) << gbkToUtf8(poets[i][1]);
+        }
 
     // 内容 keeps the punctuation; 内容长度 is its GBK length; 首字母 lists the poem's characters that
     // stand in the built-in given-name sets, each once.

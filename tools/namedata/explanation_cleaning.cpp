@@ -110,12 +110,10 @@ SenseOutcome cleanSense(std::u32string& sense, const std::u32string& word, Clean
     // An example glued on without any mark shows itself by the headword, which a definition does not
     // use (unless quoted); with no break before it the sense cannot be told from the example.
     size_t marker = sense.find_first_of(U"～ㄧ｜◇");
-    bool byHeadword = false;
     if (marker == std::u32string::npos && !word.empty()) {
         for (size_t at = sense.find(word); at != std::u32string::npos; at = sense.find(word, at + 1)) {
             if (at > 0 && (sense[at - 1] == U'“' || sense[at - 1] == U'（')) continue;
             marker = at;
-            byHeadword = true;
             break;
         }
     }
@@ -127,9 +125,14 @@ SenseOutcome cleanSense(std::u32string& sense, const std::u32string& word, Clean
                 break;
             }
         }
-        if (cut == std::u32string::npos) cut = byHeadword ? 0 : marker;
-        sense.erase(cut);
+        // Only a full stop or a semicolon surely ends the definition: after a comma, or with no break at
+        // all, the glued example may have begun earlier (大致相像找出犯错误的原因，避免再犯～的错误), so the
+        // whole sense goes rather than show half an example as its meaning.
         stats.examplesDropped++;
+        if (cut == std::u32string::npos || cut == 0 || sense[cut] == U'，' || sense[cut] == U'、' ||
+            sense[cut] == U'：')
+            return SenseOutcome::Empty;
+        sense.erase(cut);
     }
     while (!sense.empty() && (sense.back() == U' ' || sense.back() == U'，' || sense.back() == U'；' ||
                               sense.back() == U'：' || sense.back() == U'、'))

@@ -1,6 +1,7 @@
 #include "poetry_tables.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -10,19 +11,35 @@
 #include "file_input.h"
 #include "gbk_fallback.h"
 #include "generation/builtin_lists.h"
-#include "json.h"
+#include "interjection_forms.h"
+#include "json_document.h"
+#include "poem_marks.h"
+#include "poem_titles.h"
 #include "text/characters.h"
 #include "text/gbk.h"
+#include "tsv.h"
 #include "utf8.h"
+#include "variant_forms.h"
 
 namespace lumivo::namedata {
 namespace {
 
 const std::string kPoems = "ND_全唐诗";
 const std::string kPoets = "ND_Poet";
+const std::string kAnonymous = "佚名";
+
+enum class Collection { Classics, Tang, Song };
 
 struct Poem {
     std::string title, author, content;  // UTF-8, simplified
+    Collection collection = Collection::Tang;
+    bool ode = false;  // a poem of 诗经's 雅 and 颂
+};
+
+struct Counts {
+    MarkCounts marks;
+    VariantCounts variants;
+    size_t keptTraditional = 0, interjections = 0, emptyAfterCleaning = 0;
 };
 
 // The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists.
@@ -33,33 +50,42 @@ std::set<std::string> givenNameCharacters() {
     return out;
 }
 
-// A poem record: a string title, and its lines as an array of strings under `linesKey`.
-std::optional<Poem> poemOf(const Json& item, const char* linesKey, const std::string& author) {
-    const std::string* title = item.stringMember("title");
-    const Json* lines = item.find(linesKey);
-    if (title == nullptr || lines == nullptr || !lines->isArray()) return std::nullopt;
-    Poem p;
+std::string collapsedSpaces(std::string_view text) {
+    std::string out;
     // Runs of spaces inside a title ("补乐歌十首  一") become one.
-    for (char c : trimmed(*title))
-        if (c != ' ' || p.title.empty() || p.title.back() != ' ') p.title += c;
-    for (const Json& line : lines->items) {
-        if (!line.isString()) return std::nullopt;
-        p.content += trimmed(line.text);
+    for (char c : trimmed(text))
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// A poem record: its lines as an array of strings under `linesKey`, its title under `titleKey`.
+std::optional<Poem> poemOf(const Json& item, const char* titleKey, const char* linesKey,
+                           const std::string& author, Counts& counts) {
+    const std::string* title = stringMember(item, titleKey);
+    auto lines = item.find(linesKey);
+    if (title == nullptr || lines == item.end() || !lines->is_array()) return std::nullopt;
+    Poem p;
+    p.title = collapsedSpaces(*title);
+    std::string text;
+    for (const Json& line : *lines) {
+        if (!line.is_string()) return std::nullopt;
+        text += trimmed(line.get_ref<const std::string&>());
     }
+    p.content = removeEditorialMarks(text, counts.marks);
     if (author.empty()) {
-        const std::string* a = item.stringMember("author");
+        const std::string* a = stringMember(item, "author");
         if (a == nullptr) return std::nullopt;
         p.author = std::string(trimmed(*a));
     } else {
         p.author = author;
     }
-    if (p.title.empty() || p.author.empty() || p.content.empty()) return std::nullopt;
+    if (p.title.empty() || p.author.empty()) return std::nullopt;
     return p;
 }
 
 // Converts the poems of one file to simplified characters in one call: every field on a line of
 // its own, so that nothing joins across fields.
-size_t toSimplified(std::vector<Poem>& poems, const ChineseConverter& t2s) {
+void toSimplified(std::vector<Poem>& poems, const ChineseConverter& t2s, Counts& counts) {
     std::string text;
     for (Poem& p : poems) {
         for (std::string* field : {&p.title, &p.author, &p.content}) {
@@ -70,109 +96,249 @@ size_t toSimplified(std::vector<Poem>& poems, const ChineseConverter& t2s) {
     std::string converted = t2s.convert(text);
     std::vector<std::string_view> lines = splitAt(converted, '\n');
     bool aligned = lines.size() == poems.size() * 3 + 1;
-    size_t k = 0, kept = 0;
+    size_t k = 0;
     for (Poem& p : poems) {
         for (std::string* field : {&p.title, &p.author, &p.content}) {
             std::string simplified = aligned ? std::string(lines[k++]) : t2s.convert(*field);
-            kept += keepOriginalWhereGbkLacks(*field, simplified);
+            counts.interjections += keepInterjectionAndNote(*field, simplified);
+            counts.keptTraditional += keepOriginalWhereGbkLacks(*field, simplified);
             *field = std::move(simplified);
         }
+        if (p.ode) counts.interjections += restoreOdeInterjections(p.content);
     }
-    return kept;
 }
 
-// Reads a JSON array file of poems; records that are not poems are counted as malformed.
-std::vector<Poem> readPoems(const std::filesystem::path& file, const char* linesKey,
-                            const std::string& author, const ChineseConverter& t2s, BuildReport& report,
-                            size_t& keptTraditional) {
+// Reads a JSON array file of poems; records that are not poems are counted as malformed. `make`
+// turns a record into a poem.
+template <typename Make>
+std::vector<Poem> readPoems(const std::filesystem::path& file, const ChineseConverter& t2s,
+                            BuildReport& report, Counts& counts, Make&& make) {
     std::vector<Poem> poems;
     std::optional<std::string> text = readFile(file);
     std::string error;
     std::optional<Json> doc = text ? parseJson(*text, error) : std::nullopt;
-    if (!doc || !doc->isArray()) {
+    if (!doc || !doc->is_array()) {
         report.skipped(kPoems, "unreadable file " + file.filename().string());
         return poems;
     }
-    for (const Json& item : doc->items) {
-        std::optional<Poem> p = item.isObject() ? poemOf(item, linesKey, author) : std::nullopt;
+    for (const Json& item : *doc) {
+        std::optional<Poem> p = item.is_object() ? make(item) : std::nullopt;
         if (p)
             poems.push_back(std::move(*p));
         else
             report.skipped(kPoems, "malformed poem records");
     }
-    keptTraditional += toSimplified(poems, t2s);
+    toSimplified(poems, t2s, counts);
     return poems;
 }
 
-// poet.tang.0.json, poet.tang.1000.json, …, in the order of their numbers.
-std::vector<std::filesystem::path> tangFiles(const std::filesystem::path& folder) {
-    std::vector<std::pair<long, std::filesystem::path>> numbered;
+// prefix0.json, prefix1000.json, …, in the order of their numbers; other files of the prefix
+// (additions such as ci.song.2019y.json) after them by name.
+std::vector<std::filesystem::path> numberedFiles(const std::filesystem::path& folder,
+                                                 const std::string& prefix) {
+    std::vector<std::pair<std::pair<long, std::string>, std::filesystem::path>> numbered;
     for (const auto& file : filesIn(folder, ".json")) {
         std::string name = file.filename().string();
-        if (name.rfind("poet.tang.", 0) != 0) continue;
-        std::string number = name.substr(10, name.size() - 10 - 5);
-        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
-        numbered.emplace_back(std::stol(number), file);
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+        bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+        numbered.push_back({{digits ? std::stol(number) : LONG_MAX, name}, file});
     }
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::filesystem::path> files;
-    for (auto& [n, f] : numbered) files.push_back(f);
+    for (auto& [key, f] : numbered) files.push_back(f);
     return files;
+}
+
+bool isAnonymous(const std::string& author) {
+    return author == "不详" || author == "无名氏" || author == "佚名";
+}
+
+// The poems' texts from the team's table, found by poet and title.
+bool applyFamousPoems(const std::filesystem::path& file, std::vector<Poem>& poems, BuildReport& report,
+                      std::string& error) {
+    TsvFile tsv = readTsv(file, {"作者", "标题", "内容"});
+    if (!tsv.found) {
+        report.note(kPoems, "no famous-poem table at " + file.string());
+        return true;
+    }
+    if (!tsv.headerMatches || tsv.malformed > 0) {
+        error =
+            file.string() + ": the header must read 作者<TAB>标题<TAB>内容 and every line hold three fields";
+        return false;
+    }
+    std::map<std::pair<std::string, std::string>, size_t> index;
+    for (size_t i = 0; i < poems.size(); ++i)
+        index.emplace(std::make_pair(poems[i].author, poems[i].title), i);
+    size_t changed = 0;
+    std::set<size_t> used;
+    for (size_t r = 0; r < tsv.rows.size(); ++r) {
+        const auto& row = tsv.rows[r];
+        std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
+        auto it = index.find({row[0], row[1]});
+        if (it == index.end()) {
+            error = where + "no poem of " + row[0] + " titled " + row[1] + " in the collections";
+            return false;
+        }
+        if (!used.insert(it->second).second) {
+            error = where + "a second row for " + row[0] + " " + row[1];
+            return false;
+        }
+        if (row[2].empty() || !gbkCanHold(row[2])) {
+            error = where + "the text is empty or holds a character GBK cannot hold";
+            return false;
+        }
+        if (poems[it->second].content != row[2]) ++changed;
+        poems[it->second].content = row[2];
+    }
+    report.note(kPoems, std::to_string(tsv.rows.size()) + " famous poems in the team's wording (" +
+                            std::to_string(changed) + " differ from the collections)");
+    return true;
+}
+
+bool holdsCharacterOutsideGb2312(const std::string& text) {
+    for (const std::string& c : utf8Characters(text))
+        if (c.size() > 1 && !inGb2312(c)) return true;
+    return false;
 }
 
 }  // namespace
 
-void writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildReport& report) {
+bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildReport& report,
+                       std::string& error) {
     const std::set<std::string> nameChars = givenNameCharacters();
-    std::map<std::string, size_t> counts;  // poems written per poet
-    std::vector<std::string> poetOrder;    // poets in order of their first poem
-    int64_t id = 0;
-    size_t tangPoems = 0, keptTraditional = 0;
+    const ChineseConverter& t2s = src.toSimplified;
+    Counts counts;
+    std::vector<Poem> poems;
+    auto take = [&](std::vector<Poem>&& from) {
+        for (Poem& p : from) poems.push_back(std::move(p));
+    };
 
-    auto write = [&](const Poem& p) {
+    // 诗经 and 楚辞 first, each under its own name as the poet; an ode's title carries its section
+    // (周南·关雎, 小雅·鹿鸣), as the odes are cited.
+    take(readPoems(src.poetryDist / "shijing" / "shijing.json", t2s, report, counts, [&](const Json& item) {
+        std::optional<Poem> p = poemOf(item, "title", "content", "诗经", counts);
+        const std::string* chapter = stringMember(item, "chapter");
+        const std::string* section = stringMember(item, "section");
+        if (!p || chapter == nullptr || section == nullptr) return std::optional<Poem>();
+        p->title = (*chapter == "国风" ? *section : *chapter) + "·" + p->title;
+        p->collection = Collection::Classics;
+        p->ode = *chapter != "国风";
+        return p;
+    }));
+    take(readPoems(src.poetryDist / "chuci" / "chuci.json", t2s, report, counts, [&](const Json& item) {
+        std::optional<Poem> p = poemOf(item, "title", "content", "楚辞", counts);
+        if (p) p->collection = Collection::Classics;
+        return p;
+    }));
+    std::vector<std::filesystem::path> tangFiles =
+        numberedFiles(src.poetryDist / "quantangshi", "poet.tang.");
+    for (const auto& file : tangFiles)
+        take(readPoems(file, t2s, report, counts,
+                       [&](const Json& item) { return poemOf(item, "title", "paragraphs", "", counts); }));
+    std::vector<std::filesystem::path> songFiles = numberedFiles(src.poetryDist / "songci", "ci.song.");
+    for (const auto& file : songFiles)
+        take(readPoems(file, t2s, report, counts, [&](const Json& item) {
+            std::optional<Poem> p = poemOf(item, "rhythmic", "paragraphs", "", counts);
+            if (p) p->collection = Collection::Song;
+            return p;
+        }));
+
+    // Variant forms to their standard forms, one anonymous poet, no poem without words.
+    std::vector<Poem> kept;
+    for (Poem& p : poems) {
+        if (p.collection == Collection::Song) p.title = songTitle(p.title, p.content);
+        for (std::string* field : {&p.title, &p.author, &p.content})
+            *field = src.variants.apply(*field, counts.variants);
+        if (isAnonymous(p.author)) p.author = kAnonymous;
+        if (p.content.empty()) {
+            counts.emptyAfterCleaning++;
+            continue;
+        }
+        kept.push_back(std::move(p));
+    }
+    poems = std::move(kept);
+
+    std::vector<std::string> authors, titles;
+    for (const Poem& p : poems) authors.push_back(p.author), titles.push_back(p.title);
+    size_t renamed = distinguishRepeatedTitles(authors, titles);
+    for (size_t i = 0; i < poems.size(); ++i) poems[i].title = titles[i];
+
+    if (!applyFamousPoems(src.famousPoems, poems, report, error)) return false;
+
+    std::map<std::string, size_t> counted;             // poems written per poet
+    std::map<std::string, Collection> poetCollection;  // where a poet's first poem comes from
+    std::vector<std::string> poetOrder;                // poets in order of their first poem
+    std::map<Collection, size_t> written;
+    size_t outsideGb2312 = 0;
+    int64_t id = 0;
+    for (const Poem& p : poems) {
         std::string picked;  // 首字母: the poem's distinct characters of the given-name sets
         std::set<std::string> seen;
         for (const std::string& c : utf8Characters(p.content))
             if (nameChars.count(c) != 0 && seen.insert(c).second) picked += c;
         int64_t gbkLength = static_cast<int64_t>(utf8ToGbk(p.content).size());
         if (!writer.insert(kPoems, {id + 1, p.title, p.author, p.content, picked, gbkLength}, report, "poem"))
-            return false;
+            continue;
         ++id;
-        if (counts[p.author]++ == 0) poetOrder.push_back(p.author);
-        return true;
-    };
+        written[p.collection]++;
+        if (holdsCharacterOutsideGb2312(p.content)) ++outsideGb2312;
+        if (counted[p.author]++ == 0) {
+            poetOrder.push_back(p.author);
+            poetCollection[p.author] = p.collection;
+        }
+    }
 
-    // 诗经 and 楚辞 first, each under its own name as the poet.
-    for (const Poem& p : readPoems(src.poetryDist / "shijing" / "shijing.json", "content", "诗经",
-                                   src.toSimplified, report, keptTraditional))
-        write(p);
-    for (const Poem& p : readPoems(src.poetryDist / "chuci" / "chuci.json", "content", "楚辞",
-                                   src.toSimplified, report, keptTraditional))
-        write(p);
-    size_t classics = static_cast<size_t>(id);
-
-    std::vector<std::filesystem::path> files = tangFiles(src.poetryDist / "quantangshi");
-    for (const auto& file : files)
-        for (const Poem& p : readPoems(file, "paragraphs", "", src.toSimplified, report, keptTraditional))
-            if (write(p)) tangPoems++;
-
-    // Poets: 诗经 and 楚辞 on top, then by descending poem count (ties in order of appearance).
+    // Poets: 诗经 and 楚辞 on top, then the Tang poets and then the poets of the 宋词, each by
+    // descending poem count (ties in order of appearance).
     std::vector<std::string> poets = poetOrder;
-    auto rank = [](const std::string& poet) { return poet == "诗经" ? 0 : poet == "楚辞" ? 1 : 2; };
+    auto rank = [&](const std::string& poet) {
+        return poet == "诗经" ? 0 : poet == "楚辞" ? 1 : poetCollection[poet] == Collection::Song ? 3 : 2;
+    };
     std::stable_sort(poets.begin(), poets.end(), [&](const std::string& a, const std::string& b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);
-        return counts[a] > counts[b];
+        return counted[a] > counted[b];
     });
     int64_t order = 0;
     for (const std::string& poet : poets) {
-        if (writer.insert(kPoets, {order + 1, poet, std::to_string(counts[poet]), order + 1}, report, "poet"))
+        if (writer.insert(kPoets, {order + 1, poet, std::to_string(counted[poet]), order + 1}, report,
+                          "poet"))
             ++order;
     }
-    report.note(kPoems, std::to_string(tangPoems) + " Tang poems from " + std::to_string(files.size()) +
-                            " files, after " + std::to_string(classics) + " poems of 诗经 and 楚辞");
-    report.note(kPoems, std::to_string(keptTraditional) +
+
+    report.note(kPoems, std::to_string(written[Collection::Tang]) + " Tang poems from " +
+                            std::to_string(tangFiles.size()) + " files and " +
+                            std::to_string(written[Collection::Song]) + " 宋词 from " +
+                            std::to_string(songFiles.size()) + " files, after " +
+                            std::to_string(written[Collection::Classics]) + " poems of 诗经 and 楚辞");
+    report.note(kPoems, "editorial apparatus removed from " + std::to_string(counts.marks.records) +
+                            " poems: " + std::to_string(counts.marks.notes) + " notes, " +
+                            std::to_string(counts.marks.lostCharacters) + " marks of lost characters, " +
+                            std::to_string(counts.marks.marks) + " other marks and spaces");
+    report.note(kPoems, std::to_string(counts.variants.mapped) +
+                            " characters mapped to their standard form; " +
+                            std::to_string(counts.variants.left) + " (" +
+                            std::to_string(counts.variants.leftCharacters.size()) +
+                            " distinct) left: GB2312 has no single standard form for them");
+    std::vector<std::pair<size_t, std::string>> frequent;
+    for (const auto& [c, n] : counts.variants.leftCharacters) frequent.push_back({n, c});
+    std::sort(frequent.rbegin(), frequent.rend());
+    std::string most;
+    for (size_t i = 0; i < frequent.size() && i < 40; ++i) most += frequent[i].second;
+    report.note(kPoems, "most frequent of them: " + most);
+    size_t permille = id > 0 ? outsideGb2312 * 1000 / static_cast<size_t>(id) : 0;
+    report.note(kPoems, std::to_string(outsideGb2312) + " of " + std::to_string(id) +
+                            " poems hold a character outside GB2312 (" + std::to_string(permille / 10) + "." +
+                            std::to_string(permille % 10) + "%)");
+    report.note(kPoems, std::to_string(counts.interjections) + " times 於 (interjection) or 徵 (note) kept");
+    report.note(kPoems, std::to_string(counts.keptTraditional) +
                             " characters keep their traditional form: GBK lacks their simplified form");
-    report.note(kPoets, "诗经 and 楚辞 first, then the Tang poets by poem count");
+    report.note(kPoems, std::to_string(renamed) + " repeated titles of a poet told apart by （其二） …");
+    report.skipped(kPoems, "poem empty after its notes and marks are removed", counts.emptyAfterCleaning);
+    report.note(kPoets,
+                "诗经 and 楚辞 first, then the Tang poets and the poets of the 宋词, each by poem count; " +
+                    kAnonymous + " for 不详, 无名氏 and 佚名");
+    return true;
 }
 
 }  // namespace lumivo::namedata

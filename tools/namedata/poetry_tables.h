@@ -1,19 +1,27 @@
 #pragma once
-// ND_Poet and ND_全唐诗: the Tang poems of chinese-poetry with 诗经 and 楚辞 ahead of them, all in
-// simplified characters.
+// ND_Poet and ND_全唐诗: 诗经 and 楚辞, the Tang poems and the 宋词 of chinese-poetry, in simplified
+// characters, without the editors' notes and marks, old variant forms mapped to the standard forms,
+// and the best-known poems in the wording schools teach (the team's data/poems/famous.tsv).
 #include <filesystem>
+#include <string>
 
 namespace lumivo::namedata {
 
 class BuildReport;
 class ChineseConverter;
 class DataFileWriter;
+class VariantForms;
 
 struct PoetrySources {
     std::filesystem::path poetryDist;  // chinese-poetry's dist/ folder
     const ChineseConverter& toSimplified;
+    const VariantForms& variants;
+    std::filesystem::path famousPoems;  // header 作者<TAB>标题<TAB>内容
 };
 
-void writePoetryTables(const PoetrySources& sources, DataFileWriter& writer, BuildReport& report);
+// False, with the file and line in `error`, when a row of the famous poems names no poem of the
+// collections or its text cannot be stored.
+bool writePoetryTables(const PoetrySources& sources, DataFileWriter& writer, BuildReport& report,
+                       std::string& error);
 
 }  // namespace lumivo::namedata

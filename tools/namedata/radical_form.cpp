@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "file_input.h"
-#include "json.h"
+#include "json_document.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
@@ -88,10 +88,10 @@ std::optional<RadicalForms::StrokeShape> RadicalForms::shapeOf(const std::string
     if (!text) return std::nullopt;
     std::string error;
     std::optional<Json> doc = parseJson(*text, error);
-    if (!doc || !doc->isObject()) return std::nullopt;
-    const Json* medians = doc->find("medians");
-    const Json* radStrokes = doc->find("radStrokes");
-    if (medians == nullptr || radStrokes == nullptr || !medians->isArray() || !radStrokes->isArray())
+    if (!doc || !doc->is_object()) return std::nullopt;
+    auto medians = doc->find("medians");
+    auto radStrokes = doc->find("radStrokes");
+    if (medians == doc->end() || radStrokes == doc->end() || !medians->is_array() || !radStrokes->is_array())
         return std::nullopt;
     struct Box {
         double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
@@ -101,23 +101,25 @@ std::optional<RadicalForms::StrokeShape> RadicalForms::shapeOf(const std::string
             maxY = std::max(maxY, y);
         }
     } all, radical;
-    std::vector<bool> isRadical(medians->items.size(), false);
-    for (const Json& index : radStrokes->items) {
-        if (!index.isNumber() || index.number < 0 || index.number >= static_cast<double>(isRadical.size()))
+    std::vector<bool> isRadical(medians->size(), false);
+    for (const Json& index : *radStrokes) {
+        if (!index.is_number() || index.get<double>() < 0 ||
+            index.get<double>() >= static_cast<double>(isRadical.size()))
             return std::nullopt;
-        isRadical[static_cast<size_t>(index.number)] = true;
+        isRadical[static_cast<size_t>(index.get<double>())] = true;
     }
     size_t others = 0;
-    for (size_t i = 0; i < medians->items.size(); ++i) {
+    for (size_t i = 0; i < medians->size(); ++i) {
         if (!isRadical[i]) ++others;
-        for (const Json& point : medians->items[i].items) {
-            if (point.items.size() != 2 || !point.items[0].isNumber() || !point.items[1].isNumber()) continue;
-            all.add(point.items[0].number, point.items[1].number);
-            if (isRadical[i]) radical.add(point.items[0].number, point.items[1].number);
+        for (const Json& point : (*medians)[i]) {
+            if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+                continue;
+            all.add(point[0].get<double>(), point[1].get<double>());
+            if (isRadical[i]) radical.add(point[0].get<double>(), point[1].get<double>());
         }
     }
     StrokeShape shape;
-    shape.radicalStrokes = static_cast<int>(radStrokes->items.size());
+    shape.radicalStrokes = static_cast<int>(radStrokes->size());
     if (shape.radicalStrokes == 0 || others == 0 || radical.minX > radical.maxX) return shape;
     // The stroke data's y axis points up. A side is where the radical's strokes lie entirely.
     double width = std::max(all.maxX - all.minX, 1.0), height = std::max(all.maxY - all.minY, 1.0);

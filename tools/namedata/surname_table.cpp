@@ -8,7 +8,7 @@
 #include "data_file_writer.h"
 #include "file_input.h"
 #include "gbk_fallback.h"
-#include "json.h"
+#include "json_document.h"
 #include "text/gbk.h"
 #include "tsv.h"
 #include "utf8.h"
@@ -48,17 +48,17 @@ void writeSurnameTable(const std::filesystem::path& baijiaxing, const std::files
     std::optional<std::string> text = readFile(baijiaxing);
     std::string error;
     std::optional<Json> doc = text ? parseJson(*text, error) : std::nullopt;
-    const Json* origin = doc ? doc->find("origin") : nullptr;
-    if (origin == nullptr || !origin->isArray()) {
+    const Json* origin = doc && doc->is_object() && doc->contains("origin") ? &(*doc)["origin"] : nullptr;
+    if (origin == nullptr || !origin->is_array()) {
         report.skipped(kTable, "unreadable file " + baijiaxing.string());
         return;
     }
     // Surname and place of each record through the converter in one text, one per line.
     std::vector<std::pair<std::string, std::string>> records;
     std::string all;
-    for (const Json& item : origin->items) {
-        const std::string* surname = item.stringMember("surname");
-        const std::string* place = item.stringMember("place");
+    for (const Json& item : *origin) {
+        const std::string* surname = stringMember(item, "surname");
+        const std::string* place = stringMember(item, "place");
         if (surname == nullptr || place == nullptr || trimmed(*surname).empty() ||
             surname->find('\n') != std::string::npos || place->find('\n') != std::string::npos) {
             report.skipped(kTable, "malformed surname records");

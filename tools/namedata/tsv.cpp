@@ -13,7 +13,9 @@ TsvFile readTsv(const std::filesystem::path& path, const std::vector<std::string
     std::string_view all = *text;
     if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
     bool headerSeen = false;
+    size_t lineNumber = 0;
     forEachLine(all, [&](std::string_view line) {
+        ++lineNumber;
         if (trimmed(line).empty() || line.front() == '#') return;
         std::vector<std::string_view> fields = splitAt(line, '\t');
         if (!headerSeen) {
@@ -33,6 +35,7 @@ TsvFile readTsv(const std::filesystem::path& path, const std::vector<std::string
         row.reserve(fields.size());
         for (std::string_view f : fields) row.emplace_back(trimmed(f));
         file.rows.push_back(std::move(row));
+        file.lineNumbers.push_back(lineNumber);
     });
     return file;
 }

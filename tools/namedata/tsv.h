@@ -13,6 +13,7 @@ struct TsvFile {
     bool headerMatches = false;  // its header names the expected columns in order
     std::string header;          // the header line as found
     std::vector<std::vector<std::string>> rows;
+    std::vector<size_t> lineNumbers;  // each row's line in the file, from 1
     size_t malformed = 0;
 };
 

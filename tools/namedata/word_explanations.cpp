@@ -5,7 +5,7 @@
 
 #include "chinese_converter.h"
 #include "file_input.h"
-#include "json.h"
+#include "json_document.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
@@ -147,7 +147,7 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
     if (!text) return {};
     std::string error;
     std::optional<Json> doc = parseJson(*text, error);
-    if (!doc || !doc->isObject()) {
+    if (!doc || !doc->is_object()) {
         stats.unreadableFiles++;
         return {};
     }
@@ -160,19 +160,21 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         size_t order;
     };
     std::vector<Candidate> candidates;
-    for (size_t i = 0; i < doc->members.size(); ++i) {
-        const auto& [word, meaning] = doc->members[i];
-        if (!meaning.isString() || word.size() <= character.size() ||
+    size_t i = 0;
+    for (auto member = doc->begin(); member != doc->end(); ++member, ++i) {
+        const std::string& word = member.key();
+        const Json& meaning = member.value();
+        if (!meaning.is_string() || word.size() <= character.size() ||
             word.compare(0, character.size(), character) != 0)
             continue;
         size_t length = codePoints(word).size();
         // Long entries are names of books, people and places rather than words; the two marks
         // stand where the package lost a place name.
-        if (length > 4 || meaning.text.find("∮") != std::string::npos ||
-            meaning.text.find("◇") != std::string::npos)
+        const std::string& text = meaning.get_ref<const std::string&>();
+        if (length > 4 || text.find("∮") != std::string::npos || text.find("◇") != std::string::npos)
             continue;
-        bool classical = meaning.text.size() > 1 && meaning.text[0] == '1' && meaning.text[1] == '.';
-        candidates.push_back({&word, &meaning.text, frequencies_.of(word), classical, length, i});
+        bool classical = text.size() > 1 && text[0] == '1' && text[1] == '.';
+        candidates.push_back({&word, &text, frequencies_.of(word), classical, length, i});
     }
     // Common words first by their frequency in modern text; among words the list does not know, the
     // modern dictionary's before the historical one's.
