@@ -1,10 +1,10 @@
 #include "poetry/poetry.h"
 
-#include "analysis/page_templates.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
+#include "text/placeholder.h"
 #include "text/html_escape.h"
 
 namespace lumivo {

@@ -1,9 +1,9 @@
 #include "reading/articles.h"
 
-#include "analysis/page_templates.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/gbk_literal.h"
+#include "text/placeholder.h"
 
 namespace lumivo {
 namespace {
