@@ -326,6 +326,14 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     std::string most;
     for (size_t i = 0; i < frequent.size() && i < 40; ++i) most += frequent[i].second;
     report.note(kPoems, "most frequent of them: " + most);
+    // The most frequent mappings, so that a wrong link (坰 to 冂) shows in the summary.
+    std::vector<std::pair<size_t, std::string>> mappings;
+    for (const auto& [pair, n] : counts.variants.mappedCharacters)
+        mappings.push_back({n, pair.first + "→" + pair.second});
+    std::sort(mappings.rbegin(), mappings.rend());
+    std::string mapped;
+    for (size_t i = 0; i < mappings.size() && i < 40; ++i) mapped += (i > 0 ? " " : "") + mappings[i].second;
+    report.note(kPoems, "most frequent mappings: " + mapped);
     size_t permille = id > 0 ? outsideGb2312 * 1000 / static_cast<size_t>(id) : 0;
     report.note(kPoems, std::to_string(outsideGb2312) + " of " + std::to_string(id) +
                             " poems hold a character outside GB2312 (" + std::to_string(permille / 10) + "." +
