@@ -55,12 +55,15 @@ TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {
         auto lead = static_cast<unsigned char>(c[0]), trail = static_cast<unsigned char>(c[1]);
         return lead >= 0xA1 && lead <= 0xF7 && (lead < 0xAA || lead > 0xAF) && trail >= 0xA1 && trail <= 0xFE;
     };
-    size_t outside = 0;
+    size_t outside = 0, tickedOutside = 0;
     for (const auto& p : poems) {
         std::vector<std::string> characters = splitCharacters(p[3]);
         if (!std::all_of(characters.begin(), characters.end(), inGb2312)) ++outside;
+        std::vector<std::string> ticked = splitCharacters(p[4]);  // 首字母, ticked in the picker
+        if (!std::all_of(ticked.begin(), ticked.end(), inGb2312)) ++tickedOutside;
     }
     EXPECT_LE(outside * 10, poems.size()) << outside << " of " << poems.size();
+    EXPECT_EQ(tickedOutside, 0u);
 }
 
 TEST_F(PoemDataTest, EveryPoemIsReachedByPoetAndTitle) {

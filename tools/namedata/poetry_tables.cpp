@@ -42,11 +42,16 @@ struct Counts {
     size_t keptTraditional = 0, interjections = 0, emptyAfterCleaning = 0;
 };
 
-// The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists.
+// The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists. Only those
+// GB2312 holds: the picker ticks them for the parents, and a rare character (芃, 璟) ticked there ends
+// up in names that many input methods and forms cannot take.
 std::set<std::string> givenNameCharacters() {
     std::set<std::string> out;
     for (BuiltinList list : {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars})
-        for (const std::string& c : splitCharacters(builtinList(list))) out.insert(gbkToUtf8(c));
+        for (const std::string& c : splitCharacters(builtinList(list))) {
+            std::string u = gbkToUtf8(c);
+            if (inGb2312(u)) out.insert(u);
+        }
     return out;
 }
 
