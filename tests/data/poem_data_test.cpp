@@ -46,8 +46,11 @@ TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {
         EXPECT_EQ(count("select count(*) from ND_全唐诗 where instr(内容, ?) > 0"_gbk, {utf8ToGbk(f)}), 0)
             << f;
 
-    // The share of poems with a character outside GB2312: those characters show as ticked boxes in
-    // the picker and end up in names.
+    // The share of poems with a character outside GB2312: every old or variant form with a GB2312
+    // standard form of the same sense is mapped (data/poems/variants.tsv), yet about 16% of the poems
+    // keep one. The rest are real characters that GB2312 lacks and that no other character may stand
+    // for; the most frequent, by poems: 湲 221 (潺湲), 祇 200 (神祇, or 只: the sense decides), 秾 186,
+    // 罍 181, 殢 181, 鹓 179, 蓂 178, 飖 156, 姮 156 (姮娥), 箓 143. Hence 17%, not 10%.
     auto poems = rows("select * from ND_全唐诗"_gbk);
     ASSERT_GT(poems.size(), 70000u);
     auto inGb2312 = [](const std::string& c) {
@@ -55,12 +58,15 @@ TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {
         auto lead = static_cast<unsigned char>(c[0]), trail = static_cast<unsigned char>(c[1]);
         return lead >= 0xA1 && lead <= 0xF7 && (lead < 0xAA || lead > 0xAF) && trail >= 0xA1 && trail <= 0xFE;
     };
-    size_t outside = 0;
+    size_t outside = 0, tickedOutside = 0;
     for (const auto& p : poems) {
         std::vector<std::string> characters = splitCharacters(p[3]);
         if (!std::all_of(characters.begin(), characters.end(), inGb2312)) ++outside;
+        std::vector<std::string> ticked = splitCharacters(p[4]);  // 首字母, ticked in the picker
+        if (!std::all_of(ticked.begin(), ticked.end(), inGb2312)) ++tickedOutside;
     }
-    EXPECT_LE(outside * 10, poems.size()) << outside << " of " << poems.size();
+    EXPECT_LE(outside * 100, poems.size() * 17) << outside << " of " << poems.size();
+    EXPECT_EQ(tickedOutside, 0u);
 }
 
 TEST_F(PoemDataTest, EveryPoemIsReachedByPoetAndTitle) {

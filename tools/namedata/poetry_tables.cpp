@@ -42,11 +42,16 @@ struct Counts {
     size_t keptTraditional = 0, interjections = 0, emptyAfterCleaning = 0;
 };
 
-// The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists.
+// The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists. Only those
+// GB2312 holds: the picker ticks them for the parents, and a rare character (芃, 璟) ticked there ends
+// up in names that many input methods and forms cannot take.
 std::set<std::string> givenNameCharacters() {
     std::set<std::string> out;
     for (BuiltinList list : {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars})
-        for (const std::string& c : splitCharacters(builtinList(list))) out.insert(gbkToUtf8(c));
+        for (const std::string& c : splitCharacters(builtinList(list))) {
+            std::string u = gbkToUtf8(c);
+            if (inGb2312(u)) out.insert(u);
+        }
     return out;
 }
 
@@ -326,6 +331,14 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     std::string most;
     for (size_t i = 0; i < frequent.size() && i < 40; ++i) most += frequent[i].second;
     report.note(kPoems, "most frequent of them: " + most);
+    // The most frequent mappings, so that a wrong link (坰 to 冂) shows in the summary.
+    std::vector<std::pair<size_t, std::string>> mappings;
+    for (const auto& [pair, n] : counts.variants.mappedCharacters)
+        mappings.push_back({n, pair.first + "→" + pair.second});
+    std::sort(mappings.rbegin(), mappings.rend());
+    std::string mapped;
+    for (size_t i = 0; i < mappings.size() && i < 40; ++i) mapped += (i > 0 ? " " : "") + mappings[i].second;
+    report.note(kPoems, "most frequent mappings: " + mapped);
     size_t permille = id > 0 ? outsideGb2312 * 1000 / static_cast<size_t>(id) : 0;
     report.note(kPoems, std::to_string(outsideGb2312) + " of " + std::to_string(id) +
                             " poems hold a character outside GB2312 (" + std::to_string(permille / 10) + "." +

@@ -100,6 +100,7 @@ std::string VariantForms::apply(std::string_view utf8, VariantCounts& counts) co
         if (cached == cache_.end()) cached = cache_.emplace(c, standardForm(c)).first;
         if (cached->second != c) {
             counts.mapped++;
+            counts.mappedCharacters[{c, cached->second}]++;
         } else {
             counts.left++;
             counts.leftCharacters[c]++;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace lumivo::namedata {
 
@@ -26,6 +27,7 @@ struct VariantCounts {
     size_t mapped = 0;  // characters replaced by their standard form
     size_t left = 0;    // characters outside GB2312 kept: no single standard form in GB2312
     std::map<std::string, size_t> leftCharacters;
+    std::map<std::pair<std::string, std::string>, size_t> mappedCharacters;  // (from, to) → times
 };
 
 class VariantForms {
