@@ -144,6 +144,8 @@ class MainWindow : public QMainWindow {
     void onInvertChars();                           // 按钮6
     void onClearChars();                            // 按钮4
     void onPoetryGenerate();                        // 按钮_诗词起名
+    void onSourcesGenerate();                       // 按钮_诗集生成
+    void onSourcesExport();                         // 按钮_诗集导出
     void onCombinationGenerate();                   // 按钮_组合起名
     void onPetNameGenerate();                       // 按钮_起小名
     void onEnglishGenerate();                       // 按钮_英文起名

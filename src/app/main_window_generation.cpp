@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 
 #include "gbk_text.h"
@@ -13,6 +14,7 @@
 #include "generation/poetry_browser.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "poetry/poem_collection.h"
 #include "shell_open.h"
 #include "text/characters.h"
 #include "text/name_check.h"
@@ -39,12 +41,13 @@ std::filesystem::path filePath(const QString& path) {
 }
 
 // The cells of every row in one GBK conversion: cells apart by 0x1F, rows by 0x1E. Neither byte can
-// stand inside a GBK character, so the text splits back exactly.
+// stand inside a GBK character, so the text splits back exactly. A ninth column is the source.
 std::vector<NameCandidate> gbkRows(const NameListModel& list) {
+    const int columns = std::min(list.columnCount(), 9);
     QString joined;
     for (int r = 0; r < list.rowCount(); ++r) {
         if (r > 0) joined += QChar(0x1E);
-        for (int c = 0; c < 8; ++c) {
+        for (int c = 0; c < columns; ++c) {
             if (c > 0) joined += QChar(0x1F);
             joined += list.cell(r, c);
         }
@@ -62,6 +65,8 @@ std::vector<NameCandidate> gbkRows(const NameListModel& list) {
             ++cell;
         } else if (cell < 8) {
             rows.back().cells[cell] += b;
+        } else {
+            rows.back().source += b;
         }
     }
     return rows;
@@ -106,6 +111,8 @@ GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
         for (size_t e = 0; e < 5; ++e) r.filters[row].elements[e] = s.elementBoxes[row][e]->isChecked();
     }
     r.poemChars = poetry_->chosenChars();
+    r.collection =
+        collectionNamed(toGbk(pages_.poetry->collection->currentText())).value_or(PoemCollection::All);
     r.combinationText = toGbk(pages_.combination->chars->text());
     const PetNamePage& pet = *pages_.petName;
     r.petStyle = pet.styleAA->isChecked()      ? PetStyle::DoubleA
@@ -190,6 +197,8 @@ void MainWindow::onStartNaming() {
             }
             onSuperLuckyRowBox(kMustHaveRow);
             break;
+        case Mode::PoemSources:  // reached from the poetry page, not from a radio button
+            break;
     }
 }
 
@@ -253,6 +262,12 @@ void MainWindow::onPoetryGenerate() {
     }
     pages_.poetry->names->clear();
     startGeneration(Mode::Poetry);
+}
+
+void MainWindow::onSourcesGenerate() {
+    if (!familyNameAccepted()) return;
+    pages_.poetry->sourceNames->clear();
+    startGeneration(Mode::PoemSources);
 }
 
 // Pause and continue act on the job of their own mode; with none they only turn the caption and the
@@ -328,6 +343,11 @@ void MainWindow::onSuperLuckyExport() {
     const bool paused = generation_->activeMode() == Mode::SuperLucky && generation_->isPaused();
     writeExport(QStringLiteral("100NameList.txt"),
                 nameListFileText(gbkRows(*pages_.superLucky->names), paused));
+}
+
+void MainWindow::onSourcesExport() {
+    writeExport(QStringLiteral("SourceNameList.txt"),
+                sourcedNameListFileText(gbkRows(*pages_.poetry->sourceNames)));
 }
 
 void MainWindow::onClassicExport() {

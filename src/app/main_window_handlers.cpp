@@ -31,6 +31,8 @@ void MainWindow::connectPageHandlers() {
     connect(p.poetry->invertButton, &QPushButton::clicked, this, &MainWindow::onInvertChars);
     connect(p.poetry->clearButton, &QPushButton::clicked, this, &MainWindow::onClearChars);
     connect(p.poetry->generateButton, &QPushButton::clicked, this, &MainWindow::onPoetryGenerate);
+    connect(p.poetry->sourceGenerateButton, &QPushButton::clicked, this, &MainWindow::onSourcesGenerate);
+    connect(p.poetry->sourceExportButton, &QPushButton::clicked, this, &MainWindow::onSourcesExport);
 
     connect(p.combination->generateButton, &QPushButton::clicked, this, &MainWindow::onCombinationGenerate);
     connect(p.petName->generateButton, &QPushButton::clicked, this, &MainWindow::onPetNameGenerate);
@@ -39,8 +41,8 @@ void MainWindow::connectPageHandlers() {
     connect(p.birthChart->queryButton, &QPushButton::clicked, this, &MainWindow::onBirthChartQuery);
     connect(p.scoring->scoreButton, &QPushButton::clicked, this, &MainWindow::onScoreName);
 
-    for (QTableView* list : {p.highScore->list, p.superLucky->list, p.poetry->list, p.petName->list,
-                             p.combination->list, p.scoring->list, p.records->list}) {
+    for (QTableView* list : {p.highScore->list, p.superLucky->list, p.poetry->list, p.poetry->sourceList,
+                             p.petName->list, p.combination->list, p.scoring->list, p.records->list}) {
         connect(list, &QTableView::doubleClicked, this, [this, list] { onNameDoubleClicked(list); });
     }
     connect(p.records->list, &QWidget::customContextMenuRequested, this, &MainWindow::onRecordsMenuRequested);

@@ -42,6 +42,9 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
         case Qt::DecorationRole:
             if (index.column() == 0 && !rowIcon_.isNull()) return rowIcon_;
             return {};
+        case Qt::ToolTipRole:
+            if (toolTipColumn_ >= 0 && toolTipColumn_ < columns_) return at(index.row(), toolTipColumn_);
+            return {};
         default:
             return {};
     }

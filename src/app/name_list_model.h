@@ -28,6 +28,8 @@ class NameListModel : public QAbstractTableModel {
 
     // The image shown in column 0 of every row.
     void setRowIcon(const QIcon& icon);
+    // Every cell of a row shows the text of this column as its tooltip (-1, the default: none).
+    void setToolTipColumn(int column) { toolTipColumn_ = column; }
 
     // A cell as stored: a record's name keeps its "\r\n" (the view shows it as a blank).
     QString cell(int row, int column) const;
@@ -81,6 +83,7 @@ class NameListModel : public QAbstractTableModel {
     QList<int> pendingSort_;
     QTimer batchTimer_;
     QIcon rowIcon_;
+    int toolTipColumn_ = -1;
     // ---- analysis
     QString familyNameOfNewRows_;
     QList<QString> familyNames_;         // one per row

@@ -44,6 +44,7 @@ int runChart(const Context& context);
 int runGenerate(const Context& context);
 int runReport(const Context& context);
 int runSpeak(const Context& context);
+int runMine(const Context& context);
 
 // Ticks the poem's characters into the request (the pre-ticked ones, or those `request.combinationText`
 // names when charsGiven); false with a message when there is no such poem.

@@ -26,6 +26,7 @@ const char* kUsage =
     "  chart --new-moons Y  the new moons of a year, likewise\n"
     "  report FAMILY GIVEN --out FILE          write the analysis page of a name; print its score line\n"
     "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate --help)\n"
+    "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine --help)\n"
     "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English name\n"
     "\n"
     "  --db FILE            the reference data file (default: data/namedata.db beside this program)\n";
@@ -49,6 +50,7 @@ const Command kCommands[] = {
     {"generate", lumivo::cli::runGenerate},
     {"report", lumivo::cli::runReport},
     {"speak", lumivo::cli::runSpeak},
+    {"mine", lumivo::cli::runMine},
 };
 
 }  // namespace

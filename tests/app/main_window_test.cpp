@@ -132,6 +132,10 @@ TEST_F(MainWindowTest, EveryNamedControlIsThereWithItsText) {
         {"按钮4", "QPushButton", "全清"},
         {"按钮_诗词起名", "QPushButton", "生成"},
         {"超级列表框_诗名列表", "QTableView", nullptr},
+        {"组合框_诗集", "QComboBox", nullptr},
+        {"按钮_诗集生成", "QPushButton", "生成"},
+        {"按钮_诗集导出", "QPushButton", "导出"},
+        {"超级列表框_出处列表", "QTableView", nullptr},
         {"编辑框_组合的字", "QLineEdit", nullptr},
         {"按钮_组合起名", "QPushButton", "生成"},
         {"超级列表框_组合列表", "QTableView", nullptr},
@@ -219,9 +223,9 @@ TEST_F(MainWindowTest, EveryNamedControlIsThereWithItsText) {
     ASSERT_EQ(pages->count(), titles.size());
     for (int i = 0; i < pages->count(); ++i) EXPECT_EQ(pages->tabText(i), titles[i]);
     auto* poetry = control<QTabWidget>(QStringLiteral("高级选择夹2"));
-    EXPECT_EQ(poetry->count(), 3);
-    EXPECT_EQ(poetry->tabText(0) + poetry->tabText(1) + poetry->tabText(2),
-              QStringLiteral("选取诗词诗词取名生成名字"));
+    EXPECT_EQ(poetry->count(), 4);
+    EXPECT_EQ(poetry->tabText(0) + poetry->tabText(1) + poetry->tabText(2) + poetry->tabText(3),
+              QStringLiteral("选取诗词诗词取名生成名字从诗集中找名字"));
 
     // The list columns.
     auto headers = [&](const char* name) {

@@ -97,5 +97,28 @@ TEST_F(PoemDataTest, OneAnonymousPoetAndTheSongLyrics) {
     EXPECT_GE(count("select count(*) from ND_全唐诗 where 标题 like ?"_gbk, {"%·%"_gbk}), 20000);
 }
 
+TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
+    auto runs = rows("select * from ND_诗集 order by 首篇Id"_gbk);
+    ASSERT_EQ(runs.size(), 4u);
+    const char* names[] = {"诗经", "楚辞", "唐诗", "宋词"};
+    int next = 1;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(gbkToUtf8(runs[i][1]), names[i]);
+        EXPECT_EQ(std::stoi(runs[i][2]), next) << names[i];
+        next = std::stoi(runs[i][3]) + 1;
+    }
+    EXPECT_EQ(next - 1, count("select max(Id) from ND_全唐诗"_gbk));
+    EXPECT_EQ(count("select count(*) from ND_全唐诗"_gbk), next - 1);
+    // 诗经 and 楚辞 are their own poets; the 宋词 follow the Tang poems.
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(count("select count(*) from ND_全唐诗 where Id between ? and ? and 作者<>?"_gbk,
+                        {int64_t{std::stoi(runs[i][2])}, int64_t{std::stoi(runs[i][3])}, runs[i][1]}),
+                  0);
+    EXPECT_EQ(std::stoi(runs[3][3]) - std::stoi(runs[3][2]) + 1, 20921);
+    EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=? and Id>=?"_gbk,
+                    {"苏轼"_gbk, "水调歌头·明月几时有"_gbk, int64_t{std::stoi(runs[3][2])}}),
+              1);
+}
+
 }  // namespace
 }  // namespace lumivo

@@ -27,6 +27,7 @@ namespace {
 const std::string kPoems = "ND_全唐诗";
 const std::string kPoets = "ND_Poet";
 const std::string kAnonymous = "佚名";
+const std::string kCollections = "ND_诗集";
 
 enum class Collection { Classics, Tang, Song };
 
@@ -275,6 +276,8 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     std::map<std::string, Collection> poetCollection;  // where a poet's first poem comes from
     std::vector<std::string> poetOrder;                // poets in order of their first poem
     std::map<Collection, size_t> written;
+    // The Ids each collection's poems took, by name (诗经 and 楚辞 apart), in order of appearance.
+    std::vector<std::pair<std::string, std::pair<int64_t, int64_t>>> collectionIds;
     size_t outsideGb2312 = 0;
     int64_t id = 0;
     for (const Poem& p : poems) {
@@ -287,6 +290,13 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
             continue;
         ++id;
         written[p.collection]++;
+        const std::string name = p.collection == Collection::Classics ? p.author
+                                 : p.collection == Collection::Tang   ? "唐诗"
+                                                                      : "宋词";
+        if (collectionIds.empty() || collectionIds.back().first != name)
+            collectionIds.push_back({name, {id, id}});
+        else
+            collectionIds.back().second.second = id;
         if (holdsCharacterOutsideGb2312(p.content)) ++outsideGb2312;
         if (counted[p.author]++ == 0) {
             poetOrder.push_back(p.author);
@@ -310,6 +320,18 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
                           "poet"))
             ++order;
     }
+
+    // A collection must be one run of Ids, or a search by collection would take another's poems.
+    std::set<std::string> named;
+    for (const auto& [name, ids] : collectionIds) {
+        if (!named.insert(name).second) {
+            error = "the poems of " + name + " are not one run of Ids";
+            return false;
+        }
+        writer.insert(kCollections, {static_cast<int64_t>(named.size()), name, ids.first, ids.second}, report,
+                      "collection");
+    }
+    report.note(kCollections, std::to_string(named.size()) + " collections, each one run of poem Ids");
 
     report.note(kPoems, std::to_string(written[Collection::Tang]) + " Tang poems from " +
                             std::to_string(tangFiles.size()) + " files and " +

@@ -1,7 +1,8 @@
 #pragma once
 // ND_Poet and ND_全唐诗: 诗经 and 楚辞, the Tang poems and the 宋词 of chinese-poetry, in simplified
 // characters, without the editors' notes and marks, old variant forms mapped to the standard forms,
-// and the best-known poems in the wording schools teach (the team's data/poems/famous.tsv).
+// and the best-known poems in the wording schools teach (the team's data/poems/famous.tsv); and
+// ND_诗集, the run of poem Ids of each collection.
 #include <filesystem>
 #include <string>
 

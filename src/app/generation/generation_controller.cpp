@@ -135,6 +135,7 @@ class WindowGenerationSink : public GenerationSink {
         sortValues.reserve(static_cast<qsizetype>(rows.size()));
         for (const NameCandidate& r : rows) {
             cells.append(decoder_.row(r.cells));
+            if (!r.source.empty()) cells.back().append(decoder_.decode(r.source));  // the last column, 出处
             sortValues.append(r.sortValue);
         }
         return {std::move(cells), std::move(sortValues)};
@@ -259,6 +260,9 @@ void GenerationController::onModeStarted(lumivo::NamingMode mode) {
         case ResultPage::PoetryResults:
             window_.pages().poetry->steps->setCurrentIndex(2);
             break;
+        case ResultPage::PoemSources:
+            window_.pages().poetry->steps->setCurrentIndex(3);
+            break;
         case ResultPage::None:
             break;
     }
@@ -304,6 +308,8 @@ NameListModel* GenerationController::listOf(ResultList list) const {
             return p.petName->names;
         case ResultList::English:
             return p.englishName->names;
+        case ResultList::PoemSources:
+            return p.poetry->sourceNames;
     }
     return nullptr;
 }

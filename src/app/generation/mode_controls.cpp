@@ -14,6 +14,7 @@ const ModeControls& modeControls(lumivo::NamingMode mode) {
                                           SuperLuckyPause,
                                           {SuperLuckyGenerate, SuperLuckyExport}};
     static const ModeControls kPoetry{ResultPage::PoetryResults, {}, std::nullopt, {}};
+    static const ModeControls kPoemSources{ResultPage::PoemSources, {}, std::nullopt, {}};
     static const ModeControls kPetName{ResultPage::None, {PetNameGenerate}, std::nullopt, {}};
     static const ModeControls kOther{};
     switch (mode) {
@@ -25,6 +26,8 @@ const ModeControls& modeControls(lumivo::NamingMode mode) {
             return kSuperLucky;
         case lumivo::NamingMode::Poetry:
             return kPoetry;
+        case lumivo::NamingMode::PoemSources:
+            return kPoemSources;
         case lumivo::NamingMode::PetName:
             return kPetName;
         case lumivo::NamingMode::Combination:

@@ -21,7 +21,7 @@ enum class JobControl {
     PetNameGenerate,      // 按钮_起小名
 };
 
-enum class ResultPage { None, Classic, HighScore, PoetryResults };
+enum class ResultPage { None, Classic, HighScore, PoetryResults, PoemSources };
 
 struct ModeControls {
     ResultPage pageAtStart = ResultPage::None;  // the page the mode shows when it begins

@@ -106,6 +106,29 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     resultLayout->addWidget(listGroup(QStringLiteral("姓名列表(双击姓名可查看详细解释)"), list));
     steps->addTab(result, QStringLiteral("生成名字"));
 
+    // 从诗集中找名字: the second way in, without choosing a poem.
+    auto* sources = new QWidget;
+    collection = makeCombo(QStringLiteral("组合框_诗集"),
+                           {QStringLiteral("诗经"), QStringLiteral("楚辞"), QStringLiteral("唐诗"),
+                            QStringLiteral("宋词"), QStringLiteral("全部")});
+    sourceGenerateButton = makeButton(QStringLiteral("按钮_诗集生成"), QStringLiteral("生成"));
+    sourceExportButton = makeButton(QStringLiteral("按钮_诗集导出"), QStringLiteral("导出"));
+    sourceList = createNameList(QStringLiteral("超级列表框_出处列表"),
+                                NameListModel::candidateHeaders() << QStringLiteral("出处"),
+                                {3, 5, 4, 4, 4, 8, 4, 3, 24});
+    sourceNames = nameListModel(sourceList);
+    sourceNames->setToolTipColumn(8);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(caption(QStringLiteral("取同一句诗里的两个字起名,诗集:")));
+    sourceRow->addWidget(collection);
+    sourceRow->addWidget(sourceGenerateButton);
+    sourceRow->addStretch();
+    sourceRow->addWidget(sourceExportButton);
+    auto* sourcesLayout = new QVBoxLayout(sources);
+    sourcesLayout->addLayout(sourceRow);
+    sourcesLayout->addWidget(listGroup(QStringLiteral("姓名及出处(双击姓名可查看详细解释)"), sourceList));
+    steps->addTab(sources, QStringLiteral("从诗集中找名字"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(steps);
 }

@@ -46,6 +46,12 @@ class PoetryPage : public QWidget {
     // 生成名字
     QTableView* list;  // 超级列表框_诗名列表
     NameListModel* names;
+    // 从诗集中找名字: names whose two characters stand in one line of a whole collection
+    QComboBox* collection;              // 组合框_诗集: 诗经 楚辞 唐诗 宋词 全部
+    QPushButton* sourceGenerateButton;  // 按钮_诗集生成 "生成"
+    QPushButton* sourceExportButton;    // 按钮_诗集导出 "导出"
+    QTableView* sourceList;             // 超级列表框_出处列表: the eight columns and 出处
+    NameListModel* sourceNames;
 };
 
 // Page 6, 生辰八字.

@@ -7,6 +7,7 @@
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
 #include "numerology/verdicts.h"
+#include "poetry/source_search.h"
 #include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
@@ -68,6 +69,33 @@ GridTexts numberTexts(ReferenceStore& store, int32_t n) {
 
 std::string countText(const Position& p, int32_t value) {
     return p.present ? std::to_string(value) : std::string();
+}
+
+// 出处: the lines of the classics that hold both characters of a two-character given name, the
+// name's characters in red. Nothing for other given names.
+std::string sourceSection(ReferenceStore& store, std::string_view givenName) {
+    const std::vector<std::string> name = splitCharacters(givenName);
+    if (name.size() != 2) return {};
+    const std::string row = "<tr class=\"tdbgcolor\"><td bgcolor=\"#FDFBF2\">";
+    std::string section =
+        "<table class=\"tablebgcolor\" width=\"96%\" align=\"center\" cellspacing=\"1\" cellpadding=\"4\" "
+        "bgcolor=\"#BBAC85\">\n" +
+        row + "<span class=\"fontcolor1\"><b>出处：</b></span></td></tr>\n"_gbk;
+    const std::vector<PoemSource> sources = sourcesOfGivenName(store, givenName);
+    for (const PoemSource& s : sources) {
+        std::string line;
+        for (const std::string& c : splitCharacters(s.line)) {
+            if (c == name[0] || c == name[1])
+                line += "<font color=\"#FF0000\">" + escapeHtml(c) + "</font>";
+            else
+                line += escapeHtml(c);
+        }
+        section += row + line + "（"_gbk + escapeHtml(s.poet) + "《"_gbk + escapeHtml(s.title) +
+                   "》）</td></tr>\n"_gbk;
+    }
+    if (sources.empty())
+        section += row + "诗经、楚辞、唐诗和宋词里没有一句同时含有这两个字。</td></tr>\n"_gbk;
+    return section + "</table>\n<div class=\"divh\">&nbsp;</div>\n";
 }
 
 }  // namespace
@@ -163,6 +191,8 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{性格}", influences[3]);
     fill("{总分建议}", scoreComment(s.total));
     fill("{评分总分}", std::to_string(s.score));
+    if (const size_t end = page.rfind("</body>"); end != std::string::npos)
+        page.insert(end, sourceSection(store, givenName));
     return report;
 }
 

@@ -6,18 +6,33 @@
 
 namespace lumivo {
 
-std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow) {
-    std::string text = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n"_gbk;
-    auto appendLine = [&](const std::array<std::string, 8>& cells) {
-        for (size_t i = 0; i < cells.size(); ++i) {
+namespace {
+
+std::string listText(const std::vector<NameCandidate>& rows, bool withBlankRow, bool withSource) {
+    std::string text = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分"_gbk;
+    if (withSource) text += "    出处"_gbk;
+    text += "\r\n";
+    auto appendLine = [&](const NameCandidate& row) {
+        for (size_t i = 0; i < row.cells.size(); ++i) {
             if (i > 0) text += "    ";
-            text += cells[i];
+            text += row.cells[i];
         }
+        if (withSource) text += "    " + row.source;
         text += "\r\n";
     };
-    for (const NameCandidate& row : rows) appendLine(row.cells);
+    for (const NameCandidate& row : rows) appendLine(row);
     if (withBlankRow) appendLine({});
     return text;
+}
+
+}  // namespace
+
+std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow) {
+    return listText(rows, withBlankRow, false);
+}
+
+std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows) {
+    return listText(rows, false, true);
 }
 
 bool writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {

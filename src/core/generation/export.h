@@ -11,6 +11,8 @@ namespace lumivo {
 // The header line and one line per row, cells joined by four blanks, lines ended by CR LF (GBK).
 // A list whose job is paused still has its first blank row: `withBlankRow` writes it as the last line.
 std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow);
+// The same for names found in the classics: their line, poet and title as a last column, 出处.
+std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows);
 
 // Writes `bytes` to `file`, replacing it. False when it cannot be written.
 bool writeFileBytes(const std::filesystem::path& file, const std::string& bytes);

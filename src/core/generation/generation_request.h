@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "poetry/poem_collection.h"
+
 namespace lumivo {
 
-enum class NamingMode { Classic, HighScore, Poetry, Combination, PetName, English, SuperLucky };
+// PoemSources: names found in a whole collection of the classics (从诗集中找名字), beside the poetry
+// mode's one poem.
+enum class NamingMode { Classic, HighScore, Poetry, Combination, PetName, English, SuperLucky, PoemSources };
 
 // The generation character (辈份): a fixed second or third character of the full name.
 struct GenerationCharSetting {
@@ -43,6 +47,7 @@ struct GenerationRequest {
     GenerationCharSetting generationChar;
     std::array<ElementFilterRow, 4> filters{};
     std::vector<PoemCharBox> poemChars;  // in creation order
+    PoemCollection collection = PoemCollection::Shijing;  // where PoemSources looks
     std::string combinationText;         // GBK
     PetStyle petStyle = PetStyle::DoubleA;
     std::string englishGivenName;  // GBK

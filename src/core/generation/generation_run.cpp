@@ -11,6 +11,7 @@
 #include "numerology/char_record.h"
 #include "numerology/name_score.h"
 #include "numerology/verdicts.h"
+#include "poetry/source_search.h"
 #include "refdata/reference_store.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
@@ -33,6 +34,8 @@ ResultList listOf(NamingMode mode) {
             return ResultList::Combination;
         case NamingMode::PetName:
             return ResultList::PetName;
+        case NamingMode::PoemSources:
+            return ResultList::PoemSources;
         default:
             return ResultList::English;
     }
@@ -71,6 +74,8 @@ class JobRun {
             case NamingMode::Combination:
             case NamingMode::PetName:
                 return runUnshuffled();
+            case NamingMode::PoemSources:
+                return runPoemSources();
         }
         return true;
     }
@@ -156,6 +161,22 @@ class JobRun {
         }
         sink_.namesReady(req_.mode);
         return listScoredNames(names.givenNames, 0, names.givenNames.size(), false);
+    }
+
+    // 从诗集中找名字: the search pairs and scores the names itself, as it must score them all to keep
+    // the best; the job lends it its pause and cancel.
+    bool runPoemSources() {
+        std::optional<SourceSearchResult> found = searchPoemSources(
+            store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
+        if (!found) return false;
+        sink_.namesReady(req_.mode);
+        std::vector<NameCandidate> rows;
+        rows.reserve(found->names.size());
+        for (const SourcedName& name : found->names)
+            rows.push_back(sourcedNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, name));
+        if (!control_.checkpoint()) return false;
+        sink_.replaceRows(listOf(req_.mode), std::move(rows));
+        return true;
     }
 
     // The pairing of 高分起名, 诗词起名 and 组合起名, with its message for one-character names.

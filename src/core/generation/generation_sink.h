@@ -11,7 +11,7 @@
 
 namespace lumivo {
 
-enum class ResultList { HighScore, SuperLucky, Poetry, Combination, PetName, English };
+enum class ResultList { HighScore, SuperLucky, Poetry, Combination, PetName, English, PoemSources };
 
 // How a job ended. A cancelled job reports nothing more: its successor owns the window.
 enum class JobOutcome {

@@ -63,6 +63,9 @@ std::vector<TableDef> buildTables() {
         // A family-name character is counted by the form it takes as a surname (范 stays 范, 于 stays 于),
         // which often differs from the traditional form of the same character in a given name.
         makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}),
+        // The poems of each collection (诗经, 楚辞, 唐诗, 宋词) are one run of ND_全唐诗 Ids: the collection
+        // of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both 唐诗 and 宋词).
+        makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}),
     };
 }
 

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "analysis/name_report.h"
+#include "generation/generation_job.h"
+#include "generation/job_control.h"
+#include "poetry/source_search.h"
+#include "refdata/reference_load.h"
+#include "refdata/reference_store.h"
+#include "support/fixture_db.h"
+#include "support/recording_sink.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+// Five poems, one run of Ids per collection, searched for the family name 王. Every character below is
+// on the female given-name list except 衿 and 吹 (on no list), 彪 (male only), 霞 (female only), and
+// the particles 之 and 兮.
+class SourceSearch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
+        ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
+        std::string error;
+        for (const char* sql : {
+                 "insert into ND_全唐诗 values (1, '周南·甲', '诗经', '明月清风，安宁。秋衿衿雪。', '', 0)",
+                 "insert into ND_全唐诗 values (2, '九歌·乙', '楚辞', '清风明月兮', '', 0)",
+                 "insert into ND_全唐诗 values (3, '丙', '李白', '明之月，秋雪。', '', 0)",
+                 "insert into ND_全唐诗 values (4, '丁', '杜甫', '静思静，王雅，彪云霞。春衿衿衿秋。', '', "
+                 "0)",
+                 "insert into ND_全唐诗 values (5, '戊', '苏轼', '风吹清', '', 0)",
+                 "insert into ND_诗集 values (1, '诗经', 1, 1)",
+                 "insert into ND_诗集 values (2, '楚辞', 2, 2)",
+                 "insert into ND_诗集 values (3, '唐诗', 3, 4)",
+                 "insert into ND_诗集 values (4, '宋词', 5, 5)",
+             })
+            ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+    }
+
+    struct Found {
+        std::string line, title;
+        int gap;
+    };
+    // The names a search lists (UTF-8), with their sources; fails on a name listed twice.
+    std::map<std::string, Found> search(const char* sex, PoemCollection collection) {
+        std::optional<SourceSearchResult> r =
+            searchPoemSources(store, {"王"_gbk, utf8ToGbk(sex), collection});
+        std::map<std::string, Found> out;
+        EXPECT_TRUE(r.has_value());
+        if (!r) return out;
+        for (const SourcedName& n : r->names) {
+            bool fresh = out.emplace(gbkToUtf8(n.givenName),
+                                     Found{gbkToUtf8(n.source.line), gbkToUtf8(n.source.title), n.source.gap})
+                             .second;
+            EXPECT_TRUE(fresh) << gbkToUtf8(n.givenName) << " listed twice";
+        }
+        EXPECT_EQ(r->distinctNames, r->names.size());
+        return out;
+    }
+
+    lumivo::testing::TempDir dir;
+    ReferenceStore store;
+};
+
+TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
+    const std::map<std::string, Found> names = search("女", PoemCollection::All);
+    const struct {
+        const char* name;
+        const char* line;
+        const char* title;
+        int gap;
+    } listed[] = {
+        {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
+        {"月清", "明月清风", "周南·甲", 1},
+        {"清风", "明月清风", "周南·甲", 1},
+        {"明清", "明月清风", "周南·甲", 2},  // a character between
+        {"月风", "明月清风", "周南·甲", 2},
+        {"明风", "明月清风", "周南·甲", 3},  // two between
+        {"安宁", "安宁", "周南·甲", 1},
+        {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
+        {"清明", "清风明月兮", "九歌·乙", 2},
+        {"风月", "清风明月兮", "九歌·乙", 2},
+        {"清月", "清风明月兮", "九歌·乙", 3},
+        {"秋雪", "秋雪", "丙", 1},  // adjacent in 唐诗 beats three apart in 诗经
+        {"静思", "静思静", "丁", 1},
+        {"思静", "静思静", "丁", 1},
+        {"云霞", "彪云霞", "丁", 1},
+        {"风清", "风吹清", "戊", 2},
+    };
+    for (const auto& e : listed) {
+        auto it = names.find(e.name);
+        ASSERT_NE(it, names.end()) << e.name;
+        EXPECT_EQ(it->second.line, e.line) << e.name;
+        EXPECT_EQ(it->second.title, e.title) << e.name;
+        EXPECT_EQ(it->second.gap, e.gap) << e.name;
+    }
+    const char* skipped[] = {
+        "月明",          // the line gives the other order only
+        "风安",          // across a comma: two lines
+        "月兮", "明之",  // particles
+        "静静",          // one character twice, not doubled in the line
+        "王雅",          // holds the family name
+        "彪云",          // 彪 is not a girl's character
+        "春秋",          // four apart
+        "子衿", "衿雪",  // 衿 is on no list
+    };
+    for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
+    EXPECT_EQ(names.size(), std::size(listed));
+}
+
+TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
+    const auto boys = search("男", PoemCollection::All);
+    EXPECT_EQ(boys.count("彪云"), 1u);
+    EXPECT_EQ(boys.count("云霞"), 0u);
+
+    std::set<std::string> odes;
+    for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "清风", "明清", "明风", "月清", "月风", "清风", "安宁",
+                                           "秋雪"}));
+    const auto song = search("女", PoemCollection::Song);
+    ASSERT_EQ(song.size(), 1u);
+    EXPECT_EQ(song.begin()->first, "风清");
+    // In 楚辞 alone, 明月 comes from 楚辞.
+    EXPECT_EQ(search("女", PoemCollection::Chuci).at("明月").title, "九歌·乙");
+}
+
+TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
+    std::optional<SourceSearchResult> r = searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All});
+    ASSERT_TRUE(r);
+    for (size_t i = 1; i < r->names.size(); ++i) {
+        const SourcedName &a = r->names[i - 1], &b = r->names[i];
+        ASSERT_GE(a.score.score, b.score.score);
+        if (a.score.score == b.score.score) {
+            EXPECT_LE(a.source.gap, b.source.gap);
+        }
+    }
+    // The score is the program's one score of the whole name.
+    NameScorer scorer(store);
+    for (const SourcedName& n : r->names) EXPECT_EQ(n.score.score, scorer.score("王"_gbk, n.givenName).score);
+
+    EXPECT_FALSE(searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All}, [] { return false; }));
+}
+
+TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
+    auto cited = [&](const char* name) {
+        std::vector<std::string> out;
+        for (const PoemSource& s : sourcesOfGivenName(store, utf8ToGbk(name)))
+            out.push_back(gbkToUtf8(sourceText(s)));
+        return out;
+    };
+    EXPECT_EQ(cited("明月"),
+              (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）",
+                                        "明之月（李白《丙》）"}));
+    // In order though apart, before the lines that hold 清风.
+    EXPECT_EQ(cited("风清"), (std::vector<std::string>{"风吹清（苏轼《戊》）", "明月清风（诗经《周南·甲》）",
+                                                       "清风明月兮（楚辞《九歌·乙》）"}));
+    EXPECT_EQ(cited("春秋"), (std::vector<std::string>{"春衿衿衿秋（杜甫《丁》）"}));
+    // A doubled name needs the character twice in one line, apart or not.
+    EXPECT_EQ(cited("静静"), (std::vector<std::string>{"静思静（杜甫《丁》）"}));
+    EXPECT_TRUE(cited("安安").empty());
+    EXPECT_TRUE(cited("明").empty());
+}
+
+TEST_F(SourceSearch, TheReportShowsTheSources) {
+    const std::string page = gbkToUtf8(buildNameReport(store, "张"_gbk, "秋雪"_gbk).page);
+    const size_t at = page.find("<b>出处：</b>");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(
+        page.find("<font color=\"#FF0000\">秋</font><font color=\"#FF0000\">雪</font>（李白《丙》）", at),
+        std::string::npos);
+    EXPECT_LT(page.find("（诗经《周南·甲》）", at), page.find("</table>", at));
+    EXPECT_NE(gbkToUtf8(buildNameReport(store, "张"_gbk, "安明"_gbk).page).find("没有一句同时含有这两个字"),
+              std::string::npos);
+    EXPECT_EQ(gbkToUtf8(buildNameReport(store, "张"_gbk, "明"_gbk).page).find("出处"), std::string::npos);
+}
+
+TEST_F(SourceSearch, RunsAsAGenerationJob) {
+    GenerationRequest request;
+    request.mode = NamingMode::PoemSources;
+    request.familyName = "王"_gbk;
+    request.sex = "女"_gbk;
+    request.collection = PoemCollection::Tang;
+    lumivo::testing::RecordingSink sink;
+    runGenerationJob(request, store, sink, std::make_shared<JobControlState>());
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"started", "mode started", "names ready",
+                                                     "rows replaced", "finished"}));
+    const auto& rows = sink.lists[ResultList::PoemSources];
+    std::map<std::string, std::string> sources;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
+        sources[gbkToUtf8(rows[i].cells[1])] = gbkToUtf8(rows[i].source);
+    }
+    EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王明月", "明之月（李白《丙》）"},
+                                                           {"王秋雪", "秋雪（李白《丙》）"},
+                                                           {"王静思", "静思静（杜甫《丁》）"},
+                                                           {"王思静", "静思静（杜甫《丁》）"},
+                                                           {"王云霞", "彪云霞（杜甫《丁》）"}}));
+}
+
+}  // namespace
+}  // namespace lumivo
