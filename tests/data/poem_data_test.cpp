@@ -70,7 +70,7 @@ TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {
 }
 
 TEST_F(PoemDataTest, EveryPoemIsReachedByPoetAndTitle) {
-    EXPECT_EQ(count("select count(*) from (select 作者, 标题 from ND_全唐诗 group by 作者, 标题 having "
+    EXPECT_EQ(count("select count(*) from (select 作者, 标题 from ND_全唐诗 group by 作者, 标题 having "_gbk +
                     "count(*) > 1)"),
               0);
     auto odes = rows("select * from ND_全唐诗 where 作者=?"_gbk, {"诗经"_gbk});
