@@ -63,6 +63,14 @@ std::vector<TableDef> buildTables() {
         // A family-name character is counted by the form it takes as a surname (范 stays 范, 于 stays 于),
         // which often differs from the traditional form of the same character in a given name.
         makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}),
+        // The sound and meaning checks of a name: words a name should not sound like (pinyin syllables
+        // separated by blanks, a tone digit where the tone must agree), characters whose meaning does
+        // not suit a given name, the readings family names take (单 shàn), and the 3,500 characters of
+        // the first level of the common-character table (通用规范汉字表), by their number in it.
+        makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}),
+        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}),
+        makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}),
+        makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}),
     };
 }
 

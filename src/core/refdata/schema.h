@@ -1,6 +1,6 @@
 #pragma once
-// The reference tables (the nine of the original data file and the surname forms): their names and column
-// lists, in the order they are created and copied.
+// The reference tables (the nine of the original data file, the surname forms and the sound tables): their
+// names and column lists, in the order they are created and copied.
 #include <string>
 #include <vector>
 
@@ -54,6 +54,18 @@ inline constexpr int kId = 0, kName = 1, kOrigin = 2, kPlaces = 3, kFamous = 4;
 }
 namespace surnameform {
 inline constexpr int kId = 0, kHanzi = 1, kForm = 2, kStrokes = 3;
+}
+namespace homophone {
+inline constexpr int kId = 0, kWord = 1, kPinyin = 2, kKind = 3;
+}
+namespace unfitchar {
+inline constexpr int kId = 0, kHanzi = 1, kKind = 2;
+}
+namespace surnamereading {
+inline constexpr int kId = 0, kSurname = 1, kPinyin = 2;
+}
+namespace commonchar {
+inline constexpr int kId = 0, kHanzi = 1, kNumber = 2;
 }
 
 }  // namespace lumivo
