@@ -14,6 +14,7 @@ struct NameScore;
 struct NameCandidate {
     std::array<std::string, 8> cells;
     int32_t sortValue = 0;
+    std::string note;  // GBK: what speaks against the name (谐音、字义), "" when nothing; not a cell
 };
 
 // A row of the English list: 编号, 英文名, 中文读音, 相关含义.
