@@ -1,5 +1,8 @@
 #include "name_list_model.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <algorithm>
 #include <numeric>
 
@@ -41,6 +44,11 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             return at(index.row(), index.column());
         case Qt::DecorationRole:
             if (index.column() == 0 && !rowIcon_.isNull()) return rowIcon_;
+            if (index.column() == 1 && !notes_[index.row()].isEmpty())
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return {};
+        case Qt::ToolTipRole:
+            if (index.column() == 1 && !notes_[index.row()].isEmpty()) return notes_[index.row()];
             return {};
         default:
             return {};
@@ -97,6 +105,7 @@ void NameListModel::appendRows(const QList<Row>& rows, const QList<int>& sortVal
         storeRow(cells_, rows[i]);
         sort_.append(i < sortValues.size() ? sortValues[i] : 0);
         familyNames_.append(familyNameOfNewRows_);
+        notes_.append(rows[i].value(columns_));
     }
     endInsertRows();
 }
@@ -105,6 +114,7 @@ void NameListModel::enqueueRow(const Row& cells, int sortValue) {
     storeRow(pendingCells_, cells);
     pendingSort_.append(sortValue);
     pendingFamilyNames_.append(familyNameOfNewRows_);
+    pendingNotes_.append(cells.value(columns_));
     if (!batchTimer_.isActive()) batchTimer_.start();
 }
 
@@ -116,9 +126,11 @@ void NameListModel::flush() {
     cells_.append(std::move(pendingCells_));
     sort_.append(std::move(pendingSort_));
     familyNames_.append(std::move(pendingFamilyNames_));
+    notes_.append(std::move(pendingNotes_));
     pendingCells_.clear();
     pendingSort_.clear();
     pendingFamilyNames_.clear();
+    pendingNotes_.clear();
     endInsertRows();
 }
 
@@ -130,6 +142,7 @@ void NameListModel::appendBlankRows(int count) {
     cells_.resize(cells_.size() + static_cast<qsizetype>(count) * columns_);
     sort_.resize(sort_.size() + count, 0);
     familyNames_.resize(familyNames_.size() + count, familyNameOfNewRows_);
+    notes_.resize(notes_.size() + count);
     endInsertRows();
 }
 
@@ -138,6 +151,7 @@ void NameListModel::setRow(int row, const Row& cells, int sortValue) {
     for (int c = 0; c < columns_; ++c) at(row, c) = c < cells.size() ? cells[c] : QString();
     sort_[row] = sortValue;
     familyNames_[row] = familyNameOfNewRows_;
+    notes_[row] = cells.value(columns_);
     Q_EMIT dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -153,6 +167,7 @@ void NameListModel::removeRowAt(int row) {
     cells_.remove(static_cast<qsizetype>(row) * columns_, columns_);
     sort_.remove(row);
     familyNames_.remove(row);
+    notes_.remove(row);
     endRemoveRows();
 }
 
@@ -161,6 +176,7 @@ void NameListModel::truncate(int count) {
     pendingCells_.clear();
     pendingSort_.clear();
     pendingFamilyNames_.clear();
+    pendingNotes_.clear();
     count = std::max(count, 0);
     if (count >= rowCount()) return;
     if (count == 0) {
@@ -168,6 +184,7 @@ void NameListModel::truncate(int count) {
         cells_.clear();
         sort_.clear();
         familyNames_.clear();
+        notes_.clear();
         endResetModel();
         return;
     }
@@ -175,6 +192,7 @@ void NameListModel::truncate(int count) {
     cells_.resize(static_cast<qsizetype>(count) * columns_);
     sort_.resize(count);
     familyNames_.resize(count);
+    notes_.resize(count);
     endRemoveRows();
 }
 
@@ -190,7 +208,7 @@ void NameListModel::sortBySortValue() {
     std::vector<int> newPlace(static_cast<size_t>(n));
     QList<QString> cells;
     QList<int> sort;
-    QList<QString> familyNames;
+    QList<QString> familyNames, notes;
     cells.reserve(cells_.size());
     sort.reserve(n);
     familyNames.reserve(n);
@@ -200,10 +218,12 @@ void NameListModel::sortBySortValue() {
         for (int c = 0; c < columns_; ++c) cells.append(std::move(at(old, c)));
         sort.append(sort_[old]);
         familyNames.append(familyNames_[old]);
+        notes.append(notes_[old]);
     }
     cells_ = std::move(cells);
     sort_ = std::move(sort);
     familyNames_ = std::move(familyNames);
+    notes_ = std::move(notes);
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& i : before)

@@ -135,6 +135,8 @@ class WindowGenerationSink : public GenerationSink {
         sortValues.reserve(static_cast<qsizetype>(rows.size()));
         for (const NameCandidate& r : rows) {
             cells.append(decoder_.row(r.cells));
+            // The note travels as the cell after the last column; the list shows it in the name cell.
+            if (!r.note.empty()) cells.back().append(fromGbk(r.note));
             sortValues.append(r.sortValue);
         }
         return {std::move(cells), std::move(sortValues)};
