@@ -15,9 +15,11 @@
 #include "form_decisions.h"
 #include "generation/builtin_lists.h"
 #include "kangxi_strokes.h"
+#include "pinyin.h"
 #include "pinyin_pro.h"
 #include "poetry_tables.h"
 #include "radical_form.h"
+#include "sound_tables.h"
 #include "surname_forms.h"
 #include "surname_table.h"
 #include "team_sources.h"
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         {unicode / "Unihan_RadicalStrokeCounts.txt.bz2", "the Debian package unicode-data"},
         {unicode / "Unihan_Readings.txt.bz2", "the Debian package unicode-data"},
         {unicode / "Unihan_Variants.txt.bz2", "the Debian package unicode-data"},
+        {unicode / "Unihan_OtherMappings.txt.bz2", "the Debian package unicode-data"},
         {unicode / "CJKRadicals.txt", "the Debian package unicode-data"},
         {opencc / "s2t.json", "the Debian packages libopencc-dev and opencc"},
         {opencc / "t2s.json", "the Debian packages libopencc-dev and opencc"},
@@ -197,12 +200,27 @@ int main(int argc, char** argv) {
         !missing.empty())
         return fail(missing);
 
+    // The sound tables are checked before anything is written, like the decisions above.
+    SoundTableRules soundRules{[&](const std::string& c) {
+                                   char32_t cp = soleCodePoint(c);
+                                   return cp != 0 && unihan->find(cp) != nullptr && lumivo::gbkCanHold(c);
+                               },
+                               [&](const std::string& c) {
+                                   const UnihanEntry* entry = unihan->find(soleCodePoint(c));
+                                   return orderedReadings(
+                                       readingOrder->of(c),
+                                       entry ? readingsOf(*entry) : std::vector<std::string>{});
+                               }};
+    std::optional<SoundTables> soundTables = readSoundTables(data, unicode, soundRules, error);
+    if (!soundTables) return fail(error);
+
     std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
     if (!writer) return fail(error);
     writeCharacterTable({*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions,
                          *traditionalForms, *readingOrder, mainReadings},
                         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
+    writeSoundTables(*soundTables, *writer, report);
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);

@@ -6,6 +6,7 @@
 #include "analysis/name_detail_window.h"
 #include "analysis/name_report.h"
 #include "analysis/page_view.h"
+#include "chart/chart_complement.h"
 #include "gbk_text.h"
 #include "generation/name_candidate.h"
 #include "main_window.h"
@@ -15,6 +16,10 @@
 #include "text/name_check.h"
 
 namespace lumivo::app {
+
+// The first page's birth date and hour (main_window_generation.cpp).
+lumivo::BirthMoment namingMoment(const ModeChoicePage& m);
+
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -94,8 +99,11 @@ void MainWindow::openNameDetail(const QString& caption, const QString& familyNam
     const std::string family = toGbk(familyName);
     const std::string given = toGbk(givenName);
     const AppPaths& paths = context_.paths;
+    // The report tells what the chart of the first page's date asks of the name, when the chart takes it.
+    std::optional<lumivo::BirthMoment> birth = namingMoment(*pages_.modeChoice);
+    if (!chartRefusal(*birth).empty()) birth.reset();
     const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"),
-                                             buildNameReport(context_.store, family, given).page);
+                                             buildNameReport(context_.store, family, given, birth).page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);
     for (size_t i = 0; i < chars.size() && i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "chart/chart_complement.h"
 #include "gbk_text.h"
 #include "generation/export.h"
 #include "generation/generation_char_window.h"
@@ -95,6 +96,12 @@ bool MainWindow::familyNameAccepted() {
     return false;
 }
 
+// The first page's birth date and hour, as its boxes show it (the chart may still refuse it).
+lumivo::BirthMoment namingMoment(const ModeChoicePage& m) {
+    return {m.year->currentText().toInt(), m.month->currentText().toInt(), m.day->currentText().toInt(),
+            m.hour->currentText().toInt()};
+}
+
 GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
     GenerationRequest r;
     r.mode = mode;
@@ -110,6 +117,8 @@ GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
         r.filters[row].rowChecked = s.rowBoxes[row]->isChecked();
         for (size_t e = 0; e < 5; ++e) r.filters[row].elements[e] = s.elementBoxes[row][e]->isChecked();
     }
+    r.avoidUnfit = s.avoidUnfit->isChecked();
+    if (mode == lumivo::NamingMode::SuperLucky && s.complementChart->isChecked()) r.complementChart = namingMoment(m);
     r.poemChars = poetry_->chosenChars();
     r.collection =
         collectionNamed(toGbk(pages_.poetry->collection->currentText())).value_or(PoemCollection::All);
@@ -212,6 +221,11 @@ void MainWindow::onHighScoreAgain() {
 
 void MainWindow::onSuperLuckyGenerate() {
     if (!familyNameAccepted()) return;
+    // 补八字所缺五行 reads the chart of the first page's date: a date the chart refuses starts no run.
+    if (pages_.superLucky->complementChart->isChecked()) {
+        const std::string refusal = chartRefusal(namingMoment(*pages_.modeChoice));
+        if (!refusal.empty()) return tell(this, QMessageBox::Warning, fromGbk(refusal));
+    }
     pages_.superLucky->names->clear();
     startGeneration(Mode::SuperLucky);
 }

@@ -3,6 +3,8 @@
 // it; until then their handlers are empty and the controls are live but do nothing.
 #include <QButtonGroup>
 
+#include <array>
+
 #include "main_window.h"
 #include "naming_modes.h"
 
@@ -56,6 +58,15 @@ void MainWindow::connectPageHandlers() {
     connect(p.superLucky->exportButton, &QPushButton::clicked, this, &MainWindow::onSuperLuckyExport);
     connect(p.classic->againButton, &QPushButton::clicked, this, &MainWindow::onClassicAgain);
     connect(p.classic->exportButton, &QPushButton::clicked, this, &MainWindow::onClassicExport);
+
+    // 排除谐音不雅、字义不佳的名字 is one choice: ticking it on any result page ticks it on all of them.
+    const std::array<QCheckBox*, 5> avoidBoxes = {p.highScore->avoidUnfit, p.superLucky->avoidUnfit,
+                                                  p.classic->avoidUnfit, p.combination->avoidUnfit,
+                                                  p.petName->avoidUnfit};
+    for (QCheckBox* box : avoidBoxes)
+        connect(box, &QCheckBox::toggled, this, [avoidBoxes](bool on) {
+            for (QCheckBox* other : avoidBoxes) other->setChecked(on);
+        });
 }
 
 // Choosing a mode shows its hint in the status bar.

@@ -22,6 +22,7 @@ void MainWindow::loadSettings() {
     pages_.combination->chars->setText(fromGbk(v.combineChars));
     pages_.englishName->givenName->setText(fromGbk(v.englishName));
     pages_.scoring->givenName->setText(fromGbk(v.scoredName));
+    pages_.highScore->avoidUnfit->setChecked(v.avoidUnfit == "1");  // the other pages follow it
 
     NameListModel* records = pages_.records->records;
     records->clear();
@@ -43,6 +44,7 @@ bool MainWindow::saveSettings() {
     v.combineChars = toGbk(pages_.combination->chars->text());
     v.englishName = toGbk(pages_.englishName->givenName->text());
     v.scoredName = toGbk(pages_.scoring->givenName->text());
+    v.avoidUnfit = pages_.highScore->avoidUnfit->isChecked() ? "1" : "0";
 
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;

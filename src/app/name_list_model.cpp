@@ -1,5 +1,8 @@
 #include "name_list_model.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <algorithm>
 #include <numeric>
 
@@ -41,8 +44,12 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             return at(index.row(), index.column());
         case Qt::DecorationRole:
             if (index.column() == 0 && !rowIcon_.isNull()) return rowIcon_;
+            if (index.column() == 1 && !notes_[index.row()].isEmpty())
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             return {};
         case Qt::ToolTipRole:
+            // The name cell tells what speaks against the name; a list with a source shows it everywhere else.
+            if (index.column() == 1 && !notes_[index.row()].isEmpty()) return notes_[index.row()];
             if (toolTipColumn_ >= 0 && toolTipColumn_ < columns_) return at(index.row(), toolTipColumn_);
             return {};
         default:
@@ -100,6 +107,7 @@ void NameListModel::appendRows(const QList<Row>& rows, const QList<int>& sortVal
         storeRow(cells_, rows[i]);
         sort_.append(i < sortValues.size() ? sortValues[i] : 0);
         familyNames_.append(familyNameOfNewRows_);
+        notes_.append(rows[i].value(columns_));
     }
     endInsertRows();
 }
@@ -108,6 +116,7 @@ void NameListModel::enqueueRow(const Row& cells, int sortValue) {
     storeRow(pendingCells_, cells);
     pendingSort_.append(sortValue);
     pendingFamilyNames_.append(familyNameOfNewRows_);
+    pendingNotes_.append(cells.value(columns_));
     if (!batchTimer_.isActive()) batchTimer_.start();
 }
 
@@ -119,9 +128,11 @@ void NameListModel::flush() {
     cells_.append(std::move(pendingCells_));
     sort_.append(std::move(pendingSort_));
     familyNames_.append(std::move(pendingFamilyNames_));
+    notes_.append(std::move(pendingNotes_));
     pendingCells_.clear();
     pendingSort_.clear();
     pendingFamilyNames_.clear();
+    pendingNotes_.clear();
     endInsertRows();
 }
 
@@ -133,6 +144,7 @@ void NameListModel::appendBlankRows(int count) {
     cells_.resize(cells_.size() + static_cast<qsizetype>(count) * columns_);
     sort_.resize(sort_.size() + count, 0);
     familyNames_.resize(familyNames_.size() + count, familyNameOfNewRows_);
+    notes_.resize(notes_.size() + count);
     endInsertRows();
 }
 
@@ -141,6 +153,7 @@ void NameListModel::setRow(int row, const Row& cells, int sortValue) {
     for (int c = 0; c < columns_; ++c) at(row, c) = c < cells.size() ? cells[c] : QString();
     sort_[row] = sortValue;
     familyNames_[row] = familyNameOfNewRows_;
+    notes_[row] = cells.value(columns_);
     Q_EMIT dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -156,6 +169,7 @@ void NameListModel::removeRowAt(int row) {
     cells_.remove(static_cast<qsizetype>(row) * columns_, columns_);
     sort_.remove(row);
     familyNames_.remove(row);
+    notes_.remove(row);
     endRemoveRows();
 }
 
@@ -164,6 +178,7 @@ void NameListModel::truncate(int count) {
     pendingCells_.clear();
     pendingSort_.clear();
     pendingFamilyNames_.clear();
+    pendingNotes_.clear();
     count = std::max(count, 0);
     if (count >= rowCount()) return;
     if (count == 0) {
@@ -171,6 +186,7 @@ void NameListModel::truncate(int count) {
         cells_.clear();
         sort_.clear();
         familyNames_.clear();
+        notes_.clear();
         endResetModel();
         return;
     }
@@ -178,6 +194,7 @@ void NameListModel::truncate(int count) {
     cells_.resize(static_cast<qsizetype>(count) * columns_);
     sort_.resize(count);
     familyNames_.resize(count);
+    notes_.resize(count);
     endRemoveRows();
 }
 
@@ -193,7 +210,7 @@ void NameListModel::sortBySortValue() {
     std::vector<int> newPlace(static_cast<size_t>(n));
     QList<QString> cells;
     QList<int> sort;
-    QList<QString> familyNames;
+    QList<QString> familyNames, notes;
     cells.reserve(cells_.size());
     sort.reserve(n);
     familyNames.reserve(n);
@@ -203,10 +220,12 @@ void NameListModel::sortBySortValue() {
         for (int c = 0; c < columns_; ++c) cells.append(std::move(at(old, c)));
         sort.append(sort_[old]);
         familyNames.append(familyNames_[old]);
+        notes.append(notes_[old]);
     }
     cells_ = std::move(cells);
     sort_ = std::move(sort);
     familyNames_ = std::move(familyNames);
+    notes_ = std::move(notes);
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& i : before)

@@ -88,6 +88,9 @@ class NameListModel : public QAbstractTableModel {
     QString familyNameOfNewRows_;
     QList<QString> familyNames_;         // one per row
     QList<QString> pendingFamilyNames_;  // one per queued row
+    // What speaks against a row's name (谐音、字义): the cell after the last column of a row handed in.
+    // The name cell shows a warning icon with it as tooltip.
+    QList<QString> notes_, pendingNotes_;
     // ---- end analysis
 };
 

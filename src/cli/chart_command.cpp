@@ -22,35 +22,6 @@ std::optional<int> parseInt(std::string_view word) {
     return value;
 }
 
-// Checks the four words of a moment; on a problem fills `error` and returns nullopt.
-std::optional<BirthMoment> parseMoment(const std::vector<std::string>& words, std::string& error) {
-    int values[4];
-    const char* names[] = {"year", "month", "day", "hour"};
-    for (int i = 0; i < 4; ++i) {
-        auto v = parseInt(words[static_cast<size_t>(i)]);
-        if (!v) {
-            error =
-                std::string("the ") + names[i] + " is not a whole number: " + words[static_cast<size_t>(i)];
-            return std::nullopt;
-        }
-        values[i] = *v;
-    }
-    BirthMoment m{values[0], values[1], values[2], values[3]};
-    if (m.year < kFirstYear || m.year > kLastYear)
-        error = "the year " + std::to_string(m.year) + " is outside 1901-2048";
-    else if (m.month < 1 || m.month > 12)
-        error = "the month " + std::to_string(m.month) + " is outside 1-12";
-    else if (!isValidDate(m.year, m.month, m.day))
-        error = "the day " + std::to_string(m.day) + " does not exist in " + std::to_string(m.year) + "-" +
-                std::to_string(m.month) + " (1-" + std::to_string(daysInMonth(m.year, m.month)) + ")";
-    else if (m.hour < 0 || m.hour > 23)
-        error = "the hour " + std::to_string(m.hour) + " is outside 0-23";
-    else if (!chartCoversDate(m.year, m.month, m.day))
-        error = "the chart serves the days from 1901-02-19 to 2048-12-31";
-    if (!error.empty()) return std::nullopt;
-    return m;
-}
-
 std::string withLineFeeds(const std::string& utf8) {
     std::string text;
     for (size_t i = 0; i < utf8.size(); ++i)
@@ -60,7 +31,7 @@ std::string withLineFeeds(const std::string& utf8) {
 
 int chartOne(const std::vector<std::string>& words) {
     std::string error;
-    auto moment = parseMoment(words, error);
+    auto moment = parseBirthMoment(words, error);
     if (!moment) return fail(error);
     // The chart ends with the advice and no line break; the terminal gets one.
     std::cout << withLineFeeds(out(queryBirthChart(*moment))) << "\n";
@@ -81,7 +52,7 @@ int chartBatch() {
         if (words.size() != 4)
             error = "expected Y M D H";
         else
-            m = parseMoment(words, error);
+            m = parseBirthMoment(words, error);
         if (!m) {
             fail("line " + std::to_string(number) + ": " + error);
             status = kExitBadInput;
@@ -136,6 +107,35 @@ int listEvents(const std::string& what, const std::string& yearWord) {
 }
 
 }  // namespace
+
+// Checks the four words of a moment; on a problem fills `error` and returns nullopt.
+std::optional<BirthMoment> parseBirthMoment(const std::vector<std::string>& words, std::string& error) {
+    int values[4];
+    const char* names[] = {"year", "month", "day", "hour"};
+    for (int i = 0; i < 4; ++i) {
+        auto v = parseInt(words[static_cast<size_t>(i)]);
+        if (!v) {
+            error =
+                std::string("the ") + names[i] + " is not a whole number: " + words[static_cast<size_t>(i)];
+            return std::nullopt;
+        }
+        values[i] = *v;
+    }
+    BirthMoment m{values[0], values[1], values[2], values[3]};
+    if (m.year < kFirstYear || m.year > kLastYear)
+        error = "the year " + std::to_string(m.year) + " is outside 1901-2048";
+    else if (m.month < 1 || m.month > 12)
+        error = "the month " + std::to_string(m.month) + " is outside 1-12";
+    else if (!isValidDate(m.year, m.month, m.day))
+        error = "the day " + std::to_string(m.day) + " does not exist in " + std::to_string(m.year) + "-" +
+                std::to_string(m.month) + " (1-" + std::to_string(daysInMonth(m.year, m.month)) + ")";
+    else if (m.hour < 0 || m.hour > 23)
+        error = "the hour " + std::to_string(m.hour) + " is outside 0-23";
+    else if (!chartCoversDate(m.year, m.month, m.day))
+        error = "the chart serves the days from 1901-02-19 to 2048-12-31";
+    if (!error.empty()) return std::nullopt;
+    return m;
+}
 
 int runChart(const Context& context) {
     const auto& a = context.args;

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace lumivo {
+struct BirthMoment;
 class ReferenceStore;
 struct GenerationRequest;
 }  // namespace lumivo
@@ -45,6 +46,11 @@ int runGenerate(const Context& context);
 int runReport(const Context& context);
 int runSpeak(const Context& context);
 int runMine(const Context& context);
+int runSound(const Context& context);
+
+// Four command-line words Y M D H as a birth moment the chart takes; nullopt, with the chart's message in
+// `error`, otherwise.
+std::optional<BirthMoment> parseBirthMoment(const std::vector<std::string>& words, std::string& error);
 
 // Ticks the poem's characters into the request (the pre-ticked ones, or those `request.combinationText`
 // names when charsGiven); false with a message when there is no such poem.

@@ -57,7 +57,11 @@ const char* kUsage =
     "starts)\n"
     "  --chars TEXT                           combination: the characters to combine\n"
     "  --style AA|小A|A儿|阿A                 pet: the pet-name style\n"
-    "  --given 明 [--english-style 1|2|3]     english: the Chinese given name and the style\n";
+    "  --given 明 [--english-style 1|2|3]     english: the Chinese given name and the style\n"
+    "  --avoid-unfit                          skip names that sound like a bad word or hold a character of\n"
+    "                                         unfit meaning (排除谐音不雅、字义不佳的名字)\n"
+    "  --complement Y M D H                   super-lucky: only names with a given-name character of an\n"
+    "                                         element the birth chart of that moment lacks\n";
 
 // Sets the element boxes of a filter row from a text of element characters.
 bool setRow(ElementFilterRow& row, const std::string& elementsUtf8) {
@@ -94,6 +98,19 @@ int runGenerate(const Context& context) {
             if (i + 2 >= a.size()) return fail("--poem needs AUTHOR and TITLE");
             poemAuthor = a[++i];
             poemTitle = a[++i];
+            continue;
+        }
+        if (option == "--avoid-unfit") {
+            request.avoidUnfit = true;
+            continue;
+        }
+        if (option == "--complement") {
+            if (i + 4 >= a.size()) return fail("--complement needs Y M D H");
+            std::string error;
+            request.complementChart = parseBirthMoment(
+                {a.begin() + static_cast<long>(i) + 1, a.begin() + static_cast<long>(i) + 5}, error);
+            if (!request.complementChart) return fail(error);
+            i += 4;
             continue;
         }
         if (option == "--help") {

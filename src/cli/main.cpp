@@ -24,7 +24,10 @@ const char* kUsage =
     "                       month, day and hour pillars, lunar month, lunar day, and the four sound elements\n"
     "  chart --terms Y      the 24 solar terms of a year: China Standard Time, TT Julian day, TT-UT seconds\n"
     "  chart --new-moons Y  the new moons of a year, likewise\n"
-    "  report FAMILY GIVEN --out FILE          write the analysis page of a name; print its score line\n"
+    "  report FAMILY GIVEN --out FILE [--birth Y M D H]\n"
+    "                       write the analysis page of a name (with --birth: what the birth chart asks of\n"
+    "                       the name); print its score line\n"
+    "  sound FAMILY GIVEN   the pinyin of a full name, its tone pattern and what it may sound like\n"
     "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate --help)\n"
     "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine --help)\n"
     "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English name\n"
@@ -51,6 +54,7 @@ const Command kCommands[] = {
     {"report", lumivo::cli::runReport},
     {"speak", lumivo::cli::runSpeak},
     {"mine", lumivo::cli::runMine},
+    {"sound", lumivo::cli::runSound},
 };
 
 }  // namespace

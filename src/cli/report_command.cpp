@@ -1,4 +1,5 @@
-// lumivo-cli report FAMILY GIVEN --out FILE: the analysis page of a name, and its score line.
+// lumivo-cli report FAMILY GIVEN --out FILE [--birth Y M D H]: the analysis page of a name (with the
+// birth chart's needs when a birth moment is given), and its score line.
 #include <iostream>
 
 #include "analysis/name_report.h"
@@ -11,15 +12,22 @@ namespace lumivo::cli {
 
 int runReport(const Context& context) {
     const auto& a = context.args;
-    if (a.size() != 4 || a[2] != "--out")
-        return fail("usage: lumivo-cli [--db FILE] report FAMILY GIVEN --out FILE");
+    const bool withBirth = a.size() == 9 && a[4] == "--birth";
+    if ((a.size() != 4 && !withBirth) || a[2] != "--out")
+        return fail("usage: lumivo-cli [--db FILE] report FAMILY GIVEN --out FILE [--birth Y M D H]");
+    std::optional<BirthMoment> birth;
+    if (withBirth) {
+        std::string error;
+        birth = parseBirthMoment({a.begin() + 5, a.end()}, error);
+        if (!birth) return fail(error);
+    }
     auto family = namePart(a[0], true);
     if (!family) return kExitBadInput;
     auto given = namePart(a[1], false);
     if (!given) return kExitBadInput;
     ReferenceStore store;
     if (!loadStore(context, store)) return kExitBadInput;
-    NameReport report = buildNameReport(store, *family, *given);
+    NameReport report = buildNameReport(store, *family, *given, birth);
     if (!writeFileBytes(a[3], report.page)) return fail("cannot write " + a[3]);
     const NameScore& s = report.score;
     std::cout << out(*family) << '\t' << out(*given) << '\t' << s.grids.tian << '\t' << s.grids.ren << '\t'

@@ -136,6 +136,8 @@ class WindowGenerationSink : public GenerationSink {
         for (const NameCandidate& r : rows) {
             cells.append(decoder_.row(r.cells));
             if (!r.source.empty()) cells.back().append(decoder_.decode(r.source));  // the last column, 出处
+            // The note travels as the cell after the last column; the list shows it in the name cell.
+            if (!r.note.empty()) cells.back().append(fromGbk(r.note));
             sortValues.append(r.sortValue);
         }
         return {std::move(cells), std::move(sortValues)};

@@ -21,6 +21,10 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
 
 const QString kNameListTitle = QStringLiteral("姓名列表(双击姓名可查看详细解释)");
 
+QCheckBox* makeAvoidUnfitBox() {
+    return makeCheck(QStringLiteral("选择框_排除不宜名字"), QStringLiteral("排除谐音不雅、字义不佳的名字"));
+}
+
 }  // namespace
 
 HighScorePage::HighScorePage(QWidget* parent) : QWidget(parent) {
@@ -32,7 +36,8 @@ HighScorePage::HighScorePage(QWidget* parent) : QWidget(parent) {
     exportButton = makeButton(QStringLiteral("按钮_高分导出"), QStringLiteral("导出列表"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listGroup(kNameListTitle, list), 1);
-    layout->addLayout(buttonRow({pauseButton, againButton, exportButton}));
+    avoidUnfit = makeAvoidUnfitBox();
+    layout->addLayout(buttonRow({avoidUnfit, pauseButton, againButton, exportButton}));
 }
 
 CombinationPage::CombinationPage(QWidget* parent) : QWidget(parent) {
@@ -41,7 +46,9 @@ CombinationPage::CombinationPage(QWidget* parent) : QWidget(parent) {
     generateButton = makeButton(QStringLiteral("按钮_组合起名"), QStringLiteral("生成"));
     auto* input = new QGroupBox(QStringLiteral("请在此处输入要组合的字"));
     auto* inputLayout = new QHBoxLayout(input);
+    avoidUnfit = makeAvoidUnfitBox();
     inputLayout->addWidget(chars, 1);
+    inputLayout->addWidget(avoidUnfit);
     inputLayout->addWidget(generateButton);
     list = createNameList(QStringLiteral("超级列表框_组合列表"), NameListModel::candidateHeaders(),
                           kCandidateWidths);
@@ -65,6 +72,8 @@ PetNamePage::PetNamePage(QWidget* parent) : QWidget(parent) {
     stylesLayout->addWidget(caption(QStringLiteral("小名样式:")));
     for (QRadioButton* b : {styleAA, styleXiaoA, styleAEr, styleAhA}) stylesLayout->addWidget(b);
     stylesLayout->addStretch();
+    avoidUnfit = makeAvoidUnfitBox();
+    stylesLayout->addWidget(avoidUnfit);
     stylesLayout->addWidget(generateButton);
     list = createNameList(QStringLiteral("超级列表框_小名列表"), NameListModel::candidateHeaders(),
                           kCandidateWidths);
@@ -177,7 +186,9 @@ SuperLuckyPage::SuperLuckyPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(listGroup(kNameListTitle, list), 1);
-    layout->addLayout(buttonRow({generateButton, pauseButton, exportButton}));
+    complementChart = makeCheck(QStringLiteral("选择框_补八字所缺五行"), QStringLiteral("补八字所缺五行"));
+    avoidUnfit = makeAvoidUnfitBox();
+    layout->addLayout(buttonRow({complementChart, avoidUnfit, generateButton, pauseButton, exportButton}));
 }
 
 ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
@@ -187,7 +198,8 @@ ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     exportButton = makeButton(QStringLiteral("按钮_经典导出"), QStringLiteral("导出"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listGroup(QStringLiteral("经典名字"), names), 1);
-    layout->addLayout(buttonRow({againButton, exportButton}));
+    avoidUnfit = makeAvoidUnfitBox();
+    layout->addLayout(buttonRow({avoidUnfit, againButton, exportButton}));
 }
 
 }  // namespace lumivo::app

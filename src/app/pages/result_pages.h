@@ -26,6 +26,8 @@ class HighScorePage : public QWidget {
     QPushButton* pauseButton;   // 按钮_高分暂停 "暂停" / "继续"
     QPushButton* againButton;   // 按钮_再生成一次 "不满意?再生成一次"
     QPushButton* exportButton;  // 按钮_高分导出 "导出列表"
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字": one choice shared by every result page.
+    QCheckBox* avoidUnfit;
 };
 
 // Page 3, 组合起名.
@@ -35,6 +37,8 @@ class CombinationPage : public QWidget {
     explicit CombinationPage(QWidget* parent = nullptr);
     QLineEdit* chars;             // 编辑框_组合的字
     QPushButton* generateButton;  // 按钮_组合起名 "生成"
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字": one choice shared by every result page.
+    QCheckBox* avoidUnfit;
     QTableView* list;             // 超级列表框_组合列表
     NameListModel* names;
 };
@@ -49,6 +53,8 @@ class PetNamePage : public QWidget {
     QRadioButton* styleAEr;       // 单选框_A儿型
     QRadioButton* styleAhA;       // 单选框_阿A型
     QPushButton* generateButton;  // 按钮_起小名 "点击生成"
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字": one choice shared by every result page.
+    QCheckBox* avoidUnfit;
     QTableView* list;             // 超级列表框_小名列表
     NameListModel* names;
 };
@@ -86,6 +92,11 @@ class SuperLuckyPage : public QWidget {
     QPushButton* generateButton;  // 按钮_超吉生成 "生成"
     QPushButton* pauseButton;     // 按钮_超吉暂停 "暂停"
     QPushButton* exportButton;    // 按钮_超吉导出 "导出"
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字": one choice shared by every result page.
+    QCheckBox* avoidUnfit;
+    // 选择框_补八字所缺五行: only names with a given-name character of an element the chart of the first
+    // page's date lacks.
+    QCheckBox* complementChart;
 };
 
 // Page 10, 经典模式.
@@ -96,6 +107,8 @@ class ClassicPage : public QWidget {
     QPlainTextEdit* names;      // 编辑框_经典名字
     QPushButton* againButton;   // 按钮_经典生成 "不满意?再生成一次"
     QPushButton* exportButton;  // 按钮_经典导出 "导出"
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字": one choice shared by every result page.
+    QCheckBox* avoidUnfit;
 };
 
 }  // namespace lumivo::app

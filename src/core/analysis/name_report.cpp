@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "analysis/name_report_sound.h"
 #include "analysis/page_templates.h"
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
@@ -117,7 +118,8 @@ const std::string& scoreComment(float total) {
     return *comments[4];
 }
 
-NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName) {
+NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
+                           const std::optional<BirthMoment>& birth) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
     const Position f1 = lookUp(store, family, 0, true);
@@ -193,6 +195,7 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{评分总分}", std::to_string(s.score));
     if (const size_t end = page.rfind("</body>"); end != std::string::npos)
         page.insert(end, sourceSection(store, givenName));
+    appendSoundSections(store, page, familyName, givenName, birth);
     return report;
 }
 

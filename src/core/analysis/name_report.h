@@ -1,9 +1,11 @@
 #pragma once
 // The full analysis page of a name: characters, five grids, their verdicts and explanations, the
 // three talents, the score and a comment.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "chart/chart_calendar.h"
 #include "numerology/name_score.h"
 
 namespace lumivo {
@@ -19,6 +21,9 @@ struct NameReport {
 const std::string& scoreComment(float total);
 
 // Builds the page. The name parts are the user's text: they are escaped where they enter the page.
-NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName);
+// After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
+// birth chart asks of it.
+NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
+                           const std::optional<BirthMoment>& birth = std::nullopt);
 
 }  // namespace lumivo

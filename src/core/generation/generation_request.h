@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "poetry/poem_collection.h"
+#include "chart/chart_calendar.h"
 
 namespace lumivo {
 
@@ -50,9 +51,14 @@ struct GenerationRequest {
     PoemCollection collection = PoemCollection::Shijing;  // where PoemSources looks
     std::string combinationText;         // GBK
     PetStyle petStyle = PetStyle::DoubleA;
-    std::string englishGivenName;  // GBK
-    int englishStyle = 1;          // 1 masculine, 2 feminine, 3 neutral, 0 none
+    std::string englishGivenName;         // GBK
+    int englishStyle = 1;                 // 1 masculine, 2 feminine, 3 neutral, 0 none
     std::optional<uint32_t> shuffleSeed;  // tests fix the order; otherwise the clock seeds it
+    // 排除谐音不雅、字义不佳的名字: names that sound like a bad word or hold a character of unfit meaning
+    // are skipped before they are listed. Off, the lists are exactly what the modes make.
+    bool avoidUnfit = false;
+    // 补八字所缺五行 (超吉起名): only names with a given-name character of an element this chart lacks.
+    std::optional<BirthMoment> complementChart;
 };
 
 }  // namespace lumivo

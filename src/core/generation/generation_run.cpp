@@ -1,11 +1,14 @@
 // The body of a generation job: the steps every mode shares and the mode-specific pools and pairs.
 #include <chrono>
+#include <optional>
 
+#include "chart/chart_complement.h"
 #include "generation/builtin_lists.h"
 #include "generation/classic_text.h"
 #include "generation/english_names.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/marking_sink.h"
 #include "generation/pairing.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
@@ -13,6 +16,7 @@
 #include "numerology/verdicts.h"
 #include "poetry/source_search.h"
 #include "refdata/reference_store.h"
+#include "sound/name_screen.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -88,6 +92,7 @@ class JobRun {
     bool runClassic() {
         sink_.setClassicText("");
         std::vector<std::string> items = classicItems(req_.sex, req_.givenLength);
+        std::erase_if(items, [&](const std::string& given) { return !admitted(given); });
         shuffleInPlace(items, req_.shuffleSeed);
         std::string text = layOutClassicNames(req_.familyName, items, req_.givenLength);
         if (!control_.checkpoint()) return false;
@@ -134,6 +139,7 @@ class JobRun {
         if (!ok) return false;
         finishCache();
         std::vector<std::string> names = filter.pair(secondList, thirdList, allList);
+        if (!keepComplementing(names)) return false;
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
         return listScoredNames(names, threshold, 100001, true);
     }
@@ -238,6 +244,7 @@ class JobRun {
         for (const std::string& g : names) {
             if (!control_.checkpoint(flush)) return false;
             if (containsWholeCharacter(g, req_.familyName)) continue;
+            if (!admitted(g)) continue;
             NameScore r = scoreName(req_.familyName, g, cache_, verdicts_);
             if (r.score >= threshold)
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, g, r));
@@ -254,6 +261,34 @@ class JobRun {
         if (!control_.checkpoint()) return false;
         sortByScore(rows);
         sink_.replaceRows(list, std::move(rows));
+        return true;
+    }
+
+    // With 排除谐音不雅、字义不佳的名字 on, a name that sounds like a bad word or holds a character of unfit
+    // meaning is not listed; the list still fills to its capacity with the others.
+    bool admitted(const std::string& given) {
+        if (!req_.avoidUnfit) return true;
+        if (!screen_) screen_.emplace(store_, req_.familyName);
+        return screen_->suits(given);
+    }
+
+    // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
+    // that lacks nothing is said so, and the run goes on without the filter. False when cancelled.
+    bool keepComplementing(std::vector<std::string>& names) {
+        if (!req_.complementChart) return true;
+        const std::optional<ChartNeeds> needs = chartNeeds(*req_.complementChart);
+        if (!needs) return true;  // the window and the command line refuse such a date before the run
+        if (needs->missing.empty())
+            return ask({"八字五行不缺，本次不按“补八字所缺五行”筛选名字。"_gbk, MessageIcon::Information,
+                        "提示"_gbk});
+        std::erase_if(names, [&](const std::string& given) {
+            std::vector<std::string> elements;
+            for (const std::string& c : splitCharacters(given)) {
+                const CharRecord* r = cache_.find(c);
+                elements.push_back(r ? r->element : std::string());
+            }
+            return !suppliesMissing(elements, needs->missing);
+        });
         return true;
     }
 
@@ -283,13 +318,16 @@ class JobRun {
     std::weak_ptr<JobControlState> controlHandle_;
     CharRecordCache cache_;
     VerdictTables verdicts_;
+    std::optional<NameScreen> screen_;
 };
 
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
                       const std::shared_ptr<JobControlState>& control) {
-    JobRun(request, store, sink, control).run();
+    // Every listed row carries what speaks against its name, whether or not such names are skipped.
+    MarkingSink marking(sink, store, request.familyName);
+    JobRun(request, store, marking, control).run();
 }
 
 }  // namespace lumivo

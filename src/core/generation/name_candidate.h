@@ -15,6 +15,7 @@ struct NameCandidate {
     std::array<std::string, 8> cells;
     int32_t sortValue = 0;
     std::string source;  // GBK: the line a name found in the classics comes from; empty for other names
+    std::string note;  // GBK: what speaks against the name (谐音、字义), "" when nothing; not a cell
 };
 
 // A row of the English list: 编号, 英文名, 中文读音, 相关含义.

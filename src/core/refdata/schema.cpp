@@ -66,6 +66,14 @@ std::vector<TableDef> buildTables() {
         // The poems of each collection (诗经, 楚辞, 唐诗, 宋词) are one run of ND_全唐诗 Ids: the collection
         // of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both 唐诗 and 宋词).
         makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}),
+        // The sound and meaning checks of a name: words a name should not sound like (pinyin syllables
+        // separated by blanks, a tone digit where the tone must agree), characters whose meaning does
+        // not suit a given name, the readings family names take (单 shàn), and the 3,500 characters of
+        // the first level of the common-character table (通用规范汉字表), by their number in it.
+        makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}),
+        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}),
+        makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}),
+        makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}),
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The reference tables (the nine of the original data file, the surname forms and the poem
-// collections): their names and column lists, in the order they are created and copied.
+// The reference tables (the nine of the original data file, the surname forms, the poem collections and
+// the sound tables): their names and column lists, in the order they are created and copied.
 #include <string>
 #include <vector>
 
@@ -57,6 +57,18 @@ inline constexpr int kId = 0, kHanzi = 1, kForm = 2, kStrokes = 3;
 }
 namespace collection {
 inline constexpr int kId = 0, kName = 1, kFirstPoem = 2, kLastPoem = 3;
+}
+namespace homophone {
+inline constexpr int kId = 0, kWord = 1, kPinyin = 2, kKind = 3;
+}
+namespace unfitchar {
+inline constexpr int kId = 0, kHanzi = 1, kKind = 2;
+}
+namespace surnamereading {
+inline constexpr int kId = 0, kSurname = 1, kPinyin = 2;
+}
+namespace commonchar {
+inline constexpr int kId = 0, kHanzi = 1, kNumber = 2;
 }
 
 }  // namespace lumivo

@@ -106,6 +106,7 @@ SettingsValues readSettings(const std::string& path) {
     v.englishName = get("英文名字"_gbk);
     v.scoredName = get("评分名字"_gbk);
     v.records = get("名字记录"_gbk);
+    v.avoidUnfit = get("排除不宜名字"_gbk);
     return v;
 }
 
@@ -139,6 +140,7 @@ bool saveSettings(const std::string& path, const SettingsValues& values, std::st
         {"名字记录"_gbk, values.records},
     };
     for (const auto& [key, value] : keys) doc.setValue(sectionName(), key, value);
+    if (!values.avoidUnfit.empty()) doc.setValue(sectionName(), "排除不宜名字"_gbk, values.avoidUnfit);
     std::string text = doc.text();
 
     auto [fd, tempName] = createTempBeside(target, error);

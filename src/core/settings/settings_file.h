@@ -14,6 +14,7 @@ struct SettingsValues {
     std::string englishName;   // 英文名字
     std::string scoredName;    // 评分名字
     std::string records;       // 名字记录: the records text (settings/records_text.h)
+    std::string avoidUnfit;    // 排除不宜名字: "1" when 排除谐音不雅、字义不佳的名字 is on; written only when set
 };
 
 // $XDG_CONFIG_HOME/lumivo/config.dat, or ~/.config/lumivo/config.dat when that variable is unset,

@@ -121,7 +121,7 @@ TEST_F(SettingsFileTest, MissingFileReadsAsEmpty) {
 }
 
 TEST_F(SettingsFileTest, SaveWritesTheSevenKeysInOrderAndReadsThemBack) {
-    SettingsValues v{g("欧阳"), "1", "1", g("圣诚杰"), "Lee", g("王小明"), g("张 伟;a;b;c;d;e;f|")};
+    SettingsValues v{g("欧阳"), "1", "1", g("圣诚杰"), "Lee", g("王小明"), g("张 伟;a;b;c;d;e;f|"), ""};
     std::string error;
     ASSERT_TRUE(saveSettings(file.string(), v, error)) << error;
     EXPECT_EQ(readFile(file), g("[设置]\n姓氏=欧阳\n性别=1\n名字个数=1\n组合的字=圣诚杰\n英文名字=Lee\n"
@@ -202,7 +202,7 @@ TEST_F(SettingsFileTest, DamagedOrForeignFilesReadWhatTheyCanAndNeverFail) {
         EXPECT_EQ(v.surname, c.surname) << gbkToUtf8(c.bytes);
         EXPECT_EQ(v.sex, c.sex) << gbkToUtf8(c.bytes);
         // Whatever was there, a save afterwards holds exactly the values saved.
-        SettingsValues saved{g("赵"), "0", "1", "", "", "", g("赵 云;1;2;3;4;5;6|")};
+        SettingsValues saved{g("赵"), "0", "1", "", "", "", g("赵 云;1;2;3;4;5;6|"), ""};
         std::string error;
         ASSERT_TRUE(saveSettings(file.string(), saved, error)) << error;
         SettingsValues back = readSettings(file.string());

@@ -89,12 +89,30 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
                             "update ND_CNWord set 声母='x', 拼音1='xiao' where 汉字='小'",
                             "update ND_CNWord set 声母='ch', 拼音1='chen' where 汉字='陈'"})
         run(db, sql);
+    // The sound checks: readings with tone marks (拼音2, main reading first), a homophone, two characters
+    // of unfit meaning, a surname reading.
+    for (const char* sql :
+         {"insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性, 拼音2, 部首) "
+          "values (900, '杜', '杜', 7, 7, '木', 'dù', '木')",
+          "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性, 拼音2, 部首) "
+          "values (901, '子', '子', 3, 3, '水', 'zǐ,zi', '子')",
+          "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性, 拼音2, 部首) "
+          "values (902, '腾', '腾', 13, 20, '火', 'téng', '月')",
+          "insert into ND_CNWord (Id, 汉字, 简体, 简体笔画数, 繁体笔画数, 五行属性, 拼音2, 部首) "
+          "values (903, '曾', '曾', 12, 12, '金', 'céng,zēng', '八')",
+          "update ND_CNWord set 拼音2='zhāng', 部首='弓' where 汉字='张'",
+          "update ND_CNWord set 拼音2='wěi', 部首='亻' where 汉字='伟'",
+          "insert into ND_谐音 values (1, '肚子疼', 'du zi teng', '可笑')",
+          "insert into ND_忌用字 values (1, '谁', '代词')", "insert into ND_忌用字 values (2, '这', '代词')",
+          "insert into ND_姓氏读音 values (1, '曾', 'zēng')"})
+        run(db, sql);
     if (options.builtinChars) {
         const char* elements[] = {"金", "木", "水", "火", "土"};
         std::string all =
             gbkToUtf8(builtinList(BuiltinList::PetNameChars) + builtinList(BuiltinList::ClassicMaleChars));
         std::set<std::string> seen;
         for (const FixtureChar& c : fixtureChars()) seen.insert(c.hanzi);
+        for (const char* c : {"杜", "子", "腾", "曾"}) seen.insert(c);
         for (const std::string& gbkChar : splitCharacters(utf8ToGbk(all))) {
             std::string c = gbkToUtf8(gbkChar);
             if (!seen.insert(c).second) continue;

@@ -1,0 +1,150 @@
+#include "analysis/name_report_sound.h"
+
+#include "chart/chart_complement.h"
+#include "refdata/character_rows.h"
+#include "refdata/reference_store.h"
+#include "sound/name_sound.h"
+#include "sound/sound_data.h"
+#include "text/characters.h"
+#include "text/gbk_literal.h"
+#include "text/html_escape.h"
+
+namespace lumivo {
+namespace {
+
+const std::string& tableStart() {
+    static const std::string text =
+        "<div class=\"divh\">&nbsp;</div>\r\n"
+        "<table class=\"tablebgcolor\" width=\"96%\" align=\"center\" cellspacing=\"1\" cellpadding=\"4\" "
+        "bgcolor=\"#BBAC85\">\r\n";
+    return text;
+}
+
+std::string row(const std::string& cell) {
+    return "<tr class=\"tdbgcolor\"><td bgcolor=\"#FDFBF2\">" + cell + "</td></tr>\r\n";
+}
+
+std::string heading(const std::string& title) {
+    return "<span class=\"fontcolor1\"><b>"_gbk + title + "</b></span>"_gbk;
+}
+
+std::string warn(const std::string& text) {
+    return "<span class=\"fontcolor3\"><font color=\"#FF0000\">" + text + "</font></span>";
+}
+
+std::string quoted(const std::string& character) {
+    return "“"_gbk + escapeHtml(character) + "”"_gbk;
+}
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string text;
+    for (const std::string& s : items) text += (text.empty() ? "" : separator) + s;
+    return text;
+}
+
+}  // namespace
+
+std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::string_view familyName,
+                         std::string_view givenName) {
+    const std::vector<CharacterSound> sounds = nameSounds(store, data, familyName, givenName);
+    const size_t familyCount = splitCharacters(familyName).size();
+    std::vector<std::string> readings;
+    std::vector<Syllable> syllables;
+    bool complete = true;
+    for (const CharacterSound& c : sounds) {
+        readings.push_back(c.reading.empty() ? "？"_gbk : c.reading);
+        complete = complete && !c.syllable.plain.empty();
+        syllables.push_back(c.syllable);
+    }
+    std::string html = tableStart();
+    html += row(heading("读音："_gbk) + joined(readings, " "));
+    if (complete) html += row("平仄："_gbk + tonePattern(syllables));
+    for (const CharacterSound& c : sounds) {
+        if (c.reading.empty()) {
+            html += row(quoted(c.character) + "的读音字库中没有收录。"_gbk);
+        } else if (c.surnameReading) {
+            std::string text = quoted(c.character) + "作姓氏读 "_gbk + c.reading;
+            if (!c.others.empty()) text += "，另有 "_gbk + joined(c.others, "、"_gbk) + " 等读音"_gbk;
+            html += row(text + "。"_gbk);
+        } else if (!c.others.empty()) {
+            html += row(quoted(c.character) + "是多音字，名字里读 "_gbk + c.reading + "，另有 "_gbk +
+                        joined(c.others, "、"_gbk) + " 等读音。"_gbk);
+        }
+    }
+    if (std::string note = flatToneNote(sounds, familyCount); !note.empty()) html += row(note);
+    for (const std::string& w : nameWarnings(data, sounds, familyCount)) {
+        // The warning's characters come from the data or from the checked name.
+        html += row(warn(w) + "，起名时请慎重考虑。"_gbk);
+    }
+    for (size_t i = 0; i < sounds.size(); ++i)
+        if (!data.isCommon(sounds[i].character))
+            html +=
+                row(quoted(sounds[i].character) + "是生僻字，不在3500个常用字之内，输入和认读都比较难。"_gbk);
+    return html + "</table>\r\n";
+}
+
+std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment) {
+    const std::optional<ChartNeeds> needs = chartNeeds(moment);
+    if (!needs) return {};
+    std::string html = tableStart();
+    html += row(heading("八字五行："_gbk) +
+                utf8ToGbk(std::to_string(moment.year) + "年" + std::to_string(moment.month) + "月" +
+                          std::to_string(moment.day) + "日" + std::to_string(moment.hour) + "时出生，八字 ") +
+                needs->pillarsLine);
+    const std::vector<std::string> given = splitCharacters(givenName);
+    std::vector<std::optional<CharacterRow>> rows;
+    for (const std::string& c : given) rows.push_back(lookupCharacterRow(store, c));
+
+    if (needs->missing.empty()) {
+        html += row("八字五行不缺，名字不必补五行。"_gbk);
+    } else {
+        std::vector<std::string> missing = splitCharacters(needs->missing);
+        html += row("八字五行缺："_gbk + joined(missing, "、"_gbk) + "。"_gbk);
+        std::vector<std::string> supplying;
+        for (size_t i = 0; i < given.size(); ++i)
+            if (rows[i] && !rows[i]->element.empty() &&
+                containsWholeCharacter(needs->missing, rows[i]->element))
+                supplying.push_back(quoted(given[i]) + "五行属"_gbk + rows[i]->element);
+        if (supplying.empty())
+            html +=
+                row(warn("名字中没有五行属"_gbk + joined(missing, "、"_gbk) + "的字，补不上八字所缺。"_gbk));
+        else
+            html += row(joined(supplying, "，"_gbk) + "，补上了八字所缺的五行。"_gbk);
+    }
+    html +=
+        row("生肖属"_gbk + needs->animal + "，取名宜用的部首："_gbk + joined(needs->favourable, "、"_gbk) +
+            "；忌用的部首："_gbk + joined(needs->unfavourable, "、"_gbk) + "。"_gbk);
+    for (size_t i = 0; i < given.size(); ++i) {
+        const std::string radical = rows[i] ? rows[i]->radical : std::string();
+        std::string text = quoted(given[i]);
+        auto among = [&](const std::vector<std::string>& list) {
+            for (const std::string& r : list)
+                if (r == radical) return true;
+            return false;
+        };
+        if (radical.empty())
+            text += "的部首字库中没有收录。"_gbk;
+        else if (among(needs->favourable))
+            text += "的部首“"_gbk + radical + "”是属"_gbk + needs->animal + "宜用的部首。"_gbk;
+        else if (among(needs->unfavourable))
+            text += warn("的部首“"_gbk + radical + "”是属"_gbk + needs->animal + "忌用的部首。"_gbk);
+        else
+            text += "的部首“"_gbk + radical + "”不在宜忌之列。"_gbk;
+        html += row(text);
+    }
+    return html + "</table>\r\n";
+}
+
+void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
+                         std::string_view givenName, const std::optional<BirthMoment>& birth) {
+    const NameSoundData data = NameSoundData::load(store);
+    std::string sections = soundSection(store, data, familyName, givenName);
+    if (birth) sections += chartSection(store, givenName, *birth);
+    const std::string end = "<div class=\"divh\">&nbsp;</div>\r\n</body>";
+    size_t at = page.rfind(end);
+    if (at == std::string::npos) at = page.rfind("</body>");
+    if (at == std::string::npos) at = page.size();
+    page.insert(at, sections);
+}
+
+}  // namespace lumivo

@@ -1,0 +1,43 @@
+#pragma once
+// Passes a job's events on to the window's sink and gives each listed row the note of what speaks
+// against its name (a homophone, a character of unfit meaning), so that every list can mark it.
+#include <memory>
+#include <string>
+
+#include "generation/generation_sink.h"
+
+namespace lumivo {
+
+class ReferenceStore;
+class NameScreen;
+
+class MarkingSink : public GenerationSink {
+  public:
+    MarkingSink(GenerationSink& target, ReferenceStore& store, std::string familyName);
+    ~MarkingSink() override;
+
+    void jobStarted(NamingMode mode) override { target_.jobStarted(mode); }
+    void modeStarted(NamingMode mode) override { target_.modeStarted(mode); }
+    void namesReady(NamingMode mode) override { target_.namesReady(mode); }
+    void firstRowListed(NamingMode mode) override { target_.firstRowListed(mode); }
+    void jobFinished(NamingMode mode, JobOutcome outcome) override { target_.jobFinished(mode, outcome); }
+    void showMessage(const JobMessage& message, std::function<void()> closed) override {
+        target_.showMessage(message, std::move(closed));
+    }
+    void appendRows(ResultList list, std::vector<NameCandidate> rows) override;
+    void replaceRows(ResultList list, std::vector<NameCandidate> rows) override;
+    void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
+        target_.appendEnglishRows(std::move(rows));
+    }
+    void setClassicText(const std::string& text) override { target_.setClassicText(text); }
+
+  private:
+    void mark(std::vector<NameCandidate>& rows);
+
+    GenerationSink& target_;
+    ReferenceStore& store_;
+    std::string familyName_;
+    std::unique_ptr<NameScreen> screen_;  // made with the first rows: a run that lists nothing reads nothing
+};
+
+}  // namespace lumivo

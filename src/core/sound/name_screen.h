@@ -1,0 +1,35 @@
+#pragma once
+// The sound and meaning check of the generated names of one family name: why a given name may not
+// suit (a homophone, a character of unfit meaning), with each character's reading looked up once.
+// A generation job marks its rows with it, and skips such names when the user asks.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "sound/name_sound.h"
+#include "sound/sound_data.h"
+
+namespace lumivo {
+
+class ReferenceStore;
+
+class NameScreen {
+  public:
+    NameScreen(ReferenceStore& store, std::string familyName);
+
+    // The warnings joined ("读音近似“肚子疼”；“谁”字义不佳（代词）"), or "" when nothing is known
+    // against the name.
+    std::string noteOn(std::string_view givenName);
+    bool suits(std::string_view givenName) { return noteOn(givenName).empty(); }
+
+  private:
+    const CharacterSound& soundOf(const std::string& character);
+
+    ReferenceStore& store_;
+    NameSoundData data_;
+    std::vector<CharacterSound> family_;
+    std::unordered_map<std::string, CharacterSound> given_;
+};
+
+}  // namespace lumivo

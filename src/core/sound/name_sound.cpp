@@ -1,0 +1,103 @@
+#include "sound/name_sound.h"
+
+#include "refdata/character_rows.h"
+#include "refdata/reference_store.h"
+#include "sound/sound_data.h"
+#include "text/characters.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+
+CharacterSound characterSound(std::string character, std::string_view readingList, std::string_view chosen) {
+    CharacterSound c;
+    c.character = std::move(character);
+    std::vector<std::string> readings = splitReadings(readingList);
+    if (!chosen.empty()) {
+        c.surnameReading = true;
+        c.reading = std::string(chosen);
+    } else if (!readings.empty()) {
+        c.reading = readings.front();
+    }
+    if (c.reading.empty()) return c;
+    if (auto s = parseMarkedSyllable(c.reading)) c.syllable = *s;
+    for (const std::string& r : readings) {
+        if (r == c.reading) continue;
+        // 子 zǐ and its neutral form zi are one reading to a parent.
+        auto s = parseMarkedSyllable(r);
+        if (s && s->tone == 0 && s->plain == c.syllable.plain) continue;
+        c.others.push_back(r);
+    }
+    return c;
+}
+
+std::vector<CharacterSound> nameSounds(ReferenceStore& store, const NameSoundData& data,
+                                       std::string_view familyName, std::string_view givenName) {
+    std::vector<CharacterSound> out;
+    const std::vector<std::string> family = splitCharacters(familyName);
+    const std::vector<std::string> surnameReadings = data.surnameReadings(familyName);
+    auto readingsOf = [&](const std::string& c) {
+        std::optional<CharacterRow> row = lookupCharacterRow(store, c);
+        return row ? row->pinyin2 : std::string();
+    };
+    for (size_t i = 0; i < family.size(); ++i) {
+        const std::string_view chosen = surnameReadings.size() == family.size()
+                                            ? std::string_view(surnameReadings[i])
+                                            : std::string_view();
+        out.push_back(characterSound(family[i], readingsOf(family[i]), chosen));
+    }
+    for (const std::string& c : splitCharacters(givenName)) out.push_back(characterSound(c, readingsOf(c)));
+    return out;
+}
+
+std::vector<Syllable> syllablesOf(const std::vector<CharacterSound>& sounds) {
+    std::vector<Syllable> out;
+    for (const CharacterSound& c : sounds) out.push_back(c.syllable);
+    return out;
+}
+
+std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t familyCount) {
+    for (const CharacterSound& c : sounds)
+        if (c.syllable.plain.empty() || c.syllable.tone == 0) return {};  // no judgement without every tone
+    if (sounds.size() >= 3) {
+        bool same = true;
+        for (const CharacterSound& c : sounds) same = same && c.syllable.tone == sounds.front().syllable.tone;
+        if (same) {
+            static const char* const kTones[] = {"", "一", "二", "三", "四"};
+            return "全名各字都读第"_gbk + utf8ToGbk(kTones[sounds.front().syllable.tone]) +
+                   "声，读来平直，少了起伏。"_gbk;
+        }
+    }
+    if (familyCount == 0 || familyCount >= sounds.size()) return {};
+    const CharacterSound& last = sounds[familyCount - 1];
+    const std::string rhyme = syllableFinal(last.syllable.plain);
+    for (size_t i = familyCount; i < sounds.size(); ++i) {
+        const CharacterSound& g = sounds[i];
+        if (g.syllable.tone == last.syllable.tone && syllableFinal(g.syllable.plain) == rhyme)
+            return "名字中的“"_gbk + g.character + "”与姓氏“"_gbk + last.character +
+                   "”韵母相同、声调相同，连读时声音重复，不够响亮。"_gbk;
+    }
+    return {};
+}
+
+std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
+                                      size_t familyCount) {
+    std::vector<std::string> out;
+    for (const HomophoneHit& hit : data.homophones().match(syllablesOf(sounds))) {
+        std::string text = homophoneWarning(*hit.entry);
+        bool seen = false;
+        for (const std::string& w : out) seen = seen || w == text;
+        if (!seen) out.push_back(std::move(text));
+    }
+    for (size_t i = familyCount; i < sounds.size(); ++i)
+        if (const std::string* kind = data.unfitKind(sounds[i].character))
+            out.push_back("“"_gbk + sounds[i].character + "”字义不佳（"_gbk + *kind + "）"_gbk);
+    return out;
+}
+
+std::string joinWarnings(const std::vector<std::string>& warnings) {
+    std::string text;
+    for (const std::string& w : warnings) text += (text.empty() ? "" : "；"_gbk) + w;
+    return text;
+}
+
+}  // namespace lumivo

@@ -1,0 +1,48 @@
+#pragma once
+// How a full name sounds and what it may be taken for: each character's reading (the main one, or the
+// reading the family name takes as a surname), the tone pattern, a note when the name reads flat, the
+// words it sounds like and the given-name characters whose meaning does not suit a name. The report,
+// the lists and the command line all ask here, so that they never disagree.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sound/syllable.h"
+
+namespace lumivo {
+
+class ReferenceStore;
+class NameSoundData;
+
+struct CharacterSound {
+    std::string character;            // GBK
+    std::string reading;              // GBK with tone marks; empty when the data has none
+    std::vector<std::string> others;  // its other readings (a mere neutral-tone form is not one)
+    Syllable syllable;                // plain empty when there is no reading
+    bool surnameReading = false;      // the reading is the one the family name takes (单 shàn)
+};
+
+// The family name's characters, then the given name's, with their readings from the character table;
+// a family name that reads otherwise as a surname takes that reading.
+std::vector<CharacterSound> nameSounds(ReferenceStore& store, const NameSoundData& data,
+                                       std::string_view familyName, std::string_view givenName);
+
+// The character's sound from its reading list; `chosen` (a surname reading) goes first when given.
+CharacterSound characterSound(std::string character, std::string_view readingList,
+                              std::string_view chosen = {});
+
+std::vector<Syllable> syllablesOf(const std::vector<CharacterSound>& sounds);
+
+// A plain note when the name reads flat, "" otherwise: three or more syllables all in one tone, or a
+// given-name character that repeats the final and the tone of the family name's last character.
+std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t familyCount);
+
+// What speaks against the name, each as one short text: 读音近似“肚子疼”, “谁”字义不佳（代词）. Empty
+// when nothing is known against it.
+std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
+                                      size_t familyCount);
+
+// The warnings joined by "；" (the list's tooltip and the command line's note).
+std::string joinWarnings(const std::vector<std::string>& warnings);
+
+}  // namespace lumivo

@@ -1,0 +1,47 @@
+#include "sound/sound_data.h"
+
+#include "refdata/reference_store.h"
+#include "refdata/schema.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+
+NameSoundData NameSoundData::load(ReferenceStore& store) {
+    NameSoundData data;
+    data.homophones_ = HomophoneMatcher::load(store);
+    store.forEachRow("select * from ND_忌用字"_gbk, {}, [&](const Statement& row) {
+        data.unfit_.emplace(row.text(unfitchar::kHanzi), row.text(unfitchar::kKind));
+    });
+    store.forEachRow("select * from ND_姓氏读音"_gbk, {}, [&](const Statement& row) {
+        data.surnames_.emplace(row.text(surnamereading::kSurname), row.text(surnamereading::kPinyin));
+    });
+    store.forEachRow("select * from ND_常用字"_gbk, {},
+                     [&](const Statement& row) { data.common_.insert(row.text(commonchar::kHanzi)); });
+    return data;
+}
+
+const std::string* NameSoundData::unfitKind(std::string_view character) const {
+    auto it = unfit_.find(std::string(character));
+    return it == unfit_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> NameSoundData::surnameReadings(std::string_view familyName) const {
+    std::vector<std::string> out;
+    auto it = surnames_.find(std::string(familyName));
+    if (it == surnames_.end()) return out;
+    const std::string& text = it->second;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t space = text.find(' ', start);
+        if (space == std::string::npos) space = text.size();
+        if (space > start) out.push_back(text.substr(start, space - start));
+        start = space + 1;
+    }
+    return out;
+}
+
+bool NameSoundData::isCommon(std::string_view character) const {
+    return common_.empty() || common_.count(std::string(character)) > 0;
+}
+
+}  // namespace lumivo

@@ -1,0 +1,141 @@
+// The sound and meaning checks on the fixture data: the report's sections, the marks of the lists, and
+// the two filters of a generation job.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "analysis/name_report.h"
+#include "generation/generation_job.h"
+#include "refdata/reference_load.h"
+#include "refdata/reference_store.h"
+#include "support/fixture_db.h"
+#include "support/recording_sink.h"
+#include "text/characters.h"
+#include "text/gbk.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+using lumivo::testing::RecordingSink;
+
+class NameChecks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
+        ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
+    }
+    void run(const GenerationRequest& r) {
+        GenerationJob job(store);
+        job.start(r, sink);
+        job.wait();
+    }
+    GenerationRequest request(NamingMode mode, const char* family, int length) {
+        GenerationRequest r;
+        r.mode = mode;
+        r.familyName = utf8ToGbk(family);
+        r.givenLength = length;
+        r.sex = "男"_gbk;
+        r.shuffleSeed = 7;
+        return r;
+    }
+    lumivo::testing::TempDir dir;
+    ReferenceStore store;
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+};
+
+bool holds(const std::string& gbkText, const std::string& utf8) {
+    return gbkToUtf8(gbkText).find(utf8) != std::string::npos;
+}
+
+TEST_F(NameChecks, ReportTellsTheSoundAndWithABirthDateTheChart) {
+    std::string page = buildNameReport(store, "杜"_gbk, "子腾"_gbk).page;
+    EXPECT_TRUE(holds(page, "dù zǐ téng"));
+    EXPECT_TRUE(holds(page, "平仄：仄仄平"));
+    EXPECT_TRUE(holds(page, "读音近似“肚子疼”"));
+    EXPECT_FALSE(holds(page, "八字五行"));
+    // The new sections follow the score and the page still ends as before.
+    EXPECT_LT(gbkToUtf8(page).find("姓名五格评分"), gbkToUtf8(page).find("读音："));
+    EXPECT_EQ(page.substr(page.size() - 7), "</html>");
+
+    page = buildNameReport(store, "曾"_gbk, "伟"_gbk, BirthMoment{1990, 5, 6, 7}).page;
+    EXPECT_TRUE(holds(page, "zēng wěi"));
+    EXPECT_TRUE(holds(page, "“曾”作姓氏读 zēng，另有 céng 等读音。"));
+    EXPECT_TRUE(holds(page, "八字五行缺：木。"));
+    EXPECT_TRUE(holds(page, "名字中没有五行属木的字"));
+    EXPECT_TRUE(holds(page, "“伟”的部首“亻”不在宜忌之列。"));
+
+    page = buildNameReport(store, "欧阳"_gbk, "谁"_gbk).page;
+    EXPECT_TRUE(holds(page, "“谁”字义不佳（代词）"));
+}
+
+TEST_F(NameChecks, ListsMarkNamesAndTheOptionSkipsThem) {
+    // 经典起名 for a boy of one character holds 谁 and 这.
+    auto classicNames = [&](bool avoid) {
+        GenerationRequest r = request(NamingMode::Classic, "欧阳", 1);
+        r.avoidUnfit = avoid;
+        sink = std::make_shared<RecordingSink>();
+        run(r);
+        return gbkToUtf8(sink->classicText);
+    };
+    std::string all = classicNames(false), kept = classicNames(true);
+    EXPECT_NE(all.find("欧阳谁"), std::string::npos);
+    EXPECT_NE(all.find("欧阳这"), std::string::npos);
+    EXPECT_EQ(kept.find("谁"), std::string::npos);
+    EXPECT_EQ(kept.find("这"), std::string::npos);
+
+    // 组合起名 lists every pair: the marked rows are exactly those the option leaves out.
+    GenerationRequest r = request(NamingMode::Combination, "杜", 2);
+    r.combinationText = "子腾谁明"_gbk;
+    run(r);
+    std::set<std::string> marked, unmarked;
+    for (const NameCandidate& row : sink->lists[ResultList::Combination])
+        (row.note.empty() ? unmarked : marked).insert(gbkToUtf8(row.cells[1]));
+    EXPECT_TRUE(marked.count("杜子腾"));
+    EXPECT_TRUE(marked.count("杜明谁"));
+    EXPECT_TRUE(unmarked.count("杜子明"));
+    for (const NameCandidate& row : sink->lists[ResultList::Combination])
+        if (row.cells[1] == "杜子腾"_gbk) {
+            EXPECT_EQ(gbkToUtf8(row.note), "读音近似“肚子疼”");
+        }
+
+    sink = std::make_shared<RecordingSink>();
+    r.avoidUnfit = true;
+    run(r);
+    std::set<std::string> listed;
+    for (const NameCandidate& row : sink->lists[ResultList::Combination]) {
+        listed.insert(gbkToUtf8(row.cells[1]));
+        EXPECT_TRUE(row.note.empty());
+    }
+    EXPECT_EQ(listed, unmarked);
+}
+
+TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheMissingElement) {
+    GenerationRequest r = request(NamingMode::SuperLucky, "张", 2);
+    r.filters[kMustHaveRow] = {true, {true, true, true, true, true}};
+    r.complementChart = BirthMoment{1990, 5, 6, 7};  // the chart lacks 木
+    run(r);
+    const auto& rows = sink->lists[ResultList::SuperLucky];
+    ASSERT_FALSE(rows.empty());
+    for (const NameCandidate& row : rows) {
+        // 五行 holds the family name's element, then the given name's.
+        EXPECT_NE(gbkToUtf8(row.cells[4].substr(2)).find("木"), std::string::npos) << gbkToUtf8(row.cells[1]);
+    }
+    EXPECT_TRUE(sink->messages.empty());
+
+    // A chart that lacks nothing is said so, and the run lists as without the filter.
+    sink = std::make_shared<RecordingSink>();
+    r.complementChart = BirthMoment{2013, 1, 1, 0};
+    run(r);
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "八字五行不缺，本次不按“补八字所缺五行”筛选名字。");
+    auto plain = std::make_shared<RecordingSink>();
+    r.complementChart.reset();
+    GenerationJob job(store);
+    job.start(r, plain);
+    job.wait();
+    EXPECT_EQ(sink->lists[ResultList::SuperLucky].size(), plain->lists[ResultList::SuperLucky].size());
+}
+
+}  // namespace
+}  // namespace lumivo
