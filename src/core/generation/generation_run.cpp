@@ -121,16 +121,15 @@ class JobRun {
         shuffleInPlace(pool, req_.shuffleSeed);
         pool.push_back(req_.familyName);
 
-        SuperLuckyFilter filter = SuperLuckyFilter::fromRows(req_.filters);
-        std::vector<std::string> secondList, thirdList, allList;
-        bool ok = walkPool(pool, [&](const std::string& c, const CharRecord& r) {
-            filter.sort(c, r.element, secondList, thirdList, allList);
-        });
+        // Millions of names, of which a few listed: they are scored by their characters' counts and
+        // only the listed ones are written out.
+        SuperLuckyPairs names(SuperLuckyFilter::fromRows(req_.filters));
+        bool ok = walkPool(pool, [&](const std::string& c, const CharRecord& r) { names.add(c, r.element); });
         if (!ok) return false;
         finishCache();
-        std::vector<std::string> names = filter.pair(secondList, thirdList, allList);
+        names.prepare(req_.familyName, cache_, verdicts_);
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
-        return listScoredNames(names, threshold, 100001, true);
+        return listScoredNamesFrom(names, threshold, 100001, true);
     }
 
     // 诗词起名, 组合起名 and 起小名: the pool in the order the user gave it, every score listed.
@@ -200,8 +199,36 @@ class JobRun {
         if (g.enabled) cache_.add(lookupCharRecord(store_, g.fixSecond ? g.secondChar : g.thirdChar));
     }
 
+    // The given names of the other scored modes, as texts.
+    class NameTexts {
+      public:
+        NameTexts(const std::vector<std::string>& names, const JobRun& job) : names_(names), job_(job) {}
+        bool next() { return ++at_ <= names_.size(); }
+        bool holdsFamily() const { return containsWholeCharacter(text(), job_.req_.familyName); }
+        int32_t score() {
+            score_ = scoreName(job_.req_.familyName, text(), job_.cache_, job_.verdicts_);
+            return score_.score;
+        }
+        const NameScore& scored() const { return score_; }
+        const std::string& text() const { return names_[at_ - 1]; }
+
+      private:
+        const std::vector<std::string>& names_;
+        const JobRun& job_;
+        size_t at_ = 0;
+        NameScore score_;
+    };
+
     bool listScoredNames(const std::vector<std::string>& names, int threshold, size_t capacity,
                          bool stopsEarly) {
+        NameTexts texts(names, *this);
+        return listScoredNamesFrom(texts, threshold, capacity, stopsEarly);
+    }
+
+    // `names` walks the given names in order: next(), then holdsFamily(), score() and, for a listed
+    // name, scored() and text().
+    template <typename Names>
+    bool listScoredNamesFrom(Names& names, int threshold, size_t capacity, bool stopsEarly) {
         const ResultList list = listOf(req_.mode);
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
         size_t handedOver = 0;
@@ -214,12 +241,12 @@ class JobRun {
             lastFlush = Clock::now();
         };
         size_t step = 0;
-        for (const std::string& g : names) {
+        while (names.next()) {
             if (!control_.checkpoint(flush)) return false;
-            if (containsWholeCharacter(g, req_.familyName)) continue;
-            NameScore r = scoreName(req_.familyName, g, cache_, verdicts_);
-            if (r.score >= threshold)
-                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, g, r));
+            if (names.holdsFamily()) continue;
+            if (names.score() >= threshold)
+                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
+                                                 names.text(), names.scored()));
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();

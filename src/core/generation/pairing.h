@@ -1,11 +1,13 @@
 #pragma once
 // Where each mode's characters come from and how they are paired into given names.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generation/generation_request.h"
+#include "numerology/name_score.h"
 
 namespace lumivo {
 
@@ -39,16 +41,62 @@ std::string petName(const std::string& c, PetStyle style);
 
 // The five-element filter of 超吉起名, read from the four filter rows when the job starts.
 struct SuperLuckyFilter {
-    bool positionRows = false;  // row 0 or 1 checked
-    bool allRows = false;       // row 2 or 3 checked
+    bool positionRows = false;                                       // row 0 or 1 checked
+    bool allRows = false;                                            // row 2 or 3 checked
     std::string secondAllowed, thirdAllowed, mustHave, mustNotHave;  // GBK element texts
 
     static SuperLuckyFilter fromRows(const std::array<ElementFilterRow, 4>& rows);
-    // Files a usable character with element `e` into the working lists.
-    void sort(const std::string& c, const std::string& e, std::vector<std::string>& secondList,
-              std::vector<std::string>& thirdList, std::vector<std::string>& allList) const;
-    std::vector<std::string> pair(const std::vector<std::string>& secondList, const std::vector<std::string>& thirdList,
-                                  const std::vector<std::string>& allList) const;
+};
+
+// The given names of 超吉起名 in the order they are formed (each second-list character with each
+// third-list character, then each all-list character with each), walked without making their texts: a
+// name is two characters of the pool, scored from their stroke counts and tested for the family name by
+// character code. Only a name that is listed gets its text. Characters that are not one two-byte
+// character each (which the built-in sets never give) are scored and tested through the text.
+class SuperLuckyPairs {
+  public:
+    explicit SuperLuckyPairs(SuperLuckyFilter filter) : filter_(std::move(filter)) {}
+
+    // Files a usable pool character with element `e` into the working lists, in pool order.
+    void add(const std::string& c, const std::string& e);
+    // Once the record cache is complete: the counts the names are scored from.
+    void prepare(std::string_view familyName, const CharRecordCache& cache, const VerdictTables& verdicts);
+
+    // Moves to the next name; false after the last.
+    bool next();
+    // The current name (after prepare).
+    bool holdsFamily();
+    int32_t score();
+    NameScore scored();
+    const std::string& text();  // GBK
+
+  private:
+    struct Char {
+        std::string text;
+        uint32_t code = 0;  // the two bytes; 0 when the text is not one two-byte character
+        uint32_t strokeSlot = 0;
+    };
+    bool plain() const { return chars_[a_].code != 0 && chars_[b_].code != 0; }
+    const std::vector<uint32_t>& firsts() const { return part_ == 0 ? secondList_ : allList_; }
+    const std::vector<uint32_t>& seconds() const { return part_ == 0 ? thirdList_ : allList_; }
+
+    SuperLuckyFilter filter_;
+    std::vector<Char> chars_;
+    std::vector<uint32_t> secondList_, thirdList_, allList_;  // indexes into chars_
+
+    std::string_view familyName_;
+    const CharRecordCache* cache_ = nullptr;
+    const VerdictTables* verdicts_ = nullptr;
+    std::vector<uint32_t> familyCodes_;  // the family name's characters, when it is one or two plain ones
+    bool familyPlain_ = false;
+    size_t slots_ = 0;
+    std::vector<int32_t> scores_;  // by the stroke slots of the two characters
+
+    int part_ = -1;  // 0: second × third, 1: all × all
+    size_t i_ = 0, j_ = 0;
+    uint32_t a_ = 0, b_ = 0;
+    std::string text_;
+    bool textMade_ = false;
 };
 
 // The highest score a family name can reach, by the verdict of its own 天格.

@@ -60,14 +60,39 @@ float weightedTotal(const int (&classes)[6]) {
     return table.totals[index];
 }
 
+// The weighted sum of the six verdicts of these grids.
+float totalOfGrids(const FiveGrids& grids, const VerdictTables& verdicts) {
+    const int32_t tianDigit = lastDigit(grids.tian), renDigit = lastDigit(grids.ren),
+                  diDigit = lastDigit(grids.di);
+    const int classes[6] = {
+        verdicts.numberClass(grids.tian), verdicts.numberClass(grids.ren),
+        verdicts.numberClass(grids.di),   verdicts.numberClass(grids.zong),
+        verdicts.numberClass(grids.wai),  verdicts.talentClassOfDigits(tianDigit, renDigit, diDigit),
+    };
+    return weightedTotal(classes);
+}
+
+PartChars familyPart(std::string_view familyName, const CharRecordCache& cache) {
+    return lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); });
+}
+
 NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts);
 
 }  // namespace
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
                     const VerdictTables& verdicts) {
-    return scoreParts(lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); }),
+    return scoreParts(familyPart(familyName, cache),
                       lookUpPart(givenName, [&](std::string_view c) { return cache.find(c); }), verdicts);
+}
+
+PartStrokes familyPartStrokes(std::string_view familyName, const CharRecordCache& cache) {
+    const PartChars p = familyPart(familyName, cache);
+    return {traditional(p.first), p.count > 1 ? traditional(p.second) : 0, p.count};
+}
+
+int32_t scoreOfStrokes(const PartStrokes& family, const PartStrokes& given, const VerdictTables& verdicts) {
+    return static_cast<int32_t>(totalOfGrids(computeFiveGrids(family, given), verdicts));
 }
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName,
@@ -104,16 +129,9 @@ NameScore scoreParts(const PartChars& family, const PartChars& given, const Verd
     }
     r.elementText.append(elements, elementBytes);
     r.traditionalTotal = r.grids.zong;
-    const int32_t tianDigit = lastDigit(r.grids.tian), renDigit = lastDigit(r.grids.ren),
-                  diDigit = lastDigit(r.grids.di);
-    r.talentKey = threeTalentKeyOfDigits(tianDigit, renDigit, diDigit);
-
-    const int classes[6] = {
-        verdicts.numberClass(r.grids.tian), verdicts.numberClass(r.grids.ren),
-        verdicts.numberClass(r.grids.di),   verdicts.numberClass(r.grids.zong),
-        verdicts.numberClass(r.grids.wai),  verdicts.talentClassOfDigits(tianDigit, renDigit, diDigit),
-    };
-    const float total = weightedTotal(classes);
+    r.talentKey =
+        threeTalentKeyOfDigits(lastDigit(r.grids.tian), lastDigit(r.grids.ren), lastDigit(r.grids.di));
+    const float total = totalOfGrids(r.grids, verdicts);
     r.total = total;
     r.score = static_cast<int32_t>(total);
     return r;

@@ -43,6 +43,13 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName,
                     const CharRecordCache& familyCache, const CharRecordCache& givenCache,
                     const VerdictTables& verdicts);
 
+// The traditional strokes of a family name's first two characters as scoreName counts them (from the
+// family records), with its number of characters.
+PartStrokes familyPartStrokes(std::string_view familyName, const CharRecordCache& cache);
+// The score scoreName gives any name whose parts have these traditional strokes: the score depends on
+// nothing else, so a caller that knows the counts can score a name without its text.
+int32_t scoreOfStrokes(const PartStrokes& family, const PartStrokes& given, const VerdictTables& verdicts);
+
 // Scores typed names one after another (the scoring page, the report, the command line): each distinct
 // character is looked up once, the family's by its surname form, and kept for the next name.
 class NameScorer {
