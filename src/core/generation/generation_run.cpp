@@ -171,17 +171,18 @@ class JobRun {
         return true;
     }
 
-    // Looks each pool element up, in order, and hands the usable ones to `use` before the next lookup.
+    // Looks the pool's elements up (a few queries for the whole pool) and hands the usable ones to `use`,
+    // in pool order.
     template <typename Use>
     bool walkPool(const std::vector<std::string>& pool, Use&& use) {
         verdicts_ = VerdictTables::load(store_);
         cache_.reserve(pool.size() + 3);
-        for (const std::string& c : pool) {
+        std::vector<CharRecord> records = lookupCharRecords(store_, pool);
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (!control_.checkpoint()) return false;
-            CharRecord r = lookupCharRecord(store_, c);
-            bool usable = !r.element.empty() && r.simplifiedStrokes != 0;
-            cache_.add(r);
-            if (usable) use(c, cache_.records().back());
+            bool usable = !records[i].element.empty() && records[i].simplifiedStrokes != 0;
+            cache_.add(std::move(records[i]));
+            if (usable) use(pool[i], cache_.records().back());
         }
         return control_.checkpoint();
     }
