@@ -232,6 +232,7 @@ class JobRun {
     bool listScoredNamesFrom(Names& names, int threshold, size_t capacity, bool stopsEarly) {
         const ResultList list = listOf(req_.mode);
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
+        rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
         auto flush = [&] {

@@ -1,6 +1,7 @@
 #include "generation/name_candidate.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "numerology/name_score.h"
 
@@ -25,8 +26,19 @@ NameCandidate makeNameCandidate(int number, std::string_view familyName, std::st
 }
 
 void sortByScore(std::vector<NameCandidate>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const NameCandidate& a, const NameCandidate& b) { return a.sortValue > b.sortValue; });
+    // Rows are large: their positions are ordered and each row moved once. A list in order already (a
+    // super-lucky list is all at one score) stays as it is.
+    auto higher = [](const NameCandidate& a, const NameCandidate& b) { return a.sortValue > b.sortValue; };
+    if (!std::is_sorted(rows.begin(), rows.end(), higher)) {
+        std::vector<size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return higher(rows[a], rows[b]); });
+        std::vector<NameCandidate> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i : order) sorted.push_back(std::move(rows[i]));
+        rows = std::move(sorted);
+    }
     for (size_t i = 0; i < rows.size(); ++i) rows[i].cells[0] = std::to_string(i + 1);
 }
 
