@@ -107,15 +107,15 @@ SuperLuckyFilter SuperLuckyFilter::fromRows(const std::array<ElementFilterRow, 4
 }
 
 void SuperLuckyPairs::add(const std::string& c, const std::string& e) {
-    const auto index = static_cast<uint32_t>(chars_.size());
+    const Member m{static_cast<uint32_t>(texts_.size()), codeOf(c), 0, 0};
     bool filed = false;
     if (filter_.positionRows) {
-        if (occursIn(e, filter_.secondAllowed)) secondList_.push_back(index), filed = true;
-        if (occursIn(e, filter_.thirdAllowed)) thirdList_.push_back(index), filed = true;
+        if (occursIn(e, filter_.secondAllowed)) secondList_.push_back(m), filed = true;
+        if (occursIn(e, filter_.thirdAllowed)) thirdList_.push_back(m), filed = true;
     }
     if (filter_.allRows && occursIn(e, filter_.mustHave) && !occursIn(e, filter_.mustNotHave))
-        allList_.push_back(index), filed = true;
-    if (filed) chars_.push_back({c, codeOf(c), 0});
+        allList_.push_back(m), filed = true;
+    if (filed) texts_.push_back(c);
 }
 
 void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache& cache,
@@ -133,60 +133,40 @@ void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache
 
     // A name's score depends only on the two stroke counts: one score per pair of distinct counts.
     std::vector<int32_t> strokes;
-    for (Char& c : chars_) {
-        const CharRecord* r = cache.find(c.text);
+    std::vector<uint32_t> slotOf(texts_.size());
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const CharRecord* r = cache.find(texts_[i]);
         const int32_t s = r ? r->traditionalStrokes : 0;
         auto at = std::find(strokes.begin(), strokes.end(), s);
-        c.strokeSlot = static_cast<uint32_t>(at - strokes.begin());
+        slotOf[i] = static_cast<uint32_t>(at - strokes.begin());
         if (at == strokes.end()) strokes.push_back(s);
     }
-    slots_ = strokes.size();
-    scores_.assign(slots_ * slots_, 0);
+    const size_t slots = strokes.size();
+    for (std::vector<Member>* list : {&secondList_, &thirdList_, &allList_})
+        for (Member& m : *list) {
+            m.slot = slotOf[m.index];
+            m.row = static_cast<uint32_t>(m.slot * slots);
+        }
+    scores_.assign(slots * slots, 0);
     const PartStrokes family = familyPartStrokes(familyName, cache);
-    for (size_t x = 0; x < slots_; ++x)
-        for (size_t y = 0; y < slots_; ++y)
-            scores_[x * slots_ + y] = scoreOfStrokes(family, {strokes[x], strokes[y], 2}, verdicts);
+    for (size_t x = 0; x < slots; ++x)
+        for (size_t y = 0; y < slots; ++y)
+            scores_[x * slots + y] = scoreOfStrokes(family, {strokes[x], strokes[y], 2}, verdicts);
 }
 
-bool SuperLuckyPairs::next() {
-    textMade_ = false;
-    if (part_ > 1) return false;
-    if (part_ >= 0) {
-        if (++j_ < seconds().size()) {
-            b_ = seconds()[j_];
-            return true;
-        }
-        j_ = 0;
-        if (++i_ < firsts().size()) {
-            a_ = firsts()[i_];
-            b_ = seconds()[0];
-            return true;
-        }
-    }
-    // The next part that forms any name.
+bool SuperLuckyPairs::nextPart() {
     while (++part_ <= 1) {
         const bool active = part_ == 0 ? filter_.positionRows : filter_.allRows;
         if (active && !firsts().empty() && !seconds().empty()) {
-            i_ = j_ = 0;
-            a_ = firsts()[0];
-            b_ = seconds()[0];
+            a_ = firsts().data();
+            firstsEnd_ = a_ + firsts().size();
+            b_ = secondsBegin_ = seconds().data();
+            secondsEnd_ = b_ + seconds().size();
             return true;
         }
     }
+    part_ = 2;
     return false;
-}
-
-bool SuperLuckyPairs::holdsFamily() {
-    if (!plain() || !familyPlain_) return containsWholeCharacter(text(), familyName_);
-    // Two whole characters hold the family name when one of them is it, or both together are it.
-    const uint32_t a = chars_[a_].code, b = chars_[b_].code;
-    if (familyCodes_.size() == 1) return a == familyCodes_[0] || b == familyCodes_[0];
-    return a == familyCodes_[0] && b == familyCodes_[1];
-}
-
-int32_t SuperLuckyPairs::score() {
-    if (!plain()) return scored().score;
-    return scores_[chars_[a_].strokeSlot * slots_ + chars_[b_].strokeSlot];
 }
 
 NameScore SuperLuckyPairs::scored() {
@@ -195,7 +175,7 @@ NameScore SuperLuckyPairs::scored() {
 
 const std::string& SuperLuckyPairs::text() {
     if (!textMade_) {
-        text_.assign(chars_[a_].text).append(chars_[b_].text);
+        text_.assign(texts_[a_->index]).append(texts_[b_->index]);
         textMade_ = true;
     }
     return text_;

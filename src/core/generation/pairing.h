@@ -8,6 +8,7 @@
 
 #include "generation/generation_request.h"
 #include "numerology/name_score.h"
+#include "text/characters.h"
 
 namespace lumivo {
 
@@ -62,39 +63,60 @@ class SuperLuckyPairs {
     // Once the record cache is complete: the counts the names are scored from.
     void prepare(std::string_view familyName, const CharRecordCache& cache, const VerdictTables& verdicts);
 
-    // Moves to the next name; false after the last.
-    bool next();
+    // Moves to the next name; false after the last. Inline, with holdsFamily and score: the loop runs
+    // millions of times.
+    bool next() {
+        textMade_ = false;
+        if (part_ >= 0 && part_ <= 1) {
+            if (++b_ != secondsEnd_) return true;
+            if (++a_ != firstsEnd_) {
+                b_ = secondsBegin_;
+                return true;
+            }
+        }
+        return nextPart();
+    }
     // The current name (after prepare).
-    bool holdsFamily();
-    int32_t score();
+    bool holdsFamily() {
+        if (a_->code == 0 || b_->code == 0 || !familyPlain_)
+            return containsWholeCharacter(text(), familyName_);
+        // Two whole characters hold the family name when one of them is it, or both together are it.
+        if (familyCodes_.size() == 1) return a_->code == familyCodes_[0] || b_->code == familyCodes_[0];
+        return a_->code == familyCodes_[0] && b_->code == familyCodes_[1];
+    }
+    int32_t score() {
+        if (a_->code == 0 || b_->code == 0) return scored().score;
+        return scores_[a_->row + b_->slot];
+    }
     NameScore scored();
     const std::string& text();  // GBK
 
   private:
-    struct Char {
-        std::string text;
-        uint32_t code = 0;  // the two bytes; 0 when the text is not one two-byte character
-        uint32_t strokeSlot = 0;
+    // A character in a working list, with what the loop reads of it side by side.
+    struct Member {
+        uint32_t index = 0;  // into texts_
+        uint32_t code = 0;   // its two bytes; 0 when the text is not one two-byte character
+        uint32_t slot = 0;   // of its stroke count
+        uint32_t row = 0;    // slot × the number of slots: where its row of scores starts
     };
-    bool plain() const { return chars_[a_].code != 0 && chars_[b_].code != 0; }
-    const std::vector<uint32_t>& firsts() const { return part_ == 0 ? secondList_ : allList_; }
-    const std::vector<uint32_t>& seconds() const { return part_ == 0 ? thirdList_ : allList_; }
+    bool nextPart();
+    std::vector<Member>& firsts() { return part_ == 0 ? secondList_ : allList_; }
+    std::vector<Member>& seconds() { return part_ == 0 ? thirdList_ : allList_; }
 
     SuperLuckyFilter filter_;
-    std::vector<Char> chars_;
-    std::vector<uint32_t> secondList_, thirdList_, allList_;  // indexes into chars_
+    std::vector<std::string> texts_;  // the filed characters, in pool order
+    std::vector<Member> secondList_, thirdList_, allList_;
 
     std::string_view familyName_;
     const CharRecordCache* cache_ = nullptr;
     const VerdictTables* verdicts_ = nullptr;
-    std::vector<uint32_t> familyCodes_;  // the family name's characters, when it is one or two plain ones
-    bool familyPlain_ = false;
-    size_t slots_ = 0;
-    std::vector<int32_t> scores_;  // by the stroke slots of the two characters
+    std::vector<uint32_t> familyCodes_;  // the family name's characters
+    bool familyPlain_ = false;           // one or two two-byte characters
+    std::vector<int32_t> scores_;        // by the stroke slots of the two characters
 
     int part_ = -1;  // 0: second × third, 1: all × all
-    size_t i_ = 0, j_ = 0;
-    uint32_t a_ = 0, b_ = 0;
+    const Member *a_ = nullptr, *b_ = nullptr;
+    const Member *firstsEnd_ = nullptr, *secondsBegin_ = nullptr, *secondsEnd_ = nullptr;
     std::string text_;
     bool textMade_ = false;
 };
