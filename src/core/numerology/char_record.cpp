@@ -40,6 +40,15 @@ CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view charac
     return r;
 }
 
+std::vector<CharRecord> lookupFamilyCharRecords(ReferenceStore& store,
+                                                const std::vector<std::string>& characters) {
+    std::vector<CharRecord> records = lookupCharRecords(store, characters);
+    for (CharRecord& r : records)
+        if (const std::optional<SurnameForm> form = lookupSurnameForm(store, r.character))
+            r.traditionalStrokes = form->strokes;
+    return records;
+}
+
 CharRecordCache::CharRecordCache() : firstIndex_(std::make_unique<std::array<int32_t, 65536>>()) {
     firstIndex_->fill(0);
 }

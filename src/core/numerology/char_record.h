@@ -31,6 +31,10 @@ std::vector<CharRecord> lookupCharRecords(ReferenceStore& store, const std::vect
 // score of a family name goes through this, so that a list and a report never disagree.
 CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
 
+// The same for many family-name characters at once.
+std::vector<CharRecord> lookupFamilyCharRecords(ReferenceStore& store,
+                                                const std::vector<std::string>& characters);
+
 // Ordered records; a lookup takes the first record whose character matches exactly. Lookups of a
 // single character go through an index, so a cache of thousands of records costs no scan.
 class CharRecordCache {

@@ -128,7 +128,7 @@ class Batch {
 
     bool run() {
         std::vector<char> buffer(kReadBlock);
-        size_t begin = 0, end = 0;
+        size_t begin = 0, end = 0, looked = 0;  // lines before `looked` have had their characters fetched
         for (bool more = true;;) {
             if (const void* lf = std::memchr(buffer.data() + begin, '\n', end - begin)) {
                 const size_t stop = static_cast<size_t>(static_cast<const char*>(lf) - buffer.data());
@@ -144,42 +144,83 @@ class Batch {
             // makes the buffer grow.
             std::memmove(buffer.data(), buffer.data() + begin, end - begin);
             end -= begin;
+            looked -= begin;
             begin = 0;
             if (end == buffer.size()) buffer.resize(buffer.size() * 2);
             flush();  // the reader may wait for more input: what is scored goes out first
             const size_t n = io_.read(buffer.data() + end, buffer.size() - end);
             more = n != 0;
             end += n;
+            // The lines completed by this read (at the end of the input, the last one too).
+            const std::string_view fresh(buffer.data() + looked, end - looked);
+            const size_t complete = more ? fresh.rfind('\n') + 1 : fresh.size();  // 0 when none is
+            fetchCharacters(fresh.substr(0, complete));
+            looked += complete;
         }
         flush();
         return ok_;
     }
 
   private:
+    // The words of a line, as the C locale cuts them; count is 3 for three or more.
+    static size_t words(std::string_view text, std::string_view (&found)[2]) {
+        size_t count = 0, i = 0;
+        for (;;) {
+            while (i < text.size() && isWordBreak(text[i])) ++i;
+            if (i == text.size()) return count;
+            const size_t start = i;
+            while (i < text.size() && !isWordBreak(text[i])) ++i;
+            if (count == 2) return 3;
+            found[count++] = text.substr(start, i - start);
+        }
+    }
+
+    // Every character that the names of these lines may need, looked up together before the lines are
+    // scored: a few queries per block instead of one per new character.
+    void fetchCharacters(std::string_view lines) {
+        std::vector<std::string> family, given;
+        for (size_t start = 0; start < lines.size();) {
+            size_t stop = lines.find('\n', start);
+            if (stop == std::string_view::npos) stop = lines.size();
+            std::string_view parts[2];
+            if (words(lines.substr(start, stop - start), parts) == 2) {
+                collect(parts[0], familySeen_, family);
+                collect(parts[1], givenSeen_, given);
+            }
+            start = stop + 1;
+        }
+        if (!family.empty() || !given.empty()) scorer_.prefetch(family, given);
+    }
+
+    void collect(std::string_view word, std::vector<bool>& seen, std::vector<std::string>& chars) {
+        gbk_.clear();
+        if (!utf8ToChars_.appendGbk(word, gbk_)) return;
+        for (size_t pos = 0; pos + 1 < gbk_.size(); pos += 2) {
+            const auto lead = static_cast<unsigned char>(gbk_[pos]);
+            if (lead <= 122) return;  // not a name: the rule will refuse it
+            const size_t key = (size_t{lead} << 8) | static_cast<unsigned char>(gbk_[pos + 1]);
+            if (!seen[key]) {
+                seen[key] = true;
+                chars.push_back(gbk_.substr(pos, 2));
+            }
+        }
+    }
+
     void line(std::string_view text) {
         ++number_;
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         if (text.find_first_not_of(" \t") == std::string_view::npos) return;
-        std::string_view words[2];
-        size_t count = 0, i = 0;
-        for (;;) {
-            while (i < text.size() && isWordBreak(text[i])) ++i;
-            if (i == text.size()) break;
-            const size_t start = i;
-            while (i < text.size() && !isWordBreak(text[i])) ++i;
-            if (count == 2) return reject("expected FAMILY GIVEN");
-            words[count++] = text.substr(start, i - start);
-        }
-        if (count != 2) return reject("expected FAMILY GIVEN");
+        std::string_view parts[2];
+        if (words(text, parts) != 2) return reject("expected FAMILY GIVEN");
 
-        const NamePartCheck family = check(words[0], NamePartKind::Family);
+        const NamePartCheck family = check(parts[0], NamePartKind::Family);
         if (!family.ok()) return reject(gbkToUtf8(family.message));
-        const NamePartCheck given = check(words[1], NamePartKind::Given);
+        const NamePartCheck given = check(parts[1], NamePartKind::Given);
         if (!given.ok()) return reject(gbkToUtf8(given.message));
         const NameScore r = scorer_.score(family.text, given.text);
 
-        out_.append(words[0]).push_back('\t');
-        out_.append(words[1]).push_back('\t');
+        out_.append(parts[0]).push_back('\t');
+        out_.append(parts[1]).push_back('\t');
         for (int32_t n : {r.grids.tian, r.grids.ren, r.grids.di, r.grids.zong, r.grids.wai}) number(n);
         gbkToChars_.appendUtf8(r.talentKey, out_);
         out_.push_back('\t');
@@ -224,6 +265,7 @@ class Batch {
     const NameBatchIo& io_;
     CharConversions utf8ToChars_, gbkToChars_;
     std::string out_, gbk_;
+    std::vector<bool> familySeen_ = std::vector<bool>(65536), givenSeen_ = std::vector<bool>(65536);
     size_t number_ = 0;
     bool ok_ = true;
 };

@@ -153,4 +153,17 @@ NameScore NameScorer::score(std::string_view familyName, std::string_view givenN
     return scoreName(familyName, givenName, family_, given_, verdicts_);
 }
 
+void NameScorer::prefetch(const std::vector<std::string>& familyChars,
+                          const std::vector<std::string>& givenChars) {
+    auto unknown = [](const std::vector<std::string>& chars, const CharRecordCache& cache) {
+        std::vector<std::string> out;
+        for (const std::string& c : chars)
+            if (cache.find(c) == nullptr) out.push_back(c);
+        return out;
+    };
+    for (CharRecord& r : lookupFamilyCharRecords(store_, unknown(familyChars, family_)))
+        family_.add(std::move(r));
+    for (CharRecord& r : lookupCharRecords(store_, unknown(givenChars, given_))) given_.add(std::move(r));
+}
+
 }  // namespace lumivo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
@@ -57,6 +58,9 @@ class NameScorer {
     explicit NameScorer(ReferenceStore& store);
     // `familyName` and `givenName` are checked GBK name parts.
     NameScore score(std::string_view familyName, std::string_view givenName);
+    // Looks up together the characters (GBK) of names still to come, so that scoring them asks
+    // nothing more of the store; known characters are passed over.
+    void prefetch(const std::vector<std::string>& familyChars, const std::vector<std::string>& givenChars);
     const VerdictTables& verdicts() const { return verdicts_; }
 
   private:
