@@ -127,8 +127,8 @@ class JobRun {
         bool ok = walkPool(pool, [&](const std::string& c, const CharRecord& r) { names.add(c, r.element); });
         if (!ok) return false;
         finishCache();
-        names.prepare(req_.familyName, cache_, verdicts_);
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
+        names.prepare(req_.familyName, cache_, verdicts_, threshold);
         return listScoredNamesFrom(names, threshold, 100001, true);
     }
 

@@ -119,7 +119,8 @@ void SuperLuckyPairs::add(const std::string& c, const std::string& e) {
 }
 
 void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache& cache,
-                              const VerdictTables& verdicts) {
+                              const VerdictTables& verdicts, int32_t threshold) {
+    threshold_ = threshold;
     familyName_ = familyName;
     cache_ = &cache;
     verdicts_ = &verdicts;

@@ -60,29 +60,26 @@ class SuperLuckyPairs {
 
     // Files a usable pool character with element `e` into the working lists, in pool order.
     void add(const std::string& c, const std::string& e);
-    // Once the record cache is complete: the counts the names are scored from.
-    void prepare(std::string_view familyName, const CharRecordCache& cache, const VerdictTables& verdicts);
+    // Once the record cache is complete: the counts the names are scored from, and the listing threshold.
+    void prepare(std::string_view familyName, const CharRecordCache& cache, const VerdictTables& verdicts,
+                 int32_t threshold);
 
-    // Moves to the next name; false after the last. Inline, with holdsFamily and score: the loop runs
-    // millions of times.
+    // Moves to the next name; false after the last. A name that holds the family name or scores below
+    // the threshold is passed over here, where it costs a few loads, since the listing would pass it
+    // over anyway. Inline, with holdsFamily and score: this runs millions of times.
     bool next() {
         textMade_ = false;
-        if (part_ >= 0 && part_ <= 1) {
-            if (++b_ != secondsEnd_) return true;
-            if (++a_ != firstsEnd_) {
-                b_ = secondsBegin_;
+        while (step())
+            if (a_->code == 0 || b_->code == 0 || !familyPlain_ ||
+                (!familyByCode() && scores_[a_->row + b_->slot] >= threshold_))
                 return true;
-            }
-        }
-        return nextPart();
+        return false;
     }
     // The current name (after prepare).
     bool holdsFamily() {
         if (a_->code == 0 || b_->code == 0 || !familyPlain_)
             return containsWholeCharacter(text(), familyName_);
-        // Two whole characters hold the family name when one of them is it, or both together are it.
-        if (familyCodes_.size() == 1) return a_->code == familyCodes_[0] || b_->code == familyCodes_[0];
-        return a_->code == familyCodes_[0] && b_->code == familyCodes_[1];
+        return familyByCode();
     }
     int32_t score() {
         if (a_->code == 0 || b_->code == 0) return scored().score;
@@ -99,7 +96,22 @@ class SuperLuckyPairs {
         uint32_t slot = 0;   // of its stroke count
         uint32_t row = 0;    // slot × the number of slots: where its row of scores starts
     };
+    bool step() {
+        if (part_ >= 0 && part_ <= 1) {
+            if (++b_ != secondsEnd_) return true;
+            if (++a_ != firstsEnd_) {
+                b_ = secondsBegin_;
+                return true;
+            }
+        }
+        return nextPart();
+    }
     bool nextPart();
+    // Two whole characters hold the family name when one of them is it, or both together are it.
+    bool familyByCode() const {
+        if (familyCodes_.size() == 1) return a_->code == familyCodes_[0] || b_->code == familyCodes_[0];
+        return a_->code == familyCodes_[0] && b_->code == familyCodes_[1];
+    }
     std::vector<Member>& firsts() { return part_ == 0 ? secondList_ : allList_; }
     std::vector<Member>& seconds() { return part_ == 0 ? thirdList_ : allList_; }
 
@@ -113,6 +125,7 @@ class SuperLuckyPairs {
     std::vector<uint32_t> familyCodes_;  // the family name's characters
     bool familyPlain_ = false;           // one or two two-byte characters
     std::vector<int32_t> scores_;        // by the stroke slots of the two characters
+    int32_t threshold_ = INT32_MIN;
 
     int part_ = -1;  // 0: second × third, 1: all × all
     const Member *a_ = nullptr, *b_ = nullptr;
