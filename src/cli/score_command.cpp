@@ -1,15 +1,14 @@
 // lumivo-cli score FAMILY GIVEN, and score --batch over "FAMILY GIVEN" lines of standard input.
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <sstream>
 
 #include "cli/cli_common.h"
-#include "numerology/char_record.h"
+#include "numerology/name_batch.h"
 #include "numerology/name_score.h"
-#include "numerology/verdicts.h"
 #include "refdata/reference_store.h"
-#include "text/characters.h"
-#include "text/gbk.h"
-#include "text/name_check.h"
 
 namespace lumivo::cli {
 namespace {
@@ -30,37 +29,23 @@ int scoreOne(NameScorer& scorer, const std::string& familyUtf8, const std::strin
 }
 
 int scoreBatch(NameScorer& scorer) {
-    int status = kExitOk;
-    std::string line;
-    for (size_t number = 1; std::getline(std::cin, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        std::istringstream words(line);
-        std::string familyUtf8, givenUtf8, extra;
-        std::string error;
-        NamePartCheck family, given;
-        if (!(words >> familyUtf8 >> givenUtf8) || (words >> extra)) {
-            error = "expected FAMILY GIVEN";
-        } else if (!(family = checkNamePartUtf8(familyUtf8, NamePartKind::Family)).ok()) {
-            error = out(family.message);
-        } else if (!(given = checkNamePartUtf8(givenUtf8, NamePartKind::Given)).ok()) {
-            error = out(given.message);
+    NameBatchIo io;
+    // What has arrived so far, not a full buffer: a person typing at a terminal sees each line scored.
+    io.read = [](char* buffer, size_t capacity) -> size_t {
+        for (;;) {
+            const ssize_t n = ::read(STDIN_FILENO, buffer, capacity);
+            if (n >= 0) return static_cast<size_t>(n);
+            if (errno != EINTR) return 0;
         }
-        if (!error.empty()) {
-            fail("line " + std::to_string(number) + ": " + error);
-            status = kExitBadInput;
-            continue;
-        }
-        NameScore r = scorer.score(family.text, given.text);
-        // Each line is put together whole before it is written, so no output line is ever partial.
-        std::ostringstream o;
-        o << familyUtf8 << '\t' << givenUtf8 << '\t' << r.grids.tian << '\t' << r.grids.ren << '\t'
-          << r.grids.di << '\t' << r.grids.zong << '\t' << r.grids.wai << '\t' << out(r.talentKey) << '\t'
-          << out(r.elementText) << '\t' << r.simplifiedTotal << '\t' << r.traditionalTotal << '\t' << r.score
-          << '\n';
-        std::cout << o.str();
-    }
-    return status;
+    };
+    io.write = [](std::string_view block) {
+        std::cout.write(block.data(), static_cast<std::streamsize>(block.size()));
+        std::cout.flush();  // before any message that follows on standard error
+    };
+    io.reject = [](size_t line, std::string_view message) {
+        fail("line " + std::to_string(line) + ": " + std::string(message));
+    };
+    return scoreNameLines(scorer, io) ? kExitOk : kExitBadInput;
 }
 
 }  // namespace

@@ -131,17 +131,16 @@ class JobRun {
         shuffleInPlace(pool, req_.shuffleSeed);
         pool.push_back(req_.familyName);
 
-        SuperLuckyFilter filter = SuperLuckyFilter::fromRows(req_.filters);
-        std::vector<std::string> secondList, thirdList, allList;
-        bool ok = walkPool(pool, [&](const std::string& c, const CharRecord& r) {
-            filter.sort(c, r.element, secondList, thirdList, allList);
-        });
+        // Millions of names, of which a few listed: they are scored by their characters' counts and
+        // only the listed ones are written out.
+        SuperLuckyPairs names(SuperLuckyFilter::fromRows(req_.filters));
+        bool ok = walkPool(pool, [&](const std::string& c, const CharRecord& r) { names.add(c, r.element); });
         if (!ok) return false;
         finishCache();
-        std::vector<std::string> names = filter.pair(secondList, thirdList, allList);
-        if (!keepComplementing(names)) return false;
+        if (!prepareComplement()) return false;
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
-        return listScoredNames(names, threshold, 100001, true);
+        names.prepare(req_.familyName, cache_, verdicts_, threshold);
+        return listScoredNamesFrom(names, threshold, 100001, true);
     }
 
     // 诗词起名, 组合起名 and 起小名: the pool in the order the user gave it, every score listed.
@@ -199,17 +198,18 @@ class JobRun {
         return true;
     }
 
-    // Looks each pool element up, in order, and hands the usable ones to `use` before the next lookup.
+    // Looks the pool's elements up (a few queries for the whole pool) and hands the usable ones to `use`,
+    // in pool order.
     template <typename Use>
     bool walkPool(const std::vector<std::string>& pool, Use&& use) {
         verdicts_ = VerdictTables::load(store_);
         cache_.reserve(pool.size() + 3);
-        for (const std::string& c : pool) {
+        std::vector<CharRecord> records = lookupCharRecords(store_, pool);
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (!control_.checkpoint()) return false;
-            CharRecord r = lookupCharRecord(store_, c);
-            bool usable = !r.element.empty() && r.simplifiedStrokes != 0;
-            cache_.add(r);
-            if (usable) use(c, cache_.records().back());
+            bool usable = !records[i].element.empty() && records[i].simplifiedStrokes != 0;
+            cache_.add(std::move(records[i]));
+            if (usable) use(pool[i], cache_.records().back());
         }
         return control_.checkpoint();
     }
@@ -227,10 +227,39 @@ class JobRun {
         if (g.enabled) cache_.add(lookupCharRecord(store_, g.fixSecond ? g.secondChar : g.thirdChar));
     }
 
+    // The given names of the other scored modes, as texts.
+    class NameTexts {
+      public:
+        NameTexts(const std::vector<std::string>& names, const JobRun& job) : names_(names), job_(job) {}
+        bool next() { return ++at_ <= names_.size(); }
+        bool holdsFamily() const { return containsWholeCharacter(text(), job_.req_.familyName); }
+        int32_t score() {
+            score_ = scoreName(job_.req_.familyName, text(), job_.cache_, job_.verdicts_);
+            return score_.score;
+        }
+        const NameScore& scored() const { return score_; }
+        const std::string& text() const { return names_[at_ - 1]; }
+
+      private:
+        const std::vector<std::string>& names_;
+        const JobRun& job_;
+        size_t at_ = 0;
+        NameScore score_;
+    };
+
     bool listScoredNames(const std::vector<std::string>& names, int threshold, size_t capacity,
                          bool stopsEarly) {
+        NameTexts texts(names, *this);
+        return listScoredNamesFrom(texts, threshold, capacity, stopsEarly);
+    }
+
+    // `names` walks the given names in order: next(), then holdsFamily(), score() and, for a listed
+    // name, scored() and text().
+    template <typename Names>
+    bool listScoredNamesFrom(Names& names, int threshold, size_t capacity, bool stopsEarly) {
         const ResultList list = listOf(req_.mode);
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
+        rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
         auto flush = [&] {
@@ -241,13 +270,13 @@ class JobRun {
             lastFlush = Clock::now();
         };
         size_t step = 0;
-        for (const std::string& g : names) {
+        while (names.next()) {
             if (!control_.checkpoint(flush)) return false;
-            if (containsWholeCharacter(g, req_.familyName)) continue;
-            if (!admitted(g)) continue;
-            NameScore r = scoreName(req_.familyName, g, cache_, verdicts_);
-            if (r.score >= threshold)
-                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, g, r));
+            if (names.holdsFamily()) continue;
+            // The user's filters only look at names that would be listed: their texts are made for them alone.
+            if (names.score() >= threshold && admitted(names.text()) && complements(names.text()))
+                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
+                                                 names.text(), names.scored()));
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();
@@ -274,22 +303,25 @@ class JobRun {
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
     // that lacks nothing is said so, and the run goes on without the filter. False when cancelled.
-    bool keepComplementing(std::vector<std::string>& names) {
+    bool prepareComplement() {
         if (!req_.complementChart) return true;
         const std::optional<ChartNeeds> needs = chartNeeds(*req_.complementChart);
         if (!needs) return true;  // the window and the command line refuse such a date before the run
         if (needs->missing.empty())
             return ask({"八字五行不缺，本次不按“补八字所缺五行”筛选名字。"_gbk, MessageIcon::Information,
                         "提示"_gbk});
-        std::erase_if(names, [&](const std::string& given) {
-            std::vector<std::string> elements;
-            for (const std::string& c : splitCharacters(given)) {
-                const CharRecord* r = cache_.find(c);
-                elements.push_back(r ? r->element : std::string());
-            }
-            return !suppliesMissing(elements, needs->missing);
-        });
+        missingElements_ = needs->missing;
         return true;
+    }
+
+    bool complements(const std::string& given) const {
+        if (missingElements_.empty()) return true;
+        std::vector<std::string> elements;
+        for (const std::string& c : splitCharacters(given)) {
+            const CharRecord* r = cache_.find(c);
+            elements.push_back(r ? r->element : std::string());
+        }
+        return suppliesMissing(elements, missingElements_);
     }
 
     // Shows a message and waits until the user has closed it; false when the job was cancelled meanwhile.
@@ -319,6 +351,7 @@ class JobRun {
     CharRecordCache cache_;
     VerdictTables verdicts_;
     std::optional<NameScreen> screen_;
+    std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
 };
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "generation/pairing.h"
 
+#include <algorithm>
+
 #include "generation/builtin_lists.h"
+#include "numerology/char_record.h"
+#include "numerology/verdicts.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -19,9 +23,15 @@ void appendPairs(const PairingPlan& plan, const std::string& c, const std::vecto
         case PairingKind::Pairs:
             for (const std::string& d : poolCopy) out.givenNames.push_back(c + d);
             break;
-        case PairingKind::FixedSecond: out.givenNames.push_back(plan.fixedChar + c); break;
-        case PairingKind::FixedThird: out.givenNames.push_back(c + plan.fixedChar); break;
-        case PairingKind::Single: out.givenNames.push_back(c); break;
+        case PairingKind::FixedSecond:
+            out.givenNames.push_back(plan.fixedChar + c);
+            break;
+        case PairingKind::FixedThird:
+            out.givenNames.push_back(c + plan.fixedChar);
+            break;
+        case PairingKind::Single:
+            out.givenNames.push_back(c);
+            break;
     }
 }
 
@@ -47,11 +57,16 @@ std::vector<std::string> petNamePool(std::string_view familyName) {
 
 std::string petName(const std::string& c, PetStyle style) {
     switch (style) {
-        case PetStyle::DoubleA: return c + c;
-        case PetStyle::XiaoA: return "小"_gbk + c;
-        case PetStyle::AEr: return c + "儿"_gbk;
-        case PetStyle::AhA: return "阿"_gbk + c;
-        case PetStyle::None: break;
+        case PetStyle::DoubleA:
+            return c + c;
+        case PetStyle::XiaoA:
+            return "小"_gbk + c;
+        case PetStyle::AEr:
+            return c + "儿"_gbk;
+        case PetStyle::AhA:
+            return "阿"_gbk + c;
+        case PetStyle::None:
+            break;
     }
     return {};
 }
@@ -67,7 +82,15 @@ std::string allowedText(const ElementFilterRow& row, const std::string& none) {
     return text.empty() ? none : text;
 }
 
-bool occursIn(const std::string& e, const std::string& text) { return text.find(e) != std::string::npos; }
+bool occursIn(const std::string& e, const std::string& text) {
+    return text.find(e) != std::string::npos;
+}
+
+// The code of a text that is one two-byte character (its lead byte above 122), else 0.
+uint32_t codeOf(std::string_view c) {
+    if (c.size() != 2 || static_cast<unsigned char>(c[0]) <= 122) return 0;
+    return (static_cast<uint32_t>(static_cast<unsigned char>(c[0])) << 8) | static_cast<unsigned char>(c[1]);
+}
 
 }  // namespace
 
@@ -83,30 +106,80 @@ SuperLuckyFilter SuperLuckyFilter::fromRows(const std::array<ElementFilterRow, 4
     return f;
 }
 
-void SuperLuckyFilter::sort(const std::string& c, const std::string& e, std::vector<std::string>& secondList,
-                            std::vector<std::string>& thirdList, std::vector<std::string>& allList) const {
-    if (positionRows) {
-        if (occursIn(e, secondAllowed)) secondList.push_back(c);
-        if (occursIn(e, thirdAllowed)) thirdList.push_back(c);
+void SuperLuckyPairs::add(const std::string& c, const std::string& e) {
+    const Member m{static_cast<uint32_t>(texts_.size()), codeOf(c), 0, 0};
+    bool filed = false;
+    if (filter_.positionRows) {
+        if (occursIn(e, filter_.secondAllowed)) secondList_.push_back(m), filed = true;
+        if (occursIn(e, filter_.thirdAllowed)) thirdList_.push_back(m), filed = true;
     }
-    if (allRows && occursIn(e, mustHave) && !occursIn(e, mustNotHave)) allList.push_back(c);
+    if (filter_.allRows && occursIn(e, filter_.mustHave) && !occursIn(e, filter_.mustNotHave))
+        allList_.push_back(m), filed = true;
+    if (filed) texts_.push_back(c);
 }
 
-std::vector<std::string> SuperLuckyFilter::pair(const std::vector<std::string>& secondList,
-                                                const std::vector<std::string>& thirdList,
-                                                const std::vector<std::string>& allList) const {
-    std::vector<std::string> names;
-    if (positionRows) {
-        names.reserve(secondList.size() * thirdList.size());
-        for (const std::string& a : secondList)
-            for (const std::string& b : thirdList) names.push_back(a + b);
+void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache& cache,
+                              const VerdictTables& verdicts, int32_t threshold) {
+    threshold_ = threshold;
+    familyName_ = familyName;
+    cache_ = &cache;
+    verdicts_ = &verdicts;
+    familyCodes_.clear();
+    familyPlain_ = true;
+    for (const std::string& c : splitCharacters(familyName)) {
+        familyCodes_.push_back(codeOf(c));
+        familyPlain_ = familyPlain_ && familyCodes_.back() != 0;
     }
-    if (allRows) {
-        names.reserve(names.size() + allList.size() * allList.size());
-        for (const std::string& a : allList)
-            for (const std::string& b : allList) names.push_back(a + b);
+    familyPlain_ = familyPlain_ && (familyCodes_.size() == 1 || familyCodes_.size() == 2);
+
+    // A name's score depends only on the two stroke counts: one score per pair of distinct counts.
+    std::vector<int32_t> strokes;
+    std::vector<uint32_t> slotOf(texts_.size());
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const CharRecord* r = cache.find(texts_[i]);
+        const int32_t s = r ? r->traditionalStrokes : 0;
+        auto at = std::find(strokes.begin(), strokes.end(), s);
+        slotOf[i] = static_cast<uint32_t>(at - strokes.begin());
+        if (at == strokes.end()) strokes.push_back(s);
     }
-    return names;
+    const size_t slots = strokes.size();
+    for (std::vector<Member>* list : {&secondList_, &thirdList_, &allList_})
+        for (Member& m : *list) {
+            m.slot = slotOf[m.index];
+            m.row = static_cast<uint32_t>(m.slot * slots);
+        }
+    scores_.assign(slots * slots, 0);
+    const PartStrokes family = familyPartStrokes(familyName, cache);
+    for (size_t x = 0; x < slots; ++x)
+        for (size_t y = 0; y < slots; ++y)
+            scores_[x * slots + y] = scoreOfStrokes(family, {strokes[x], strokes[y], 2}, verdicts);
+}
+
+bool SuperLuckyPairs::nextPart() {
+    while (++part_ <= 1) {
+        const bool active = part_ == 0 ? filter_.positionRows : filter_.allRows;
+        if (active && !firsts().empty() && !seconds().empty()) {
+            a_ = firsts().data();
+            firstsEnd_ = a_ + firsts().size();
+            b_ = secondsBegin_ = seconds().data();
+            secondsEnd_ = b_ + seconds().size();
+            return true;
+        }
+    }
+    part_ = 2;
+    return false;
+}
+
+NameScore SuperLuckyPairs::scored() {
+    return scoreName(familyName_, text(), *cache_, *verdicts_);
+}
+
+const std::string& SuperLuckyPairs::text() {
+    if (!textMade_) {
+        text_.assign(texts_[a_->index]).append(texts_[b_->index]);
+        textMade_ = true;
+    }
+    return text_;
 }
 
 int superLuckyThreshold(std::string_view verdict) {

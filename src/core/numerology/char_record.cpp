@@ -19,11 +19,34 @@ CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, b
     return r;
 }
 
+std::vector<CharRecord> lookupCharRecords(ReferenceStore& store, const std::vector<std::string>& characters) {
+    const std::vector<std::optional<CharacterCounts>> counts = lookupCharacterCounts(store, characters);
+    std::vector<CharRecord> records(characters.size());
+    for (size_t i = 0; i < characters.size(); ++i) {
+        records[i].character = characters[i];
+        if (counts[i]) {
+            records[i].simplifiedStrokes = counts[i]->simplifiedStrokes;
+            records[i].traditionalStrokes = counts[i]->traditionalStrokes;
+            records[i].element = counts[i]->element;
+        }
+    }
+    return records;
+}
+
 CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view character, bool* found) {
     CharRecord r = lookupCharRecord(store, character, found);
     if (const std::optional<SurnameForm> form = lookupSurnameForm(store, character))
         r.traditionalStrokes = form->strokes;
     return r;
+}
+
+std::vector<CharRecord> lookupFamilyCharRecords(ReferenceStore& store,
+                                                const std::vector<std::string>& characters) {
+    std::vector<CharRecord> records = lookupCharRecords(store, characters);
+    for (CharRecord& r : records)
+        if (const std::optional<SurnameForm> form = lookupSurnameForm(store, r.character))
+            r.traditionalStrokes = form->strokes;
+    return records;
 }
 
 CharRecordCache::CharRecordCache() : firstIndex_(std::make_unique<std::array<int32_t, 65536>>()) {

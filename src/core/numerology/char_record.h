@@ -22,10 +22,18 @@ struct CharRecord {
 // `found` tells the two apart.
 CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
 
+// The records of many characters at once (the same records lookupCharRecord gives), in order: a pool of
+// thousands of characters costs a few queries instead of thousands.
+std::vector<CharRecord> lookupCharRecords(ReferenceStore& store, const std::vector<std::string>& characters);
+
 // The same for a character of a family name: its numerology count is that of its surname form
 // (于 3, 范 11, 钟 as 鍾 17) where the surname table has one, its ND_CNWord count otherwise. Every
 // score of a family name goes through this, so that a list and a report never disagree.
 CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);
+
+// The same for many family-name characters at once.
+std::vector<CharRecord> lookupFamilyCharRecords(ReferenceStore& store,
+                                                const std::vector<std::string>& characters);
 
 // Ordered records; a lookup takes the first record whose character matches exactly. Lookups of a
 // single character go through an index, so a cache of thousands of records costs no scan.

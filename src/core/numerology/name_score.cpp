@@ -60,14 +60,39 @@ float weightedTotal(const int (&classes)[6]) {
     return table.totals[index];
 }
 
+// The weighted sum of the six verdicts of these grids.
+float totalOfGrids(const FiveGrids& grids, const VerdictTables& verdicts) {
+    const int32_t tianDigit = lastDigit(grids.tian), renDigit = lastDigit(grids.ren),
+                  diDigit = lastDigit(grids.di);
+    const int classes[6] = {
+        verdicts.numberClass(grids.tian), verdicts.numberClass(grids.ren),
+        verdicts.numberClass(grids.di),   verdicts.numberClass(grids.zong),
+        verdicts.numberClass(grids.wai),  verdicts.talentClassOfDigits(tianDigit, renDigit, diDigit),
+    };
+    return weightedTotal(classes);
+}
+
+PartChars familyPart(std::string_view familyName, const CharRecordCache& cache) {
+    return lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); });
+}
+
 NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts);
 
 }  // namespace
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
                     const VerdictTables& verdicts) {
-    return scoreParts(lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); }),
+    return scoreParts(familyPart(familyName, cache),
                       lookUpPart(givenName, [&](std::string_view c) { return cache.find(c); }), verdicts);
+}
+
+PartStrokes familyPartStrokes(std::string_view familyName, const CharRecordCache& cache) {
+    const PartChars p = familyPart(familyName, cache);
+    return {traditional(p.first), p.count > 1 ? traditional(p.second) : 0, p.count};
+}
+
+int32_t scoreOfStrokes(const PartStrokes& family, const PartStrokes& given, const VerdictTables& verdicts) {
+    return static_cast<int32_t>(totalOfGrids(computeFiveGrids(family, given), verdicts));
 }
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName,
@@ -104,16 +129,9 @@ NameScore scoreParts(const PartChars& family, const PartChars& given, const Verd
     }
     r.elementText.append(elements, elementBytes);
     r.traditionalTotal = r.grids.zong;
-    const int32_t tianDigit = lastDigit(r.grids.tian), renDigit = lastDigit(r.grids.ren),
-                  diDigit = lastDigit(r.grids.di);
-    r.talentKey = threeTalentKeyOfDigits(tianDigit, renDigit, diDigit);
-
-    const int classes[6] = {
-        verdicts.numberClass(r.grids.tian), verdicts.numberClass(r.grids.ren),
-        verdicts.numberClass(r.grids.di),   verdicts.numberClass(r.grids.zong),
-        verdicts.numberClass(r.grids.wai),  verdicts.talentClassOfDigits(tianDigit, renDigit, diDigit),
-    };
-    const float total = weightedTotal(classes);
+    r.talentKey =
+        threeTalentKeyOfDigits(lastDigit(r.grids.tian), lastDigit(r.grids.ren), lastDigit(r.grids.di));
+    const float total = totalOfGrids(r.grids, verdicts);
     r.total = total;
     r.score = static_cast<int32_t>(total);
     return r;
@@ -133,6 +151,19 @@ NameScore NameScorer::score(std::string_view familyName, std::string_view givenN
         if (given_.find(c) == nullptr) given_.add(lookupCharRecord(store_, c));
     }
     return scoreName(familyName, givenName, family_, given_, verdicts_);
+}
+
+void NameScorer::prefetch(const std::vector<std::string>& familyChars,
+                          const std::vector<std::string>& givenChars) {
+    auto unknown = [](const std::vector<std::string>& chars, const CharRecordCache& cache) {
+        std::vector<std::string> out;
+        for (const std::string& c : chars)
+            if (cache.find(c) == nullptr) out.push_back(c);
+        return out;
+    };
+    for (CharRecord& r : lookupFamilyCharRecords(store_, unknown(familyChars, family_)))
+        family_.add(std::move(r));
+    for (CharRecord& r : lookupCharRecords(store_, unknown(givenChars, given_))) given_.add(std::move(r));
 }
 
 }  // namespace lumivo

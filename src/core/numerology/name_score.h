@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
@@ -43,6 +44,13 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName,
                     const CharRecordCache& familyCache, const CharRecordCache& givenCache,
                     const VerdictTables& verdicts);
 
+// The traditional strokes of a family name's first two characters as scoreName counts them (from the
+// family records), with its number of characters.
+PartStrokes familyPartStrokes(std::string_view familyName, const CharRecordCache& cache);
+// The score scoreName gives any name whose parts have these traditional strokes: the score depends on
+// nothing else, so a caller that knows the counts can score a name without its text.
+int32_t scoreOfStrokes(const PartStrokes& family, const PartStrokes& given, const VerdictTables& verdicts);
+
 // Scores typed names one after another (the scoring page, the report, the command line): each distinct
 // character is looked up once, the family's by its surname form, and kept for the next name.
 class NameScorer {
@@ -50,6 +58,9 @@ class NameScorer {
     explicit NameScorer(ReferenceStore& store);
     // `familyName` and `givenName` are checked GBK name parts.
     NameScore score(std::string_view familyName, std::string_view givenName);
+    // Looks up together the characters (GBK) of names still to come, so that scoring them asks
+    // nothing more of the store; known characters are passed over.
+    void prefetch(const std::vector<std::string>& familyChars, const std::vector<std::string>& givenChars);
     const VerdictTables& verdicts() const { return verdicts_; }
 
   private:

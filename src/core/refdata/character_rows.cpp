@@ -1,5 +1,8 @@
 #include "refdata/character_rows.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/gbk_literal.h"
@@ -29,6 +32,34 @@ std::optional<CharacterRow> lookupCharacterRow(ReferenceStore& store, std::strin
     r.basic = st.text(kBasic);
     r.detailed = st.text(kDetailed);
     return r;
+}
+
+std::vector<std::optional<CharacterCounts>> lookupCharacterCounts(
+    ReferenceStore& store, const std::vector<std::string>& characters) {
+    std::vector<std::optional<CharacterCounts>> counts(characters.size());
+    // Rows come in table order, so the first row of a character is the one its own query finds.
+    constexpr size_t kPerQuery = 500;
+    std::unordered_map<std::string, CharacterCounts> found;
+    for (size_t start = 0; start < characters.size(); start += kPerQuery) {
+        const size_t end = std::min(characters.size(), start + kPerQuery);
+        std::vector<SqlValue> keys(characters.begin() + static_cast<long>(start),
+                                   characters.begin() + static_cast<long>(end));
+        std::string sql = "select 汉字, 简体笔画数, 繁体笔画数, 五行属性 from ND_CNWord where 汉字 in (?"_gbk;
+        for (size_t i = 1; i < keys.size(); ++i) sql += ",?";
+        sql += ") order by rowid";
+        store.forEachRow(sql, keys, [&](const Statement& row) {
+            found.try_emplace(row.text(0), CharacterCounts{row.integer(1), row.integer(2), row.text(3)});
+        });
+    }
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (auto it = found.find(characters[i]); it != found.end()) {
+            counts[i] = it->second;
+        } else if (const std::optional<CharacterRow> row = lookupCharacterRow(store, characters[i])) {
+            // A text that does not come back as itself (not plain GBK) is asked for on its own.
+            counts[i] = CharacterCounts{row->simplifiedStrokes, row->traditionalStrokes, row->element};
+        }
+    }
+    return counts;
 }
 
 std::optional<SurnameForm> lookupSurnameForm(ReferenceStore& store, std::string_view character) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumivo {
 
@@ -20,6 +21,18 @@ struct CharacterRow {
 
 // The row of `character` (GBK), or nullopt when the table has none.
 std::optional<CharacterRow> lookupCharacterRow(ReferenceStore& store, std::string_view character);
+
+// What the numerology needs of a character's row.
+struct CharacterCounts {
+    int32_t simplifiedStrokes = 0, traditionalStrokes = 0;
+    std::string element;  // GBK
+};
+
+// The counts of many characters (GBK) by a few queries instead of one per character, in the order
+// asked; nullopt where lookupCharacterRow would find no row. Each answer comes from the row
+// lookupCharacterRow finds for that character (the first in the table's order).
+std::vector<std::optional<CharacterCounts>> lookupCharacterCounts(ReferenceStore& store,
+                                                                  const std::vector<std::string>& characters);
 
 // A family-name character as a surname is written (范 stays 范, 钟 is 鍾) and that form's stroke count.
 struct SurnameForm {

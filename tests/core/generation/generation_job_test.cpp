@@ -83,21 +83,29 @@ TEST(SuperLuckyFilter, ReadsTheRowsAndPairs) {
     EXPECT_EQ(gbkToUtf8(f.secondAllowed), "金");
     EXPECT_EQ(gbkToUtf8(f.thirdAllowed), "金木水火土");
     EXPECT_EQ(f.mustNotHave, "");
-    std::vector<std::string> second, third, all;
-    f.sort("A", "金"_gbk, second, third, all);
-    f.sort("B", "火"_gbk, second, third, all);
-    EXPECT_EQ(second, std::vector<std::string>{"A"});
-    EXPECT_EQ(third, (std::vector<std::string>{"A", "B"}));
-    EXPECT_TRUE(all.empty());
-    EXPECT_EQ(f.pair(second, third, all), (std::vector<std::string>{"AA", "AB"}));
+    // The names in the order they are formed, as texts.
+    auto names = [](const SuperLuckyFilter& filter,
+                    const std::vector<std::pair<const char*, std::string>>& chars) {
+        SuperLuckyPairs pairs(filter);
+        for (const auto& [c, e] : chars) pairs.add(c, e);
+        std::vector<std::string> out;
+        while (pairs.next()) out.push_back(pairs.text());
+        return out;
+    };
+    EXPECT_EQ(names(f, {{"A", "金"_gbk}, {"B", "火"_gbk}}), (std::vector<std::string>{"AA", "AB"}));
 
     rows = {};
     rows[kMustNotHaveRow] = {true, {false, false, false, true, false}};  // no 火
     f = SuperLuckyFilter::fromRows(rows);
-    f.sort("A", "金"_gbk, second, third, all);
-    f.sort("B", "火"_gbk, second, third, all);
-    EXPECT_EQ(all, std::vector<std::string>{"A"});
-    EXPECT_EQ(SuperLuckyFilter::fromRows({}).pair({"A"}, {"B"}, {"C"}), std::vector<std::string>{});
+    EXPECT_EQ(names(f, {{"A", "金"_gbk}, {"B", "火"_gbk}, {"C", "土"_gbk}}),
+              (std::vector<std::string>{"AA", "AC", "CA", "CC"}));
+    EXPECT_EQ(names(SuperLuckyFilter::fromRows({}), {{"A", "金"_gbk}}), std::vector<std::string>{});
+    // Both groups: the position pairs first, then the all-character pairs.
+    f.positionRows = true;
+    f.secondAllowed = "土"_gbk;
+    f.thirdAllowed = "金"_gbk;
+    EXPECT_EQ(names(f, {{"A", "金"_gbk}, {"B", "火"_gbk}, {"C", "土"_gbk}}),
+              (std::vector<std::string>{"CA", "AA", "AC", "CA", "CC"}));
 
     const std::pair<const char*, int> thresholds[] = {{"大凶", 96}, {"凶", 98},    {"中", 99},
                                                       {"吉", 100},  {"大吉", 100}, {"", 0}};
