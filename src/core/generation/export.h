@@ -1,6 +1,5 @@
 #pragma once
 // The text files that 高分起名, 超吉起名 and 经典起名 export.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,5 @@ namespace lumivo {
 // The header line and one line per row, cells joined by four blanks, lines ended by CR LF (GBK).
 // A list whose job is paused still has its first blank row: `withBlankRow` writes it as the last line.
 std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow);
-
-// Writes `bytes` to `file`, replacing it. False when it cannot be written.
-bool writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace lumivo
