@@ -13,6 +13,10 @@ namespace lumivo::namedata {
 std::unique_ptr<DataFileWriter> DataFileWriter::create(const std::filesystem::path& target,
                                                        std::string& error) {
     std::unique_ptr<DataFileWriter> w(new DataFileWriter);
+    if (WriteResult folder = makeFolderFor(target); !folder.ok()) {
+        error = "cannot create the data file's folder: " + folder.error;
+        return nullptr;
+    }
     w->file_ = std::make_unique<ReplacementFile>(target);
     if (!w->file_->openError().empty()) {
         error = "cannot create the data file: " + w->file_->openError();

@@ -28,13 +28,16 @@ fs::path followedLink(const fs::path& target) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const fs::path& target) : target_(followedLink(target)) {
+WriteResult makeFolderFor(const fs::path& target) {
+    const fs::path folder = followedLink(target).parent_path();
+    if (folder.empty()) return {};
     std::error_code ec;
-    if (target_.has_parent_path()) fs::create_directories(target_.parent_path(), ec);
-    if (ec) {
-        openError_ = target_.parent_path().string() + ": " + ec.message();
-        return;
-    }
+    fs::create_directories(folder, ec);
+    if (ec) return {folder.string() + ": " + ec.message()};
+    return {};
+}
+
+ReplacementFile::ReplacementFile(const fs::path& target) : target_(followedLink(target)) {
     std::string pattern = target_.string() + ".tmp-XXXXXX";
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) {

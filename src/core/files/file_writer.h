@@ -19,7 +19,7 @@ struct WriteResult {
 enum class Durability { Synced, Unsynced };
 
 // A file that replaces `target` when committed. The temporary file lives beside the target (the
-// rename must not cross file systems); its folder is made when missing. A symbolic link at the
+// rename must not cross file systems); the folder must exist. A symbolic link at the
 // target is followed, so that a file kept elsewhere and linked in stays where it is, and the old
 // file's permissions carry over (a new file is
 // readable by its owner only). Destroyed without commit(), it removes the temporary file.
@@ -47,6 +47,10 @@ class ReplacementFile {
     int fd_ = -1;
     bool committed_ = false;
 };
+
+// Makes the folder of `target` (of the file a link there points to) when it is missing. Only for the
+// program's own places: a folder named by the user is never made behind their back.
+WriteResult makeFolderFor(const std::filesystem::path& target);
 
 // Replaces `target` with `bytes` through a ReplacementFile.
 WriteResult replaceFile(const std::filesystem::path& target, std::string_view bytes,

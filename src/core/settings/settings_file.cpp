@@ -77,6 +77,7 @@ WriteResult Settings::keepDamagedCopy() {
 }
 
 WriteResult Settings::save() {
+    if (WriteResult folder = makeFolderFor(path_); !folder.ok()) return folder;
     if (WriteResult kept = keepDamagedCopy(); !kept.ok()) return kept;
     // The file as it is now: a section edited by hand while the program ran is kept too.
     std::string current;
@@ -103,6 +104,10 @@ std::string defaultSettingsPath() {
 }
 
 bool settingsFolderWritable(const std::string& path, std::string& error) {
+    if (WriteResult folder = makeFolderFor(path); !folder.ok()) {
+        error = folder.error;
+        return false;
+    }
     // A replacement file that is never committed: made and removed again.
     ReplacementFile probe(path);
     error = probe.openError();

@@ -26,6 +26,7 @@ size_t entries(const fs::path& folder) {
 TEST(FileWriter, ReplacesTheFileWholeAndLeavesNothingBeside) {
     testing::TempDir dir;
     const fs::path file = dir.path() / "made" / "on" / "demand.txt";
+    ASSERT_TRUE(makeFolderFor(file).ok());
     for (Durability durability : {Durability::Synced, Durability::Unsynced}) {
         ASSERT_TRUE(replaceFile(file, "first", durability).ok());
         ::chmod(file.c_str(), 0640);
@@ -59,14 +60,16 @@ TEST(FileWriter, FailuresComeBackWithThePathAndTheReason) {
         const char* named;
     };
     const Case cases[] = {
-        {blocker / "below" / "it.txt", "a-file"},  // its folder cannot be made
-        {dir.path(), "lumivo-test"},               // a folder stands where the file should go
+        {dir.path() / "missing" / "it.txt", "missing"},  // a folder that is not there is not made
+        {blocker / "below" / "it.txt", "a-file"},        // nor one below a file
+        {dir.path(), "lumivo-test"},                     // a folder stands where the file should go
     };
     for (const Case& c : cases) {
         WriteResult r = replaceFile(c.target, "bytes");
         EXPECT_FALSE(r.ok()) << c.target;
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
     }
+    EXPECT_FALSE(makeFolderFor(blocker / "below" / "it.txt").ok());
     EXPECT_EQ(readFile(blocker), "x");
     EXPECT_EQ(entries(dir.path()), 1u);
 }
@@ -78,8 +81,11 @@ TEST(DataLocation, BesideTheProgramFirstThenTheInstalledShareFolder) {
     fs::create_directories(bin);
     // Neither place holds it: the place beside the program, which a message then names.
     EXPECT_EQ(findShippedFile(bin, relative), bin / relative);
-    ASSERT_TRUE(replaceFile(dir.path() / "prefix" / "share" / "lumivo" / relative, "installed").ok());
+    const fs::path installed = dir.path() / "prefix" / "share" / "lumivo" / relative;
+    ASSERT_TRUE(makeFolderFor(installed).ok());
+    ASSERT_TRUE(replaceFile(installed, "installed").ok());
     EXPECT_EQ(findShippedFile(bin, relative), dir.path() / "prefix" / "share" / "lumivo" / relative);
+    ASSERT_TRUE(makeFolderFor(bin / relative).ok());
     ASSERT_TRUE(replaceFile(bin / relative, "built").ok());
     EXPECT_EQ(findShippedFile(bin, relative), bin / relative);
 }
