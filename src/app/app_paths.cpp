@@ -2,24 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "files/data_location.h"
 #include "instance_guard.h"
 #include "settings/settings_file.h"
 
 namespace lumivo::app {
 namespace {
 
-// The file `relative` beside the program, or else in the installed share folder; the place beside
-// the program when neither holds it, so that a message names the place the user expects.
-QString besideOrShared(const QString& runDirectory, const QString& relative) {
-    QString beside = QDir(runDirectory).filePath(relative);
-    if (QFileInfo::exists(beside)) return beside;
-    QString shared =
-        QDir::cleanPath(QDir(runDirectory).filePath(QStringLiteral(LUMIVO_SHARE_FROM_BIN "/") + relative));
-    if (QFileInfo::exists(shared)) return shared;
-    return beside;
+QString shipped(const QString& runDirectory, const QString& relative) {
+    return QFile::decodeName(findShippedFile(QFile::encodeName(runDirectory).toStdString(),
+                                             QFile::encodeName(relative).toStdString())
+                                 .c_str());
 }
 
 }  // namespace
@@ -27,10 +24,10 @@ QString besideOrShared(const QString& runDirectory, const QString& relative) {
 AppPaths AppPaths::forThisProgram() {
     AppPaths paths;
     paths.runDirectory = QCoreApplication::applicationDirPath();
-    paths.dataFile = besideOrShared(paths.runDirectory, QStringLiteral("data/namedata.db"));
+    paths.dataFile = shipped(paths.runDirectory, QStringLiteral("data/namedata.db"));
     paths.settingsFile = QString::fromStdString(defaultSettingsPath());
     paths.instanceLock = InstanceGuard::defaultLockPath();
-    paths.userManual = besideOrShared(paths.runDirectory, QStringLiteral("Help/用户手册.html"));
+    paths.userManual = shipped(paths.runDirectory, QStringLiteral("Help/用户手册.html"));
     return paths;
 }
 

@@ -101,8 +101,9 @@ class MainWindow : public QMainWindow {
     QString lastHighScoreFamilyName;
     QString lastSuperLuckyFamilyName;
 
-    // The settings file: read into the controls and the records list (start-up step 9), written from
-    // them (shutdown step 3); saveSettings is false when the file could not be written.
+    // The settings file: read once into the controls and the records list (start-up step 9), written
+    // from them whenever the records list changes, at the shutdown and when the desktop session asks;
+    // saveSettings is false when the file could not be written.
     void loadSettings();
     bool saveSettings();
 
@@ -124,6 +125,7 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     void fillNamingDate();
     void warnIfSettingsCannotBeSaved();
+    void keepDamagedSettings();  // a settings file read with damage: its copy, and the user told
     void openUserManual();
     void openAboutWindow();
     void showLoadFailure(const QString& message);

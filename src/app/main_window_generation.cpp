@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "chart/chart_complement.h"
+#include "files/file_writer.h"
 #include "gbk_text.h"
 #include "generation/export.h"
 #include "generation/generation_char_window.h"
@@ -340,7 +341,7 @@ void MainWindow::writeExport(const QString& fileName, const std::string& bytes) 
         return;
     }
     const QString path = QDir(folder).filePath(fileName);
-    if (!writeFileBytes(filePath(path), bytes)) {
+    if (!replaceFile(filePath(path), bytes, Durability::Unsynced).ok()) {
         tell(this, QMessageBox::Warning,
              QStringLiteral("名单没有导出:无法写入文件\n%1").arg(QDir::toNativeSeparators(path)));
         return;

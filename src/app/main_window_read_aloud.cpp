@@ -8,7 +8,7 @@
 namespace lumivo::app {
 
 void MainWindow::setUpReadAloud() {
-    pronouncer_ = new NamePronouncer(context_.paths.settingsFile, this);
+    pronouncer_ = new NamePronouncer(context_.settings, this);
     // Where the sound comes from, inside the list's group, under the list whose caption invites the
     // double-click.
     auto* hint = new QLabel(

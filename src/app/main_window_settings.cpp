@@ -1,4 +1,7 @@
-// The main window's part of the settings file: which controls the seven keys fill and are read from.
+// The main window's part of the settings file: which controls the keys fill and are read from, and
+// when the file is written (at every change of the records list and at the shutdown).
+#include <QDir>
+#include <QFile>
 #include <cstdio>
 
 #include "gbk_text.h"
@@ -10,41 +13,67 @@
 namespace lumivo::app {
 
 void MainWindow::loadSettings() {
-    const std::string path = context_.paths.settingsFile.toStdString();
-    SettingsValues v = readSettings(path);
-    webAddress_ = fromGbk(readWebAddress(path));
+    Settings& settings = context_.settings = Settings::read(context_.paths.settingsFile.toStdString());
+    webAddress_ = fromGbk(settings.text(SettingKey::WebAddress));
 
     // Every control is overwritten, also with empty text: a missing key empties its box.
     ModeChoicePage& modes = *pages_.modeChoice;
-    modes.surname->setText(fromGbk(v.surname));
-    modes.sex->setCurrentIndex(sexIndexFromStored(v.sex));
-    modes.nameLength->setCurrentIndex(nameLengthIndexFromStored(v.nameLength));
-    pages_.combination->chars->setText(fromGbk(v.combineChars));
-    pages_.englishName->givenName->setText(fromGbk(v.englishName));
-    pages_.scoring->givenName->setText(fromGbk(v.scoredName));
-    pages_.highScore->avoidUnfit->setChecked(v.avoidUnfit == "1");  // the other pages follow it
+    modes.surname->setText(fromGbk(settings.text(SettingKey::Surname)));
+    modes.sex->setCurrentIndex(sexIndexFromStored(settings.text(SettingKey::Sex)));
+    modes.nameLength->setCurrentIndex(nameLengthIndexFromStored(settings.text(SettingKey::NameLength)));
+    pages_.combination->chars->setText(fromGbk(settings.text(SettingKey::CombineChars)));
+    pages_.englishName->givenName->setText(fromGbk(settings.text(SettingKey::EnglishName)));
+    pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
+    pages_.highScore->avoidUnfit->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");  // the others follow
 
     NameListModel* records = pages_.records->records;
     records->clear();
     QList<NameListModel::Row> rows;
-    for (const RecordRow& record : decodeRecords(v.records)) {
+    for (const RecordRow& record : decodeRecords(settings.text(SettingKey::Records))) {
         NameListModel::Row row;
         for (const std::string& cell : record) row.append(fromGbk(cell));
         rows.append(row);
     }
     records->appendRows(rows);
+
+    if (settings.damaged()) keepDamagedSettings();
+
+    // From here on every name recorded or deleted is on disk at once: a run that ends by a crash, a
+    // kill or a power cut loses at most the typing since then, never a record.
+    connect(records, &QAbstractItemModel::rowsInserted, this, &MainWindow::saveSettings,
+            Qt::UniqueConnection);
+    connect(records, &QAbstractItemModel::rowsRemoved, this, &MainWindow::saveSettings, Qt::UniqueConnection);
+}
+
+void MainWindow::keepDamagedSettings() {
+    Settings& settings = context_.settings;
+    const QString original = QDir::toNativeSeparators(context_.paths.settingsFile);
+    const WriteResult kept = settings.keepDamagedCopy();
+    if (kept.ok()) {
+        showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
+                    QStringLiteral("设置文件有损坏的地方（无法识别的内容或不完整的记录）：\n%1\n\n"
+                                   "能读出的输入和起名记录已经恢复。原来的文件已完整复制到：\n%2\n"
+                                   "需要时可以从这份副本中找回其余的内容；下次保存时设置文件会重新写好。")
+                        .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
+        return;
+    }
+    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
+                QStringLiteral("设置文件有损坏的地方：\n%1\n\n它无法复制到 %2（%3）。为免丢失其中的记录，"
+                               "本次运行不会覆盖这个文件，本次的输入和起名记录也不会被保存。")
+                    .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str()),
+                         QString::fromStdString(kept.error)));
 }
 
 bool MainWindow::saveSettings() {
+    Settings& settings = context_.settings;
     ModeChoicePage& modes = *pages_.modeChoice;
-    SettingsValues v;
-    v.surname = toGbk(modes.surname->text());
-    v.sex = std::to_string(modes.sex->currentIndex());
-    v.nameLength = std::to_string(modes.nameLength->currentIndex());
-    v.combineChars = toGbk(pages_.combination->chars->text());
-    v.englishName = toGbk(pages_.englishName->givenName->text());
-    v.scoredName = toGbk(pages_.scoring->givenName->text());
-    v.avoidUnfit = pages_.highScore->avoidUnfit->isChecked() ? "1" : "0";
+    settings.set(SettingKey::Surname, toGbk(modes.surname->text()));
+    settings.set(SettingKey::Sex, std::to_string(modes.sex->currentIndex()));
+    settings.set(SettingKey::NameLength, std::to_string(modes.nameLength->currentIndex()));
+    settings.set(SettingKey::CombineChars, toGbk(pages_.combination->chars->text()));
+    settings.set(SettingKey::EnglishName, toGbk(pages_.englishName->givenName->text()));
+    settings.set(SettingKey::ScoredName, toGbk(pages_.scoring->givenName->text()));
+    settings.set(SettingKey::AvoidUnfit, pages_.highScore->avoidUnfit->isChecked() ? "1" : "0");
 
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;
@@ -55,24 +84,24 @@ bool MainWindow::saveSettings() {
             row[static_cast<size_t>(c)] = toGbk(records->cell(r, c));
         rows.push_back(std::move(row));
     }
-    v.records = encodeRecords(rows);
+    settings.set(SettingKey::Records, encodeRecords(rows));
 
-    std::string error;
-    if (lumivo::saveSettings(context_.paths.settingsFile.toStdString(), v, error)) return true;
-    // The window is going away: the desktop's log is the one place left to say so.
-    std::fprintf(stderr, "lumivo: the settings could not be saved: %s\n", error.c_str());
-    Q_EMIT settingsNotSaved(QString::fromStdString(error));
+    const WriteResult saved = settings.save();
+    if (saved.ok()) return true;
+    // At the shutdown the window is going away: the desktop's log is the one place left to say so.
+    std::fprintf(stderr, "lumivo: the settings could not be saved: %s\n", saved.error.c_str());
+    Q_EMIT settingsNotSaved(QString::fromStdString(saved.error));
     return false;
 }
 
 void MainWindow::warnIfSettingsCannotBeSaved() {
     std::string error;
     if (settingsFolderWritable(context_.paths.settingsFile.toStdString(), error)) return;
-    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
-                QStringLiteral(
-                    "设置文件无法保存到：\n%1\n\n程序可以照常使用，但退出时本次的输入和起名记录不会被保存。"
-                    "请检查该文件夹的权限。")
-                    .arg(QString::fromStdString(error)));
+    showMessage(
+        this, QMessageBox::Warning, QStringLiteral("提示"),
+        QStringLiteral("设置文件无法保存到：\n%1\n\n程序可以照常使用，但本次的输入和起名记录不会被保存。"
+                       "请检查该文件夹的权限。")
+            .arg(QString::fromStdString(error)));
 }
 
 }  // namespace lumivo::app

@@ -9,6 +9,7 @@
 #include "app_context.h"
 #include "main_window.h"
 #include "resources_icons.h"
+#include "shutdown_signals.h"
 
 // The images live in a static library: its resources are registered by hand (outside any namespace,
 // as the resource system requires).
@@ -44,13 +45,20 @@ void setUpApplication() {
     }
 }
 
-int startProgram(int argc, char** argv) {
+int startProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
     QApplication application(argc, argv);
     setUpApplication();
     AppContext context;
     context.paths = AppPaths::forThisProgram();
     MainWindow window(context);
+    // A signal to end, from here on, takes the way that closing the window takes: the workers stop,
+    // the store closes and the settings are saved before the process ends.
+    ShutdownSignals endSignals;
+    QObject::connect(&endSignals, &ShutdownSignals::received, &window, &MainWindow::onMainWindowDestroyed);
+    // The desktop session is about to end (a logout): save now, the session may not wait for the end.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::saveSettings);
     if (!window.onMainWindowCreated()) return 0;
+    if (started) started(window);
     return QApplication::exec();
 }
 

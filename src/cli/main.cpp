@@ -2,12 +2,12 @@
 // Text in and out is UTF-8; inside, as everywhere in the core, it is GBK.
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "files/data_location.h"
 
 namespace {
 
@@ -32,14 +32,8 @@ const char* kUsage =
     "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine --help)\n"
     "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English name\n"
     "\n"
-    "  --db FILE            the reference data file (default: data/namedata.db beside this program)\n";
-
-std::string defaultDataFile() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "data/namedata.db";
-    return (exe.parent_path() / "data" / "namedata.db").string();
-}
+    "  --db FILE            the reference data file (default: data/namedata.db beside this program,\n"
+    "                       else <prefix>/share/lumivo/data/namedata.db)\n";
 
 struct Command {
     const char* name;
@@ -61,7 +55,7 @@ const Command kCommands[] = {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    lumivo::cli::Context context{defaultDataFile(), {}};
+    lumivo::cli::Context context{lumivo::referenceDataFile().string(), {}};
     size_t i = 0;
     if (i < args.size() && (args[i] == "--help" || args[i] == "-h")) {
         std::cout << kUsage;

@@ -4,6 +4,7 @@
 
 #include "analysis/name_report.h"
 #include "cli/cli_common.h"
+#include "files/file_writer.h"
 #include "generation/export.h"
 #include "refdata/reference_store.h"
 #include "text/gbk.h"
@@ -28,7 +29,8 @@ int runReport(const Context& context) {
     ReferenceStore store;
     if (!loadStore(context, store)) return kExitBadInput;
     NameReport report = buildNameReport(store, *family, *given, birth);
-    if (!writeFileBytes(a[3], report.page)) return fail("cannot write " + a[3]);
+    if (WriteResult written = replaceFile(a[3], report.page); !written.ok())
+        return fail("cannot write " + written.error);
     const NameScore& s = report.score;
     std::cout << out(*family) << '\t' << out(*given) << '\t' << s.grids.tian << '\t' << s.grids.ren << '\t'
               << s.grids.di << '\t' << s.grids.zong << '\t' << s.grids.wai << '\t' << out(s.talentKey) << '\t'

@@ -53,6 +53,25 @@ TEST_F(LoaderTest, ATableOfTheWrongShapeShowsTheEnginesMessage) {
     EXPECT_FALSE(w.context().store.isOpen());
 }
 
+TEST_F(LoaderTest, RowsThatCannotBeRightAreSetAsideAndTheUserIsToldHowMany) {
+    writeDataFile();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dataFile().c_str(), &db), SQLITE_OK);
+    const char* damage = "update ND_CNWord set 简体笔画数 = 2147483647 where 汉字 = '张';"
+                         "update ND_CNWord set 繁体笔画数 = -1 where 汉字 = '王'";
+    ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    MainWindow& w = openWindow();
+    QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
+    QMessageBox* box = waitForMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("有 2 行数值不合常理"))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("弃置不用"))) << box->text().toStdString();
+    ASSERT_TRUE(loaded.size() == 1 || loaded.wait(20000));
+    EXPECT_TRUE(loaded.at(0).at(0).toBool());
+    EXPECT_TRUE(w.context().store.isOpen());
+}
+
 TEST_F(LoaderTest, ClosingWhileTheDataAreStillCopiedStopsTheLoaderQuietly) {
     writeLargeDataFile();
     // Close at different moments of the load: at once, and after a few turns of the event loop.

@@ -8,6 +8,7 @@
 #include "name_list_view.h"
 #include "pronunciation/local_http_server.h"
 #include "read_aloud/name_pronouncer.h"
+#include "time/clock.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -202,15 +203,17 @@ TEST_F(ReadAloudTest, AnEventOfTheWindowStartsTheQuietWaitAnew) {
     LocalHttpServer server([](const std::string&) { return std::optional<std::string>(); });
     setService(server, "100");
     openWith({QStringLiteral("Henry")});
+    ManualClock clock;
+    window().pronouncer().setClock(clock);
     doubleClickRow(0);
     ASSERT_TRUE(window().pronouncer().fetching());
-    // Wide margins: the wait has surely lost more than a second after two, and surely not after the
-    // key press that follows.
-    QTest::qWait(2000);
-    EXPECT_LE(window().pronouncer().quietTimeLeft(), 99000);
+    EXPECT_EQ(window().pronouncer().quietTimeLeft(), 100000);
+    clock.advance(std::chrono::seconds(2));
+    EXPECT_EQ(window().pronouncer().quietTimeLeft(), 98000);
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_GT(window().pronouncer().quietTimeLeft(), 99000);
+    EXPECT_EQ(window().pronouncer().quietTimeLeft(), 100000);
     EXPECT_TRUE(window().pronouncer().fetching());
+    closeWindow();  // while the clock it reads still exists
 }
 
 TEST_F(ReadAloudTest, ANewDoubleClickReplacesTheOneBefore) {

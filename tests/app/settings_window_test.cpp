@@ -115,10 +115,68 @@ TEST_F(SettingsWindowTest, BadFilesOpenWithTheDefaultsAndLoseNothingSavedAfterwa
         control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("赵"));
         records()->appendRow({QString(), QStringLiteral("赵\r\n云"), QStringLiteral("9")});
         closeWindow();
-        SettingsValues back = readSettings(settingsFile().string());
-        EXPECT_EQ(back.surname, gbk("赵")) << c.what;
-        EXPECT_NE(back.records.find(gbk("赵 云;9;;;;;|")), std::string::npos) << c.what;
+        Settings back = Settings::read(settingsFile().string());
+        EXPECT_EQ(back.text(SettingKey::Surname), gbk("赵")) << c.what;
+        EXPECT_NE(back.text(SettingKey::Records).find(gbk("赵 云;9;;;;;|")), std::string::npos) << c.what;
     }
+}
+
+TEST_F(SettingsWindowTest, ARecordedOrDeletedNameIsOnDiskAtOnce) {
+    std::filesystem::remove(settingsFile());
+    openWindow();
+    typeInto(control<QLineEdit>(QStringLiteral("编辑框_姓氏")), QStringLiteral("张"));
+    records()->appendRow({QStringLiteral("1"), QStringLiteral("张\r\n伟"), QStringLiteral("a"),
+                          QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"),
+                          QStringLiteral("f")});
+    records()->appendRow({QStringLiteral("2"), QStringLiteral("张\r\n明"), QStringLiteral("g"),
+                          QStringLiteral("h"), QStringLiteral("i"), QStringLiteral("j"), QStringLiteral("k"),
+                          QStringLiteral("l")});
+    // Written while the window is open, together with the inputs as they are.
+    EXPECT_NE(readSettingsFile().find(gbk("姓氏=张\n")), std::string::npos);
+    EXPECT_NE(readSettingsFile().find(gbk("名字记录=张 伟;a;b;c;d;e;f|张 明;g;h;i;j;k;l|\n")),
+              std::string::npos);
+
+    // 删除记录 on the first row, as the right-click menu does it.
+    auto* list = control<QTableView>(QStringLiteral("超级列表框_记录列表"));
+    list->setCurrentIndex(records()->index(0, 1));
+    QAction* remove = nullptr;
+    for (QAction* a : window().findChildren<QAction*>())
+        if (a->text() == QStringLiteral("删除记录")) remove = a;
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    ASSERT_EQ(records()->rowCount(), 1);
+    EXPECT_NE(readSettingsFile().find(gbk("名字记录=张 明;g;h;i;j;k;l|\n")), std::string::npos);
+}
+
+TEST_F(SettingsWindowTest, ADamagedFileIsCopiedBesideItAndTheUserIsToldWhereOnce) {
+    // Binary garbage in the middle, and the last record cut off.
+    const std::string damaged =
+        gbk("[设置]\n姓氏=王\n") + std::string("\x00\xff\x81\n", 4) + gbk("名字记录=王 芳;1;2;3;4;5;6|王 ");
+    writeSettingsFile(damaged);
+    const std::string copy = settingsFile().string() + ".bak";
+    openWindow();
+    // What could be read is there.
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text(), QStringLiteral("王"));
+    ASSERT_EQ(records()->rowCount(), 2);
+    EXPECT_EQ(records()->cell(0, 1), QStringLiteral("王\r\n芳"));
+    // The file as it was, beside it, and the user told where, in Chinese.
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    QList<QMessageBox*> boxes = messageBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->icon(), QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0]->text().contains(QString::fromStdString(copy))) << boxes[0]->text().toStdString();
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("已完整复制到"))) << boxes[0]->text().toStdString();
+
+    // Saves rewrite the file; the copy stays as it was and the next start has nothing to tell.
+    records()->removeRowAt(1);
+    closeWindow();
+    EXPECT_EQ(Settings::read(settingsFile().string()).text(SettingKey::Records), gbk("王 芳;1;2;3;4;5;6|"));
+    EXPECT_FALSE(Settings::read(settingsFile().string()).damaged());
+    std::ifstream again(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), damaged);
+    openWindow();
+    EXPECT_TRUE(messageBoxes().isEmpty());
 }
 
 TEST_F(SettingsWindowTest, AnUnwritableFolderIsToldAndTheProgramKeepsRunning) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "refdata/reference_load.h"
@@ -35,13 +37,15 @@ TEST(LoadReferenceData, CopiesEveryTableIntoMemory) {
     // The file may go: the data now live in memory.
     std::filesystem::remove(dir.path() / "namedata.db");
 
-    StatementHandle st = store.query("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{"明"_gbk});
+    StatementHandle st =
+        store.query("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{"明"_gbk});
     EXPECT_EQ(store.columnInt(st, 6), 8);
     store.finalize(st);
 
     st = store.query("select * from ND_Poet order by OrderId ASC");
     std::vector<std::string> poets;
-    if (st != 0) do poets.push_back(gbkToUtf8(store.columnText(st, 1)));
+    if (st != 0) do
+            poets.push_back(gbkToUtf8(store.columnText(st, 1)));
         while (store.nextRow(st));
     store.finalize(st);
     EXPECT_EQ(poets, (std::vector<std::string>{"诗经", "李白", "杜甫"}));
@@ -80,7 +84,8 @@ TEST(LoadReferenceData, FailuresLeaveTheStoreClosedWithTheirMessage) {
 TEST(LoadReferenceData, ATruncatedFileIsRefusedAndLeavesTheStoreClosed) {
     TempDir dir;
     writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
-    std::filesystem::resize_file(dir.path() / "namedata.db", std::filesystem::file_size(dir.path() / "namedata.db") / 2);
+    std::filesystem::resize_file(dir.path() / "namedata.db",
+                                 std::filesystem::file_size(dir.path() / "namedata.db") / 2);
     ReferenceStore store;
     LoadResult r = load(store, (dir.path() / "namedata.db").string());
     EXPECT_FALSE(r.ok);
@@ -98,6 +103,51 @@ TEST(LoadReferenceData, ATableOfAnotherShapeRollsEverythingBack) {
     EXPECT_EQ(r.messages[0], "table ND_Poet has 4 columns but 5 values were supplied");
     EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(store.query("select * from ND_CNWord"), 0u);
+}
+
+TEST(LoadReferenceData, ValuesThatCannotBeRightAreSetAsideAndCounted) {
+    TempDir dir;
+    const auto file = dir.path() / "namedata.db";
+    writeFixtureDb(file);
+    // Each damage hits one row of its own.
+    const char* damages[] = {
+        "update ND_CNWord set 简体笔画数 = 2147483647 where 汉字 = '张'",
+        "update ND_CNWord set 繁体笔画数 = -3 where 汉字 = '王'",
+        "update ND_CNWord set 简体笔画数 = 65 where 汉字 = '欧'",
+        "update ND_CNWord set 繁体笔画数 = 'many' where 汉字 = '阳'",
+        "update ND_CNWord set 五行属性 = '风' where 汉字 = '伟'",
+        "update ND_CNWord set 五行属性 = NULL where 汉字 = '三'",
+        "update ND_八一灵动数 set 吉凶 = '半吉' where Id = 5",
+        "update ND_三才配置 set 吉凶 = '' where Id = (select min(Id) from ND_三才配置)",
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* sql : damages)
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+
+    ReferenceStore store;
+    LoadResult r = load(store, file.string());
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.messages, std::vector<std::string>{gbkToUtf8(setAsideMessage(8))});
+    EXPECT_NE(r.messages[0].find("8 行"), std::string::npos) << r.messages[0];
+    // Set aside: no lookup finds them, so nothing is computed with them; the sound rows stay.
+    for (const char* hanzi : {"张", "王", "欧", "阳", "伟", "三"})
+        EXPECT_FALSE(
+            store.select("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{utf8ToGbk(hanzi)})
+                .hasRow())
+            << hanzi;
+    EXPECT_TRUE(
+        store.select("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{"明"_gbk}).hasRow());
+    EXPECT_FALSE(store.select("select * from ND_八一灵动数 where Id=5"_gbk).hasRow());
+    EXPECT_TRUE(store.select("select * from ND_八一灵动数 where Id=6"_gbk).hasRow());
+
+    // A sound file says nothing.
+    writeFixtureDb(file);
+    ReferenceStore sound;
+    r = load(sound, file.string());
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.messages.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 #include "text/name_check.h"
+#include "text/utf8.h"
 
 namespace lumivo {
 namespace {
@@ -27,6 +28,44 @@ TEST(GbkText, ConvertsBothWaysAndMarksWhatGbkCannotHold) {
     EXPECT_EQ(gbkToUtf8("\xD5"), "");
     EXPECT_EQ(utf8ToGbk(""), "");
     EXPECT_EQ("张"_gbk, "\xD5\xC5");
+}
+
+TEST(Utf8Text, OnlyWellFormedTextIsUtf8) {
+    struct Case {
+        std::string_view bytes;
+        bool wellFormed;
+        std::string_view why;
+    };
+    const Case cases[] = {
+        {"", true, "empty"},
+        {"A\xC2\x80\xE6\x98\x8E\xF0\x9F\x98\x80", true, "one to four bytes"},
+        {"\xF4\x8F\xBF\xBF", true, "U+10FFFF"},
+        {"\xC0\x80", false, "overlong NUL"},
+        {"\xC1\xBF", false, "overlong two bytes"},
+        {"\xE0\x9F\xBF", false, "overlong three bytes"},
+        {"\xF0\x8F\xBF\xBF", false, "overlong four bytes"},
+        {"\xED\xA0\x80", false, "a surrogate"},
+        {"\xF4\x90\x80\x80", false, "above U+10FFFF"},
+        {"\xE6\x98", false, "cut off"},
+        {"\x80", false, "a lone continuation byte"},
+        {"\xFF", false, "never in UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(isWellFormedUtf8(c.bytes), c.wellFormed);
+        EXPECT_EQ(decodeUtf8(c.bytes).has_value(), c.wellFormed);
+        // The conversion promises "" for anything that is not UTF-8, never a guess.
+        if (!c.wellFormed) {
+            EXPECT_EQ(utf8ToGbk(c.bytes), "");
+            EXPECT_FALSE(gbkCanHold(c.bytes));
+            EXPECT_EQ(utf8ToGbk("明" + std::string(c.bytes)), "");
+        }
+    }
+    EXPECT_EQ(decodeUtf8("A明😀"), std::u32string(U"A明😀"));
+    for (char32_t cp : {U'A', U'\u00E9', U'明', U'\U0001F600'})
+        EXPECT_EQ(decodeUtf8(encodeUtf8(cp)), std::u32string(1, cp));
+    EXPECT_EQ(encodeUtf8(0xD800), "");
+    EXPECT_EQ(encodeUtf8(0x110000), "");
 }
 
 TEST(SplitCharacters, CutsAtTheByteAboveZ) {

@@ -1,9 +1,9 @@
 #include "data_file_writer.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "build_report.h"
+#include "files/file_writer.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
 #include "text/gbk.h"
@@ -13,15 +13,19 @@ namespace lumivo::namedata {
 std::unique_ptr<DataFileWriter> DataFileWriter::create(const std::filesystem::path& target,
                                                        std::string& error) {
     std::unique_ptr<DataFileWriter> w(new DataFileWriter);
-    w->target_ = target;
-    w->temporary_ = target;
-    w->temporary_ += ".tmp-" + std::to_string(getpid());
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::remove(w->temporary_, ec);
-    if (sqlite3_open_v2(w->temporary_.c_str(), &w->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        error = "cannot create " + w->temporary_.string();
+    if (WriteResult folder = makeFolderFor(target); !folder.ok()) {
+        error = "cannot create the data file's folder: " + folder.error;
+        return nullptr;
+    }
+    w->file_ = std::make_unique<ReplacementFile>(target);
+    if (!w->file_->openError().empty()) {
+        error = "cannot create the data file: " + w->file_->openError();
+        return nullptr;
+    }
+    // SQLite takes the empty temporary file as a new database.
+    if (sqlite3_open_v2(w->file_->temporaryPath().c_str(), &w->db_, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        error = "cannot create " + w->file_->temporaryPath().string();
         return nullptr;
     }
     // The file is private until the rename: no journal is needed to keep it whole.
@@ -46,10 +50,6 @@ std::unique_ptr<DataFileWriter> DataFileWriter::create(const std::filesystem::pa
 DataFileWriter::~DataFileWriter() {
     for (auto& [name, t] : tables_) sqlite3_finalize(t.insert);
     if (db_ != nullptr) sqlite3_close(db_);
-    if (!finished_) {
-        std::error_code ec;
-        std::filesystem::remove(temporary_, ec);
-    }
 }
 
 bool DataFileWriter::exec(const std::string& sql, std::string& error) {
@@ -105,18 +105,13 @@ bool DataFileWriter::finish(std::string& error) {
         t.insert = nullptr;
     }
     if (sqlite3_close(db_) != SQLITE_OK) {
-        error = "cannot close " + temporary_.string();
+        error = "cannot close " + file_->temporaryPath().string();
         return false;
     }
     db_ = nullptr;
-    std::error_code ec;
-    std::filesystem::rename(temporary_, target_, ec);
-    if (ec) {
-        error = "cannot rename " + temporary_.string() + " to " + target_.string() + ": " + ec.message();
-        return false;
-    }
-    finished_ = true;
-    return true;
+    WriteResult written = file_->commit(Durability::Synced);
+    if (!written.ok()) error = "cannot put the data file in place: " + written.error;
+    return written.ok();
 }
 
 }  // namespace lumivo::namedata

@@ -11,6 +11,9 @@
 #include <variant>
 #include <vector>
 
+namespace lumivo {
+class ReplacementFile;
+}
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -24,7 +27,7 @@ using Cell = std::variant<int64_t, std::string>;
 class DataFileWriter {
   public:
     static std::unique_ptr<DataFileWriter> create(const std::filesystem::path& target, std::string& error);
-    ~DataFileWriter();
+    ~DataFileWriter();  // without finish(), the temporary file goes
     DataFileWriter(const DataFileWriter&) = delete;
     DataFileWriter& operator=(const DataFileWriter&) = delete;
 
@@ -43,14 +46,13 @@ class DataFileWriter {
     DataFileWriter() = default;
     bool exec(const std::string& sql, std::string& error);
 
+    std::unique_ptr<ReplacementFile> file_;  // the temporary file that becomes the data file
     sqlite3* db_ = nullptr;
-    std::filesystem::path target_, temporary_;
     struct Table {
         size_t columns = 0;
         sqlite3_stmt* insert = nullptr;
     };
     std::map<std::string, Table> tables_;
-    bool finished_ = false;
 };
 
 }  // namespace lumivo::namedata

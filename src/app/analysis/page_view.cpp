@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "files/file_writer.h"
 #include "gbk_text.h"
 
 namespace lumivo::app {
@@ -34,16 +35,11 @@ WrittenPage writePageFile(const AppPaths& paths, const QString& fileName, const 
         return page;
     }
     page.path = QDir(folder).filePath(fileName);
-    // A scratch page needs no trip to the disk's platter (no sync): it is read back at once, and a
-    // write that fails half-way is reported, so its remains are never shown.
-    QFile file(page.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(gbkBytes.data(), static_cast<qint64>(gbkBytes.size())) !=
-            static_cast<qint64>(gbkBytes.size()) ||
-        !file.flush()) {
-        page.error = file.errorString();
-        if (page.error.isEmpty()) page.error = QStringLiteral("写入失败。");
-    }
+    // A scratch page needs no trip to the disk's platter (no sync): it is read back at once. A write
+    // that fails is reported and leaves the page before it whole.
+    const WriteResult written =
+        replaceFile(QFile::encodeName(page.path).toStdString(), gbkBytes, Durability::Unsynced);
+    if (!written.ok()) page.error = QStringLiteral("写入失败：%1").arg(QString::fromStdString(written.error));
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <filesystem>
 
+#include "files/file_writer.h"
 #include "gbk_text.h"
 #include "generation/export.h"
 #include "pages/other_pages.h"
@@ -112,7 +113,7 @@ void PoetryBrowser::showPoem() {
     const std::string page = poemPage(poet, title, poem.content);
     // The page goes to the data folder like every page of the program; the view shows the same bytes.
     if (QString folder = writableDataDirectory(paths_); !folder.isEmpty())
-        writeFileBytes(filePath(folder + QStringLiteral("/temp.html")), page);
+        replaceFile(filePath(folder + QStringLiteral("/temp.html")), page, Durability::Unsynced);
     page_.poemView->setHtml(fromGbk(page));
 }
 

@@ -11,6 +11,7 @@
 #include "pronunciation/dictionary_address.h"
 #include "pronunciation/sound_link.h"
 #include "read_aloud/read_aloud_settings.h"
+#include "settings/settings_file.h"
 
 namespace lumivo::app {
 namespace {
@@ -65,10 +66,8 @@ QUrl playableAddress(const std::string& soundGbk) {
 
 }  // namespace
 
-NamePronouncer::NamePronouncer(QString settingsFile, QObject* parent)
-    : QObject(parent),
-      settingsFile_(std::move(settingsFile)),
-      speaker_(std::make_unique<EspeakNameSpeaker>()) {
+NamePronouncer::NamePronouncer(const Settings& settings, QObject* parent)
+    : QObject(parent), settings_(settings), speaker_(std::make_unique<EspeakNameSpeaker>()) {
     setPlayer(new MediaSoundPlayer);
     quietTimer_.setSingleShot(true);
     connect(&quietTimer_, &QTimer::timeout, this, &NamePronouncer::quietWaitRanOut);
@@ -93,13 +92,13 @@ void NamePronouncer::setSpeaker(std::unique_ptr<NameSpeaker> speaker) {
 void NamePronouncer::pronounce(const QString& name) {
     if (name.isEmpty()) return;
     endFetch();
-    const ReadAloudSettings settings = readReadAloudSettings(settingsFile_);
+    const ReadAloudSettings settings = readAloudSettings(settings_);
     if (!settings.service) {
         speakLocally(name);
         return;
     }
     const std::string address = dictionaryAddress(*settings.service, toGbk(name));
-    const QString cookies = cookieFileBeside(settingsFile_);
+    const QString cookies = cookieFileBeside(QFile::decodeName(settings_.path().c_str()));
     QDir().mkpath(QFileInfo(cookies).absolutePath());
 
     fetch_ = std::make_unique<PageFetch>();
@@ -111,16 +110,27 @@ void NamePronouncer::pronounce(const QString& name) {
     };
     // The worker calls `ended` on its own thread; the page is then read on the window's.
     fetch_->start(address, QFile::encodeName(cookies).toStdString(), ended);
-    quietTimer_.start(settings.quietLimit);
+    quietLimit_ = settings.quietLimit;
+    restartQuietWait();
     QCoreApplication::instance()->installEventFilter(this);
     // A fetch that could not start at all has ended already, and its worker calls nobody.
     if (fetch_->done()) ended();
 }
 
 bool NamePronouncer::eventFilter(QObject* watched, QEvent* event) {
-    if (fetch_ && (isInputEvent(event->type()) || isWindowChange(watched, event->type())))
-        quietTimer_.start();
+    if (fetch_ && (isInputEvent(event->type()) || isWindowChange(watched, event->type()))) restartQuietWait();
     return false;
+}
+
+void NamePronouncer::restartQuietWait() {
+    quietSince_ = clock_->now();
+    quietTimer_.start(quietLimit_);
+}
+
+int NamePronouncer::quietTimeLeft() const {
+    if (!fetch_) return -1;
+    const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now() - quietSince_);
+    return static_cast<int>(std::max<long long>(0, (quietLimit_ - passed).count()));
 }
 
 void NamePronouncer::fetchEnded(quint64 serial) {
@@ -137,6 +147,12 @@ void NamePronouncer::fetchEnded(quint64 serial) {
 
 void NamePronouncer::quietWaitRanOut() {
     if (!fetch_) return;
+    // The timer and the clock may disagree by a little (or by much, with a clock a test has set):
+    // the clock decides.
+    if (const int left = quietTimeLeft(); left > 0) {
+        quietTimer_.start(left);
+        return;
+    }
     fetch_->cancel();
     const QString name = fetchName_;
     endFetch();

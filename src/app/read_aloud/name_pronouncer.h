@@ -5,8 +5,9 @@
 // machine's speech synthesiser instead.
 //
 // The wait for the page has no time limit of its own: it is given up when the window has had no
-// event of its user for the quiet limit (90 seconds unless the settings say otherwise). A timer that
-// every such event restarts realises this, with no nested event loop.
+// event of its user for the quiet limit (90 seconds unless the settings say otherwise). Every such
+// event restarts the wait by the clock; a timer set to the end of the wait checks the clock when it
+// fires, with no nested event loop.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -15,14 +16,20 @@
 
 #include "pronunciation/page_fetch.h"
 #include "read_aloud/sound_outputs.h"
+#include "time/clock.h"
+
+namespace lumivo {
+class Settings;
+}
 
 namespace lumivo::app {
 
 class NamePronouncer : public QObject {
     Q_OBJECT
   public:
-    // `settingsFile` is read at each name, so a changed service counts from the next double-click.
-    explicit NamePronouncer(QString settingsFile, QObject* parent = nullptr);
+    // `settings` (read once, at start) name the service and the quiet limit; the cookies are kept
+    // beside the settings file.
+    explicit NamePronouncer(const Settings& settings, QObject* parent = nullptr);
     ~NamePronouncer() override;
 
     // Reads `name` aloud. A new name replaces the one before: a fetch still waiting is given up, and
@@ -36,8 +43,10 @@ class NamePronouncer : public QObject {
 
     // True while a page fetch waits.
     bool fetching() const { return fetch_ != nullptr; }
-    // Milliseconds left of the quiet wait; -1 when no fetch waits.
-    int quietTimeLeft() const { return fetch_ ? quietTimer_.remainingTime() : -1; }
+    // Milliseconds left of the quiet wait by the clock; -1 when no fetch waits.
+    int quietTimeLeft() const;
+    // The clock the quiet wait is measured by (the system's unless a test sets its own).
+    void setClock(const Clock& clock) { clock_ = &clock; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +59,12 @@ class NamePronouncer : public QObject {
     void speakLocally(const QString& name);
     void playerFailed(const QUrl& address);
 
-    QString settingsFile_;
+    void restartQuietWait();
+
+    const Settings& settings_;
+    const Clock* clock_ = &systemClock();
+    Clock::TimePoint quietSince_{};  // the start of the quiet wait: the last event
+    std::chrono::milliseconds quietLimit_{0};
     SoundPlayer* player_ = nullptr;
     std::unique_ptr<NameSpeaker> speaker_;
     std::unique_ptr<PageFetch> fetch_;

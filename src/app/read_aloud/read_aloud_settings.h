@@ -12,6 +12,10 @@
 #include "pronunciation/dictionary_address.h"
 #include "pronunciation/page_fetch.h"
 
+namespace lumivo {
+class Settings;
+}
+
 namespace lumivo::app {
 
 struct ReadAloudSettings {
@@ -21,8 +25,8 @@ struct ReadAloudSettings {
     std::chrono::milliseconds quietLimit = kQuietFetchLimit;
 };
 
-// The settings as the file at `settingsFile` holds them now; a missing or unreadable file gives none.
-ReadAloudSettings readReadAloudSettings(const QString& settingsFile);
+// The settings as the settings file held them at start; a missing or unreadable file gives none.
+ReadAloudSettings readAloudSettings(const Settings& stored);
 
 // The cookie file of the dictionary service: cookies.txt in the settings file's folder.
 QString cookieFileBeside(const QString& settingsFile);

@@ -1,7 +1,5 @@
 #include "generation/export.h"
 
-#include <fstream>
-
 #include "text/gbk_literal.h"
 
 namespace lumivo {
@@ -33,14 +31,6 @@ std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBl
 
 std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows) {
     return listText(rows, false, true);
-}
-
-bool writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
 }
 
 }  // namespace lumivo

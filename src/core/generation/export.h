@@ -1,6 +1,5 @@
 #pragma once
 // The text files that 高分起名, 超吉起名 and 经典起名 export.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,5 @@ namespace lumivo {
 std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow);
 // The same for names found in the classics: their line, poet and title as a last column, 出处.
 std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows);
-
-// Writes `bytes` to `file`, replacing it. False when it cannot be written.
-bool writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace lumivo

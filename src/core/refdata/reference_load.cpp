@@ -4,11 +4,59 @@
 #include "text/gbk_literal.h"
 
 namespace lumivo {
+namespace {
+
+// The rows no lookup may use, by table: a condition true for every value that cannot be right. A
+// missing value (NULL) counts as wrong too.
+struct ImpossibleRows {
+    const std::string& table;
+    std::string condition;
+};
+
+std::string strokesOutOfRange(const std::string& column) {
+    return "not (typeof(" + column + ") = 'integer' and " + column + " between 1 and 64)";
+}
+
+const std::string& verdictWords() {
+    return "('大吉', '吉', '中', '凶', '大凶')"_gbk;
+}
+
+bool setAsideImpossibleRows(ReferenceStore& store, int& count, std::string& error) {
+    const ImpossibleRows checks[] = {
+        {"ND_CNWord"_gbk, strokesOutOfRange("简体笔画数"_gbk) + " or " + strokesOutOfRange("繁体笔画数"_gbk) +
+                              " or ifnull(五行属性, '') not in ('金', '木', '水', '火', '土')"_gbk},
+        {"ND_八一灵动数"_gbk, "ifnull(吉凶, '') not in "_gbk + verdictWords()},
+        {"ND_三才配置"_gbk, "ifnull(吉凶, '') not in "_gbk + verdictWords()},
+        {"ND_姓氏字形"_gbk, strokesOutOfRange("笔画数"_gbk)},
+    };
+    for (const ImpossibleRows& check : checks) {
+        int rows = 0;
+        {
+            // Finalized before the delete runs on the same table.
+            Statement counted =
+                store.select("select count(*) from " + check.table + " where " + check.condition);
+            rows = counted.hasRow() ? counted.integer(0) : 0;
+        }
+        if (rows == 0) continue;
+        if (!store.exec("delete from " + check.table + " where " + check.condition, error)) return false;
+        count += rows;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string setAsideMessage(int rows) {
+    return "参考数据中有 "_gbk + std::to_string(rows) +
+           " 行数值不合常理（笔画数不在 1 到 64 "
+           "之间、五行不是金木水火土之一或吉凶不是大吉、吉、中、凶、大凶之一），"
+           "这些行已弃置不用，相关的字或数理按缺少资料处理。"_gbk;
+}
 
 bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
-                       const LoadFailureHandler& onFailure) {
+                       const LoadMessageHandler& onMessage) {
     auto fail = [&](const std::string& message) {
-        if (onFailure) onFailure(message);
+        if (onMessage) onMessage(message);
         return false;
     };
     if (!store.open()) return fail("打开内存数据库失败！"_gbk);
@@ -37,6 +85,12 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
             return fail(error);
         }
     }
+    int setAside = 0;
+    if (!setAsideImpossibleRows(store, setAside, error)) {
+        store.rollback();
+        store.close();
+        return fail(error);
+    }
     if (!store.commit()) {
         store.rollback();
         store.close();
@@ -50,6 +104,7 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
                                    "CREATE INDEX NewIndex3 on ND_三才配置(三才 ASC)"_gbk}) {
         store.select(sql);
     }
+    if (setAside > 0 && onMessage) onMessage(setAsideMessage(setAside));
     return true;
 }
 

@@ -152,6 +152,24 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     if (!replaced) lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastKey + 1), std::move(line));
 }
 
+bool IniDocument::hasUnreadableLines() const {
+    for (const Line& line : lines_)
+        if (line.kind == Kind::Broken || line.kind == Kind::BrokenSection) return true;
+    return false;
+}
+
+void IniDocument::dropUnreadableLines() {
+    std::vector<Line> kept;
+    bool insideBroken = false;
+    for (Line& line : lines_) {
+        if (line.kind == Kind::Section) insideBroken = false;
+        if (line.kind == Kind::BrokenSection) insideBroken = true;
+        if (insideBroken || line.kind == Kind::Broken) continue;
+        kept.push_back(std::move(line));
+    }
+    lines_ = std::move(kept);
+}
+
 std::string IniDocument::text() const {
     std::string out;
     for (const Line& line : lines_) {

@@ -27,6 +27,13 @@ class IniDocument {
     // inside the section are dropped: they are damage, and the value written replaces them.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
 
+    // True when a line could not be read (not GBK, or holding a NUL byte), or a section line is cut
+    // short.
+    bool hasUnreadableLines() const;
+    // Drops every unreadable line, and after a broken section line every line up to the next good
+    // section (its keys were never read), so that the text reads cleanly again.
+    void dropUnreadableLines();
+
     // The text to write, lines ended by "\n".
     std::string text() const;
 

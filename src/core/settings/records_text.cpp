@@ -42,6 +42,21 @@ std::vector<std::string> splitGbkAt(std::string_view text, char separator) {
     return pieces;
 }
 
+bool recordsTextIsWhole(std::string_view stored) {
+    if (stored.empty()) return true;
+    // The text must end in a "|" of its own, not in the second byte of a two-byte character.
+    size_t last = 0;
+    for (size_t i = 0; i < stored.size(); i += gbkCharLength(stored, i)) last = i;
+    if (stored[last] != '|' || gbkCharLength(stored, last) != 1) return false;
+    for (const std::string& record : splitGbkAt(stored, '|')) {
+        size_t separators = 0;
+        for (size_t i = 0; i < record.size(); i += gbkCharLength(record, i))
+            if (record[i] == ';' && gbkCharLength(record, i) == 1) ++separators;
+        if (separators != 6) return false;
+    }
+    return true;
+}
+
 std::vector<RecordRow> decodeRecords(std::string_view stored) {
     // A blank never occurs inside a two-byte GBK character (second bytes start at 0x40), so a plain
     // byte replacement is safe here.

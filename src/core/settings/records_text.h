@@ -20,6 +20,10 @@ std::string encodeRecords(const std::vector<RecordRow>& rows);
 // empty pieces between separators stay); fields beyond the seventh are ignored.
 std::vector<RecordRow> decodeRecords(std::string_view stored);
 
+// True when the stored text is what encodeRecords writes: empty, or records of seven fields each,
+// every one ended by "|". A record cut off (by a truncated file) or with fields missing is not.
+bool recordsTextIsWhole(std::string_view stored);
+
 // Cuts GBK text at a one-byte separator, walking whole characters: the second byte of a two-byte
 // character never splits, even when it equals the separator. A final empty piece is dropped.
 std::vector<std::string> splitGbkAt(std::string_view text, char separator);

@@ -1,22 +1,14 @@
 #include "settings/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <utility>
 
 #include "settings/ini_document.h"
-#include "text/gbk_literal.h"
+#include "settings/records_text.h"
 
 namespace lumivo {
 namespace {
@@ -27,61 +19,80 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kLargestSettingsFile = 64u << 20;
 constexpr double kTolerance = 0.0000001;
 
-std::string readWholeFile(const std::string& path) {
+// The file's bytes; false when there is a file that could not be read whole (too large, unreadable).
+bool readWholeFile(const std::string& path, std::string& text) {
+    text.clear();
     std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
     auto size = fs::file_size(path, ec);
-    if (ec || size > kLargestSettingsFile) return {};
+    if (ec || size > kLargestSettingsFile) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(static_cast<size_t>(size), '\0');
+    if (!in) return false;
+    text.resize(static_cast<size_t>(size));
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
-    return text;
-}
-
-const std::string& sectionName() {
-    return "设置"_gbk;
-}
-
-std::string systemError(const std::string& what, int code) {
-    return what + ": " + std::strerror(code);
-}
-
-// The file a save must replace: the target of a symbolic link rather than the link itself, so that a
-// settings file kept elsewhere and linked in stays where it is.
-fs::path resolvedTarget(const std::string& path) {
-    std::error_code ec;
-    fs::path p(path);
-    if (fs::is_symlink(p, ec)) {
-        fs::path target = fs::weakly_canonical(p, ec);
-        if (!ec) return target;
-    }
-    return p;
-}
-
-// Creates a new, empty temporary file beside `target` and returns its descriptor and name.
-std::pair<int, std::string> createTempBeside(const fs::path& target, std::string& error) {
-    std::string pattern = target.string() + ".tmp-XXXXXX";
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        error = systemError(pattern, errno);
-        return {-1, {}};
-    }
-    return {fd, pattern};
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
     return true;
 }
 
 }  // namespace
+
+Settings Settings::read(const std::string& path) {
+    Settings settings;
+    settings.path_ = path;
+    const bool whole = settings.readWhole_ = readWholeFile(path, settings.bytesRead_);
+    const IniDocument doc = IniDocument::parse(settings.bytesRead_);
+    for (const SettingDef& def : settingDefs())
+        if (auto value = doc.value(def.section, def.name)) settings.values_[def.key] = std::move(*value);
+    settings.damaged_ =
+        !whole || doc.hasUnreadableLines() || !recordsTextIsWhole(settings.text(SettingKey::Records));
+    return settings;
+}
+
+const std::string& Settings::text(SettingKey key) const {
+    auto it = values_.find(key);
+    return it != values_.end() ? it->second : settingDef(key).defaultValue;
+}
+
+double Settings::number(SettingKey key) const {
+    return storedNumber(text(key));
+}
+
+void Settings::set(SettingKey key, std::string value) {
+    values_[key] = std::move(value);
+}
+
+WriteResult Settings::keepDamagedCopy() {
+    if (!damaged_ || copyKept_) return {};
+    WriteResult kept;
+    if (readWhole_) {
+        kept = replaceFile(damagedCopyPath(), bytesRead_);
+    } else {
+        // Too large or unreadable when it was read: the copy is made from the file itself.
+        std::error_code ec;
+        fs::copy_file(path_, damagedCopyPath(), fs::copy_options::overwrite_existing, ec);
+        if (ec) kept.error = damagedCopyPath() + ": " + ec.message();
+    }
+    copyKept_ = kept.ok();
+    return kept;
+}
+
+WriteResult Settings::save() {
+    if (WriteResult folder = makeFolderFor(path_); !folder.ok()) return folder;
+    if (WriteResult kept = keepDamagedCopy(); !kept.ok()) return kept;
+    // The file as it is now: a section edited by hand while the program ran is kept too.
+    std::string current;
+    readWholeFile(path_, current);
+    IniDocument doc = IniDocument::parse(current);
+    // What could not be read lives on in the damaged copy; left here it would count as damage at
+    // every start.
+    if (damaged_) doc.dropUnreadableLines();
+    for (const SettingDef& def : settingDefs()) {
+        if (!def.written) continue;
+        if (def.onlyOnceSet && text(def.key) == def.defaultValue && !doc.value(def.section, def.name)) continue;
+        doc.setValue(def.section, def.name, text(def.key));
+    }
+    return replaceFile(path_, doc.text());
+}
 
 std::string defaultSettingsPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -95,91 +106,15 @@ std::string defaultSettingsPath() {
     return (base / "lumivo" / "config.dat").string();
 }
 
-SettingsValues readSettings(const std::string& path) {
-    IniDocument doc = IniDocument::parse(readWholeFile(path));
-    auto get = [&](const std::string& key) { return doc.value(sectionName(), key).value_or(std::string()); };
-    SettingsValues v;
-    v.surname = get("姓氏"_gbk);
-    v.sex = get("性别"_gbk);
-    v.nameLength = get("名字个数"_gbk);
-    v.combineChars = get("组合的字"_gbk);
-    v.englishName = get("英文名字"_gbk);
-    v.scoredName = get("评分名字"_gbk);
-    v.records = get("名字记录"_gbk);
-    v.avoidUnfit = get("排除不宜名字"_gbk);
-    return v;
-}
-
-namespace {
-
-// Creates the folder of `target` when it is missing; false with the reason when that fails.
-bool makeFolderOf(const fs::path& target, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) error = target.parent_path().string() + ": " + ec.message();
-    return !ec;
-}
-
-}  // namespace
-
-std::string readWebAddress(const std::string& path) {
-    IniDocument doc = IniDocument::parse(readWholeFile(path));
-    return doc.value("关于"_gbk, "官方网站"_gbk).value_or(std::string());
-}
-
-bool saveSettings(const std::string& path, const SettingsValues& values, std::string& error) {
-    error.clear();
-    fs::path target = resolvedTarget(path);
-    if (!makeFolderOf(target, error)) return false;
-
-    IniDocument doc = IniDocument::parse(readWholeFile(target.string()));
-    const std::pair<const std::string&, const std::string&> keys[] = {
-        {"姓氏"_gbk, values.surname},         {"性别"_gbk, values.sex},
-        {"名字个数"_gbk, values.nameLength},  {"组合的字"_gbk, values.combineChars},
-        {"英文名字"_gbk, values.englishName}, {"评分名字"_gbk, values.scoredName},
-        {"名字记录"_gbk, values.records},
-    };
-    for (const auto& [key, value] : keys) doc.setValue(sectionName(), key, value);
-    if (!values.avoidUnfit.empty()) doc.setValue(sectionName(), "排除不宜名字"_gbk, values.avoidUnfit);
-    std::string text = doc.text();
-
-    auto [fd, tempName] = createTempBeside(target, error);
-    if (fd < 0) return false;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep the file's mode
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    int writeErrno = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        writeErrno = errno;
-    }
-    if (ok && std::rename(tempName.c_str(), target.c_str()) != 0) {
-        ok = false;
-        writeErrno = errno;
-    }
-    if (!ok) {
-        error = systemError(target.string(), writeErrno);
-        ::unlink(tempName.c_str());
+bool settingsFolderWritable(const std::string& path, std::string& error) {
+    if (WriteResult folder = makeFolderFor(path); !folder.ok()) {
+        error = folder.error;
         return false;
     }
-    // Make the rename itself durable: without this a power cut could bring back the old file.
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
-bool settingsFolderWritable(const std::string& path, std::string& error) {
-    error.clear();
-    fs::path target = resolvedTarget(path);
-    if (!makeFolderOf(target, error)) return false;
-    auto [fd, tempName] = createTempBeside(target, error);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(tempName.c_str());
-    return true;
+    // A replacement file that is never committed: made and removed again.
+    ReplacementFile probe(path);
+    error = probe.openError();
+    return error.empty();
 }
 
 double storedNumber(const std::string& text) {

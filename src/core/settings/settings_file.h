@@ -1,41 +1,64 @@
 #pragma once
-// The settings file: the main window's last inputs and the records list, in section "设置" of a GBK
-// INI file, plus the web address shown by the about window in a section of its own.
+// The settings file: a GBK INI file with the main window's last inputs and the records list in
+// section "设置", and the hand-set keys of other sections (settings/setting_keys.h). It is read once
+// at start; every save writes the program's keys and keeps everything else the file holds.
+#include <map>
 #include <string>
+
+#include "files/file_writer.h"
+#include "settings/setting_keys.h"
 
 namespace lumivo {
 
-// The values of the seven keys as stored (GBK); a missing key reads as "".
-struct SettingsValues {
-    std::string surname;       // 姓氏
-    std::string sex;           // 性别: the index of the chosen item, as text
-    std::string nameLength;    // 名字个数: the index of the chosen item, as text
-    std::string combineChars;  // 组合的字
-    std::string englishName;   // 英文名字
-    std::string scoredName;    // 评分名字
-    std::string records;       // 名字记录: the records text (settings/records_text.h)
-    std::string avoidUnfit;    // 排除不宜名字: "1" when 排除谐音不雅、字义不佳的名字 is on; written only when set
+class Settings {
+  public:
+    Settings() = default;
+
+    // Reads the file at `path` (a file-system path). A missing, unreadable, empty, truncated or foreign
+    // file reads as the keys that survive (the others at their defaults), never as an error; damaged()
+    // tells whether anything was lost on the way.
+    static Settings read(const std::string& path);
+
+    const std::string& path() const { return path_; }
+
+    // The value of a key as stored (GBK), or its default when the file does not hold it.
+    const std::string& text(SettingKey key) const;
+    // A Number key read as storedNumber() reads it.
+    double number(SettingKey key) const;
+    // Sets the value the next save writes (for a key the program does not write: the value this run
+    // uses).
+    void set(SettingKey key, std::string value);
+
+    // True when the reading was not clean: a line that is not GBK or holds a NUL byte (binary
+    // garbage, a file cut in the middle of a character), or a records text that does not parse
+    // (a record cut off, or with other than seven fields). What could be read is still read.
+    bool damaged() const { return damaged_; }
+    // Where a damaged file is kept: config.dat.bak beside it.
+    std::string damagedCopyPath() const { return path_ + ".bak"; }
+    // Writes the file exactly as it was read to damagedCopyPath(); nothing to do for a clean file.
+    WriteResult keepDamagedCopy();
+
+    // Writes the program's keys (in the table's order) into the file as it now is on disk, keeping
+    // its other sections, keys and comments, through a temporary file and a rename. After a damaged
+    // read the damaged copy is kept first (the file is not overwritten when that copy cannot be
+    // written), and the unreadable lines are left out of the file.
+    WriteResult save();
+
+  private:
+    std::string path_;
+    std::map<SettingKey, std::string> values_;
+    std::string bytesRead_;  // the file as read, for the damaged copy
+    bool readWhole_ = true;
+    bool damaged_ = false;
+    bool copyKept_ = false;
 };
 
 // $XDG_CONFIG_HOME/lumivo/config.dat, or ~/.config/lumivo/config.dat when that variable is unset,
 // empty or not an absolute path.
 std::string defaultSettingsPath();
 
-// Reads the seven keys. A missing, unreadable, empty, truncated or foreign file reads as all keys
-// missing (or as those that survive), never as an error.
-SettingsValues readSettings(const std::string& path);
-
-// The web address of the about window ("关于" / "官方网站"), "" when none is set.
-std::string readWebAddress(const std::string& path);
-
-// Writes the seven keys into section "设置" in their fixed order, keeping everything else the file
-// holds. The text goes to a temporary file beside it which is then renamed over it, so a crash or a
-// full disk never leaves a half-written file. Creates the folder when needed. On failure returns
-// false and sets `error` (the path and the system's reason, UTF-8); the old file is left as it was.
-bool saveSettings(const std::string& path, const SettingsValues& values, std::string& error);
-
 // True when a settings file could be written at `path` (its folder exists or can be made, and a file
-// can be created in it). Leaves no file behind.
+// can be created in it). Leaves no file behind; `error` gets the path and the reason otherwise.
 bool settingsFolderWritable(const std::string& path, std::string& error);
 
 // A stored number: the leading decimal number of the text (blanks before it allowed), 0 when the

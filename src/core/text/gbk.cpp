@@ -4,12 +4,14 @@
 
 #include <cerrno>
 
+#include "text/utf8.h"
+
 namespace lumivo {
 namespace {
 
 // One converter per direction and thread: opening a converter costs far more than a short conversion.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (valid()) iconv_close(cd_);
@@ -53,20 +55,9 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
-
-// Length of the well-formed UTF-8 character at the front, 0 when the bytes are not one.
-size_t utf8CharLength(std::string_view s) {
-    if (s.empty()) return 0;
-    auto b = static_cast<unsigned char>(s[0]);
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || len > s.size()) return 0;
-    for (size_t i = 1; i < len; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
-    return len;
-}
 
 Converter& toGbk() {
     thread_local Converter c("CP936", "UTF-8");
@@ -82,7 +73,10 @@ Converter& toUtf8() {
 
 std::string utf8ToGbk(std::string_view utf8) {
     std::string out;
-    if (utf8.empty() || !toGbk().convert(utf8, out, "?", utf8CharLength)) return {};
+    // Ill-formed input is refused before iconv sees it: glibc's decoder and the replacement below
+    // would otherwise disagree about what a character is (an overlong "\xC0\x80" became "?").
+    if (utf8.empty() || !isWellFormedUtf8(utf8) || !toGbk().convert(utf8, out, "?", utf8CharLength))
+        return {};
     return out;
 }
 
@@ -94,7 +88,7 @@ std::string gbkToUtf8(std::string_view gbk) {
 
 bool gbkCanHold(std::string_view utf8) {
     std::string out;
-    return utf8.empty() || toGbk().convert(utf8, out, nullptr, nullptr);
+    return utf8.empty() || (isWellFormedUtf8(utf8) && toGbk().convert(utf8, out, nullptr, nullptr));
 }
 
 }  // namespace lumivo

@@ -24,21 +24,20 @@ std::string readAll(const std::string& path) {
 TEST(SettingsCrash, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
     lumivo::testing::TempDir dir;
     const std::string path = (dir.path() / "config.dat").string();
-    SettingsValues before;
-    before.surname = "\xD5\xC5";  // 张
-    before.records = std::string(1000, 'a');
-    std::string error;
-    ASSERT_TRUE(saveSettings(path, before, error)) << error;
+    const std::string before(1000, 'a'),
+        after(16 << 20, 'b');  // large enough that the kill lands during the write
+    Settings settings = Settings::read(path);
+    settings.set(SettingKey::Surname, "\xD5\xC5");  // 张
+    settings.set(SettingKey::Records, before);
+    WriteResult saved = settings.save();
+    ASSERT_TRUE(saved.ok()) << saved.error;
     const std::string old = readAll(path);
-
-    SettingsValues after = before;
-    after.records = std::string(16 << 20, 'b');  // large enough that the kill lands during the write
+    settings.set(SettingKey::Records, after);
     for (int attempt = 0; attempt < 3; ++attempt) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::string childError;
-            saveSettings(path, after, childError);
+            settings.save();
             _exit(0);
         }
         // Let the child get into its write, then kill it without warning.
@@ -49,7 +48,7 @@ TEST(SettingsCrash, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
         const std::string now = readAll(path);
         if (now != old) {
             // The new file can only be there whole.
-            EXPECT_EQ(now.size(), old.size() - before.records.size() + after.records.size());
+            EXPECT_EQ(now.size(), old.size() - before.size() + after.size());
             EXPECT_EQ(now.find('a'), std::string::npos);
             break;
         }

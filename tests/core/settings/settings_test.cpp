@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "settings/ini_document.h"
 #include "settings/records_text.h"
@@ -107,26 +108,88 @@ TEST(SettingsNumbers, ReadBackAsTheirItems) {
     }
 }
 
+// The values of the seven keys the program writes, in the table's order.
+struct Inputs {
+    std::string surname, sex, nameLength, combineChars, englishName, scoredName, records;
+};
+
+constexpr SettingKey kWritten[] = {SettingKey::Surname,      SettingKey::Sex,         SettingKey::NameLength,
+                                   SettingKey::CombineChars, SettingKey::EnglishName, SettingKey::ScoredName,
+                                   SettingKey::Records};
+
+Inputs inputsOf(const Settings& s) {
+    return {s.text(SettingKey::Surname),      s.text(SettingKey::Sex),         s.text(SettingKey::NameLength),
+            s.text(SettingKey::CombineChars), s.text(SettingKey::EnglishName), s.text(SettingKey::ScoredName),
+            s.text(SettingKey::Records)};
+}
+
+// Reads the file at `path`, sets the seven keys and saves.
+WriteResult save(const fs::path& path, const Inputs& v) {
+    Settings s = Settings::read(path.string());
+    const std::string* values[] = {&v.surname,     &v.sex,        &v.nameLength, &v.combineChars,
+                                   &v.englishName, &v.scoredName, &v.records};
+    for (size_t i = 0; i < std::size(kWritten); ++i) s.set(kWritten[i], *values[i]);
+    return s.save();
+}
+
+Inputs read(const fs::path& path) {
+    return inputsOf(Settings::read(path.string()));
+}
+
+TEST(SettingKeys, EveryKeyHasOneRowAndTheWrittenOnesComeFirstInTheirOrder) {
+    std::set<std::pair<std::string, std::string>> places;
+    size_t i = 0;
+    for (const SettingDef& def : settingDefs()) {
+        EXPECT_TRUE(places.insert({def.section, def.name}).second) << gbkToUtf8(def.name);
+        EXPECT_EQ(&settingDef(def.key), &def);
+        if (i < std::size(kWritten)) {
+            EXPECT_EQ(def.key, kWritten[i]);
+            EXPECT_TRUE(def.written);
+            EXPECT_FALSE(def.onlyOnceSet);
+            EXPECT_EQ(def.section, g("设置"));
+        } else if (def.key == SettingKey::AvoidUnfit) {
+            EXPECT_TRUE(def.written && def.onlyOnceSet);
+        } else {
+            EXPECT_FALSE(def.written) << gbkToUtf8(def.name);
+        }
+        ++i;
+    }
+    EXPECT_EQ(settingDef(SettingKey::QuietSeconds).defaultValue, "90");
+}
+
 class SettingsFileTest : public ::testing::Test {
   protected:
     testing::TempDir dir;
     fs::path file = dir.path() / "lumivo" / "config.dat";
 };
 
-TEST_F(SettingsFileTest, MissingFileReadsAsEmpty) {
-    SettingsValues v = readSettings(file.string());
-    EXPECT_EQ(v.surname, "");
-    EXPECT_EQ(v.records, "");
-    EXPECT_EQ(readWebAddress(file.string()), "");
+TEST_F(SettingsFileTest, MissingFileReadsAsTheDefaults) {
+    Settings s = Settings::read(file.string());
+    EXPECT_EQ(s.text(SettingKey::Surname), "");
+    EXPECT_EQ(s.text(SettingKey::Records), "");
+    EXPECT_EQ(s.text(SettingKey::WebAddress), "");
+    EXPECT_EQ(s.number(SettingKey::QuietSeconds), 90);
+    EXPECT_FALSE(s.damaged());
+}
+
+TEST_F(SettingsFileTest, HandSetKeysAreReadFromTheirOwnSections) {
+    fs::create_directories(file.parent_path());
+    writeFile(
+        file,
+        g("[朗读]\n词典服务=dict.example:8080\n等待秒数=2.5\n[关于]\n官方网站=https://lumivo.example\n"));
+    Settings s = Settings::read(file.string());
+    EXPECT_EQ(s.text(SettingKey::DictionaryService), "dict.example:8080");
+    EXPECT_EQ(s.number(SettingKey::QuietSeconds), 2.5);
+    EXPECT_EQ(s.text(SettingKey::WebAddress), "https://lumivo.example");
 }
 
 TEST_F(SettingsFileTest, SaveWritesTheSevenKeysInOrderAndReadsThemBack) {
-    SettingsValues v{g("欧阳"), "1", "1", g("圣诚杰"), "Lee", g("王小明"), g("张 伟;a;b;c;d;e;f|"), ""};
-    std::string error;
-    ASSERT_TRUE(saveSettings(file.string(), v, error)) << error;
+    Inputs v{g("欧阳"), "1", "1", g("圣诚杰"), "Lee", g("王小明"), g("张 伟;a;b;c;d;e;f|")};
+    WriteResult saved = save(file, v);
+    ASSERT_TRUE(saved.ok()) << saved.error;
     EXPECT_EQ(readFile(file), g("[设置]\n姓氏=欧阳\n性别=1\n名字个数=1\n组合的字=圣诚杰\n英文名字=Lee\n"
                                 "评分名字=王小明\n名字记录=张 伟;a;b;c;d;e;f|\n"));
-    SettingsValues back = readSettings(file.string());
+    Inputs back = read(file);
     EXPECT_EQ(back.surname, v.surname);
     EXPECT_EQ(back.sex, "1");
     EXPECT_EQ(back.nameLength, "1");
@@ -134,20 +197,29 @@ TEST_F(SettingsFileTest, SaveWritesTheSevenKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(back.englishName, "Lee");
     EXPECT_EQ(back.scoredName, v.scoredName);
     EXPECT_EQ(back.records, v.records);
+
+    // The option beside the seven keys appears once it is turned on, and stays to say when it is off.
+    Settings s = Settings::read(file.string());
+    s.set(SettingKey::AvoidUnfit, "1");
+    ASSERT_TRUE(s.save().ok());
+    EXPECT_NE(readFile(file).find(g("排除不宜名字=1\n")), std::string::npos);
+    s.set(SettingKey::AvoidUnfit, "0");
+    ASSERT_TRUE(s.save().ok());
+    EXPECT_NE(readFile(file).find(g("排除不宜名字=0\n")), std::string::npos);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SettingsFileTest, ValuesThatAReaderWouldTrimOrUnquoteComeBackUnchanged) {
-    SettingsValues v;
+    Inputs v;
     v.surname = g(" 张 ");
     v.combineChars = "\"quoted\"";
     v.englishName = "'x'";
     v.scoredName = g("两\r\n行");  // an INI value lives on one line: the break is written as a blank
     v.records = g(" 伟;a|");       // a record with an empty family name begins with a blank
-    std::string error;
-    ASSERT_TRUE(saveSettings(file.string(), v, error)) << error;
-    SettingsValues back = readSettings(file.string());
+    WriteResult saved = save(file, v);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    Inputs back = read(file);
     EXPECT_EQ(back.surname, v.surname);
     EXPECT_EQ(back.combineChars, v.combineChars);
     EXPECT_EQ(back.englishName, v.englishName);
@@ -159,12 +231,12 @@ TEST_F(SettingsFileTest, SaveKeepsOtherSectionsKeysAndComments) {
     fs::create_directories(file.parent_path());
     writeFile(file, g("; made by hand\r\n[关于]\r\n官方网站=https://lumivo.example\r\n[设置]\r\n姓氏=王\r\n"
                       "备注=keep me\r\n姓氏=second copy\r\n[其他]\r\nx=1\r\n"));
-    EXPECT_EQ(readWebAddress(file.string()), "https://lumivo.example");
-    EXPECT_EQ(readSettings(file.string()).surname, g("王"));  // the first copy of a key counts
-    SettingsValues v;
+    Settings s = Settings::read(file.string());
+    EXPECT_EQ(s.text(SettingKey::WebAddress), "https://lumivo.example");
+    EXPECT_EQ(s.text(SettingKey::Surname), g("王"));  // the first copy of a key counts
+    Inputs v;
     v.surname = g("李");
-    std::string error;
-    ASSERT_TRUE(saveSettings(file.string(), v, error)) << error;
+    ASSERT_TRUE(save(file, v).ok());
     EXPECT_EQ(readFile(file), g("; made by hand\n[关于]\n官方网站=https://lumivo.example\n[设置]\n姓氏=李\n"
                                 "备注=keep me\n性别=\n名字个数=\n组合的字=\n英文名字=\n评分名字=\n名字记录=\n"
                                 "[其他]\nx=1\n"));
@@ -175,52 +247,91 @@ TEST_F(SettingsFileTest, DamagedOrForeignFilesReadWhatTheyCanAndNeverFail) {
         std::string bytes;
         std::string surname;  // expected, GBK
         std::string sex;
+        bool damaged;  // something could not be read, so a copy is kept before the first save
     };
     std::string good = g("[设置]\n姓氏=张\n性别=1\n");
+    std::string records = g("[设置]\n姓氏=张\n名字记录=张 伟;1;2;3;4;5;6|李 娜;1;2;3;4;5;6|\n");
     const Case cases[] = {
-        {"", "", ""},
-        {good, g("张"), "1"},
-        {g("[设置]\r\n 姓氏 = 张 \r\n性别=1\r\n"), g("张"), "1"},
+        {"", "", "", false},
+        {good, g("张"), "1", false},
+        {g("[设置]\r\n 姓氏 = 张 \r\n性别=1\r\n"), g("张"), "1", false},
+        {records, g("张"), "", false},
         // Cut in the middle of the last character: the broken line is not read.
-        {good.substr(0, good.find(g("张")) + 1), "", ""},
-        {g("[设置]\n姓氏=张\n性别=") + "\xD5", g("张"), ""},
+        {good.substr(0, good.find(g("张")) + 1), "", "", true},
+        {g("[设置]\n姓氏=张\n性别=") + "\xD5", g("张"), "", true},
+        // Cut in the middle of a record, or one record short of its fields.
+        {records.substr(0, records.size() - 6), g("张"), "", true},
+        {g("[设置]\n姓氏=张\n名字记录=张 伟;1;2|\n"), g("张"), "", true},
+        // Binary garbage in the middle.
+        {good + std::string("\0\x01\xFF\xFE\x80\n", 6) + g("组合的字=明\n"), g("张"), "1", true},
         // The same text in UTF-8: the section is not found.
-        {"[设置]\n姓氏=张\n性别=1\n", "", ""},
-        {std::string("\0\x01\xFF\xFE[\n=\n\n", 9), "", ""},
+        {"[设置]\n姓氏=张\n性别=1\n", "", "", true},
+        {std::string("\0\x01\xFF\xFE[\n=\n\n", 9), "", "", true},
         // A key in another section, a section line cut short, a duplicate section.
-        {g("[其他]\n姓氏=张\n"), "", ""},
-        {g("[设置\n姓氏=张\n"), "", ""},
-        {g("[设置]\n姓氏=张\n[设置]\n姓氏=李\n性别=1\n"), g("张"), ""},
+        {g("[其他]\n姓氏=张\n"), "", "", false},
+        {g("[设置\n姓氏=张\n"), "", "", true},
+        {g("[设置]\n姓氏=张\n[设置]\n姓氏=李\n性别=1\n"), g("张"), "", false},
         // 乚 is 81 5D: its second byte is "]" and must not end the section name.
-        {g("[乚]\n姓氏=王\n[设置]\n姓氏=张\n"), g("张"), ""},
-        {g("[设置]\n姓氏\n=张\n性别=abc\n"), "", "abc"},
+        {g("[乚]\n姓氏=王\n[设置]\n姓氏=张\n"), g("张"), "", false},
+        {g("[设置]\n姓氏\n=张\n性别=abc\n"), "", "abc", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(gbkToUtf8(c.bytes));
+        fs::remove_all(file.parent_path());
         fs::create_directories(file.parent_path());
         writeFile(file, c.bytes);
-        SettingsValues v = readSettings(file.string());
-        EXPECT_EQ(v.surname, c.surname) << gbkToUtf8(c.bytes);
-        EXPECT_EQ(v.sex, c.sex) << gbkToUtf8(c.bytes);
-        // Whatever was there, a save afterwards holds exactly the values saved.
-        SettingsValues saved{g("赵"), "0", "1", "", "", "", g("赵 云;1;2;3;4;5;6|"), ""};
-        std::string error;
-        ASSERT_TRUE(saveSettings(file.string(), saved, error)) << error;
-        SettingsValues back = readSettings(file.string());
+        Settings s = Settings::read(file.string());
+        EXPECT_EQ(s.text(SettingKey::Surname), c.surname);
+        EXPECT_EQ(s.text(SettingKey::Sex), c.sex);
+        EXPECT_EQ(s.damaged(), c.damaged);
+        // Whatever was there, a save afterwards holds exactly the values saved, and a damaged file
+        // is kept whole beside it first.
+        Inputs saved{g("赵"), "0", "1", "", "", "", g("赵 云;1;2;3;4;5;6|")};
+        ASSERT_TRUE(save(file, saved).ok());
+        Inputs back = read(file);
         EXPECT_EQ(back.surname, saved.surname);
         EXPECT_EQ(back.nameLength, "1");
         EXPECT_EQ(back.records, saved.records);
+        EXPECT_FALSE(Settings::read(file.string()).damaged());
+        if (c.damaged)
+            EXPECT_EQ(readFile(file.string() + ".bak"), c.bytes);
+        else
+            EXPECT_FALSE(fs::exists(file.string() + ".bak"));
     }
+}
+
+TEST_F(SettingsFileTest, ADamagedFileIsNeverOverwrittenWithoutItsCopy) {
+    fs::create_directories(file.parent_path());
+    const std::string damaged = g("[设置]\n姓氏=张\n名字记录=张 伟;1;2;3;4;5;6|李 ");
+    writeFile(file, damaged);
+    Settings s = Settings::read(file.string());
+    ASSERT_TRUE(s.damaged());
+    // The copy's place is taken by a folder: the copy fails, and so does the save.
+    fs::create_directories(s.damagedCopyPath() + "/x");
+    s.set(SettingKey::Surname, g("李"));
+    WriteResult saved = s.save();
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.error.find("config.dat.bak"), std::string::npos) << saved.error;
+    EXPECT_EQ(readFile(file), damaged);
+    // Once the copy can be made, the save goes through, and later saves make no second copy.
+    fs::remove_all(s.damagedCopyPath());
+    ASSERT_TRUE(s.save().ok());
+    EXPECT_EQ(readFile(s.damagedCopyPath()), damaged);
+    writeFile(s.damagedCopyPath(), "kept by the user");
+    ASSERT_TRUE(s.save().ok());
+    EXPECT_EQ(readFile(s.damagedCopyPath()), "kept by the user");
 }
 
 TEST_F(SettingsFileTest, UnwritableFolderFailsWithTheReasonAndCreatesNothing) {
     fs::path blocker = dir.path() / "not-a-folder";
     writeFile(blocker, "x");
-    std::string path = (blocker / "lumivo" / "config.dat").string();
+    fs::path path = blocker / "lumivo" / "config.dat";
     std::string error;
-    EXPECT_FALSE(settingsFolderWritable(path, error));
+    EXPECT_FALSE(settingsFolderWritable(path.string(), error));
     EXPECT_NE(error.find("not-a-folder"), std::string::npos) << error;
-    EXPECT_FALSE(saveSettings(path, SettingsValues{}, error));
-    EXPECT_NE(error.find("not-a-folder"), std::string::npos) << error;
+    WriteResult saved = save(path, Inputs{});
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.error.find("not-a-folder"), std::string::npos) << saved.error;
     EXPECT_EQ(readFile(blocker), "x");
 }
 
@@ -230,12 +341,11 @@ TEST_F(SettingsFileTest, SaveThroughASymbolicLinkReplacesTheTarget) {
     ::chmod(real.c_str(), 0640);
     fs::create_directories(file.parent_path());
     fs::create_symlink(real, file);
-    SettingsValues v;
+    Inputs v;
     v.surname = g("李");
-    std::string error;
-    ASSERT_TRUE(saveSettings(file.string(), v, error)) << error;
+    ASSERT_TRUE(save(file, v).ok());
     EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(readSettings(real.string()).surname, g("李"));
+    EXPECT_EQ(read(real).surname, g("李"));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
