@@ -93,6 +93,7 @@ std::string chartSection(ReferenceStore& store, std::string_view givenName, cons
                 needs->pillarsLine);
     const std::vector<std::string> given = splitCharacters(givenName);
     std::vector<std::optional<CharacterRow>> rows;
+    rows.reserve(given.size());
     for (const std::string& c : given) rows.push_back(lookupCharacterRow(store, c));
 
     if (needs->missing.empty()) {

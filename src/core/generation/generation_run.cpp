@@ -221,6 +221,7 @@ class JobRun {
             for (const std::string& c : family) cache_.add(lookupCharRecord(store_, c));
         // The family name counts by its surname forms, whatever the pool holds of the same characters.
         std::vector<CharRecord> familyRecords;
+        familyRecords.reserve(family.size());
         for (const std::string& c : family) familyRecords.push_back(lookupFamilyCharRecord(store_, c));
         cache_.setFamily(std::move(familyRecords));
         const GenerationCharSetting& g = req_.generationChar;

@@ -12,8 +12,8 @@ namespace {
 
 // A handle is the statement's address, handed out as an opaque number.
 sqlite3_stmt* asStatement(StatementHandle h) {
-    return reinterpret_cast<sqlite3_stmt*>(h);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<sqlite3_stmt*>(h);  // NOLINT(performance-no-int-to-ptr)
+}
 
 std::string engineMessage(sqlite3* db) {
     return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string();

@@ -5,7 +5,7 @@
 
 namespace lumivo {
 
-NameScreen::NameScreen(ReferenceStore& store, std::string familyName)
+NameScreen::NameScreen(ReferenceStore& store, const std::string& familyName)
     : store_(store), data_(NameSoundData::load(store)) {
     family_ = nameSounds(store_, data_, familyName, "");
 }

@@ -16,7 +16,7 @@ class ReferenceStore;
 
 class NameScreen {
   public:
-    NameScreen(ReferenceStore& store, std::string familyName);
+    NameScreen(ReferenceStore& store, const std::string& familyName);
 
     // The warnings joined ("读音近似“肚子疼”；“谁”字义不佳（代词）"), or "" when nothing is known
     // against the name.

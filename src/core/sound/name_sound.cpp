@@ -51,6 +51,7 @@ std::vector<CharacterSound> nameSounds(ReferenceStore& store, const NameSoundDat
 
 std::vector<Syllable> syllablesOf(const std::vector<CharacterSound>& sounds) {
     std::vector<Syllable> out;
+    out.reserve(sounds.size());
     for (const CharacterSound& c : sounds) out.push_back(c.syllable);
     return out;
 }
