@@ -37,4 +37,10 @@ void refillDateBoxes(std::initializer_list<DateBox> boxes) {
     }
 }
 
+std::optional<int> selectedNumber(const QComboBox* box) {
+    bool ok = false;
+    const int value = box->currentText().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 }  // namespace lumivo::app

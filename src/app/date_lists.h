@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 
 namespace lumivo::app {
 
@@ -22,5 +23,8 @@ struct DateBox {
     int selected;
 };
 void refillDateBoxes(std::initializer_list<DateBox> boxes);
+
+// The selected item of a date box as a number; nothing when the box holds no number.
+std::optional<int> selectedNumber(const QComboBox* box);
 
 }  // namespace lumivo::app

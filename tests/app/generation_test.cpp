@@ -180,14 +180,14 @@ TEST_F(GenerationTest, EachScoredModeRemembersTheFamilyNameItsListWasMadeFor) {
     click("按钮_起名");
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageSuperLucky);
     EXPECT_FALSE(jobs()->isRunning());
-    EXPECT_EQ(w.lastSuperLuckyFamilyName, u("王"));
+    EXPECT_EQ(w.pages().superLucky->lastFamilyName(), u("王"));
     modeChoiceButton()->trigger();
     control<QRadioButton>(u("单选框_高分起名"))->click();
     ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
     const NameListModel* names = list("超级列表框_高分起名");
     ASSERT_GT(names->rowCount(), 0);
     for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
-    EXPECT_EQ(w.lastHighScoreFamilyName, u("王"));
+    EXPECT_EQ(w.pages().highScore->lastFamilyName(), u("王"));
 }
 
 TEST_F(GenerationTest, ABadFamilyNameIsToldAndStartsNothing) {
@@ -470,7 +470,7 @@ TEST_F(GenerationTest, TheGenerationCharacterWindowSetsChecksAndClearsTheSetting
 
 TEST_F(GenerationTest, AJobWaitsForItsMessageAndAFixedCharacterStandsInEveryName) {
     MainWindow& w = openReady();
-    w.generationCharSetting() = {true, true, false, u("志"), {}};
+    w.pages().modeChoice->setGenerationChars({true, true, false, u("志"), {}});
     setInputs("张", "单选框_高分起名");
     QSignalSpy finished(jobs(), &GenerationController::jobFinished);
     click("按钮_起名");

@@ -1,8 +1,6 @@
 #include "generation/generation_controller.h"
 
-#include <QAction>
 #include <QHash>
-#include <QToolBar>
 
 #include "gbk_text.h"
 #include "generation/wait_window.h"
@@ -120,9 +118,7 @@ class WindowGenerationSink : public GenerationSink {
         post([cells](GenerationController& c) { c.listOf(ResultList::English)->appendRows(cells); });
     }
     void setClassicText(const std::string& text) override {
-        QString shown = fromGbk(text);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        post([shown](GenerationController& c) { c.window_.pages().classic->names->setPlainText(shown); });
+        post([shown = fromGbk(text)](GenerationController& c) { c.window_.showClassicNames(shown); });
     }
 
   private:
@@ -236,9 +232,7 @@ void GenerationController::cancel() {
     closeJobMessages();
     // A cancelled job leaves the window as a finished one would, so nothing stays disabled.
     onJobEnded(mode_, true);
-    const MainPages& p = window_.pages();
-    p.highScore->pauseButton->setText(QStringLiteral("暂停"));
-    p.superLucky->pauseButton->setText(QStringLiteral("暂停"));
+    window_.resetPauseButtons();
 }
 
 void GenerationController::onJobStarted(lumivo::NamingMode) {
@@ -249,19 +243,7 @@ void GenerationController::onJobStarted(lumivo::NamingMode) {
 void GenerationController::onModeStarted(lumivo::NamingMode mode) {
     const ModeControls& controls = modeControls(mode);
     for (JobControl c : controls.offWhileRunning) setControlEnabled(c, false);
-    switch (controls.pageAtStart) {
-        case ResultPage::Classic:
-            window_.showResultPage(window_.pages().classic);
-            break;
-        case ResultPage::HighScore:
-            window_.showResultPage(window_.pages().highScore);
-            break;
-        case ResultPage::PoetryResults:
-            window_.pages().poetry->steps->setCurrentIndex(2);
-            break;
-        case ResultPage::None:
-            break;
-    }
+    window_.showResultPage(controls.pageAtStart);
 }
 
 void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
@@ -290,22 +272,7 @@ std::optional<lumivo::NamingMode> GenerationController::activeMode() const {
 }
 
 NameListModel* GenerationController::listOf(ResultList list) const {
-    const MainPages& p = window_.pages();
-    switch (list) {
-        case ResultList::HighScore:
-            return p.highScore->names;
-        case ResultList::SuperLucky:
-            return p.superLucky->names;
-        case ResultList::Poetry:
-            return p.poetry->names;
-        case ResultList::Combination:
-            return p.combination->names;
-        case ResultList::PetName:
-            return p.petName->names;
-        case ResultList::English:
-            return p.englishName->names;
-    }
-    return nullptr;
+    return window_.resultList(list);
 }
 
 void GenerationController::showWaitWindow(bool shown) {
@@ -318,38 +285,7 @@ void GenerationController::showWaitWindow(bool shown) {
 }
 
 void GenerationController::setControlEnabled(JobControl control, bool enabled) {
-    const MainPages& p = window_.pages();
-    QWidget* widget = nullptr;
-    switch (control) {
-        case JobControl::ModeChoiceButton:
-            window_.toolbar()->actions().at(0)->setEnabled(enabled);
-            return;
-        case JobControl::ModeChoiceMenuItem:
-            window_.modeChoiceMenuItem()->setEnabled(enabled);
-            return;
-        case JobControl::HighScorePause:
-            widget = p.highScore->pauseButton;
-            break;
-        case JobControl::HighScoreRegenerate:
-            widget = p.highScore->againButton;
-            break;
-        case JobControl::HighScoreExport:
-            widget = p.highScore->exportButton;
-            break;
-        case JobControl::SuperLuckyGenerate:
-            widget = p.superLucky->generateButton;
-            break;
-        case JobControl::SuperLuckyPause:
-            widget = p.superLucky->pauseButton;
-            break;
-        case JobControl::SuperLuckyExport:
-            widget = p.superLucky->exportButton;
-            break;
-        case JobControl::PetNameGenerate:
-            widget = p.petName->generateButton;
-            break;
-    }
-    if (widget) widget->setEnabled(enabled);
+    window_.setJobControlEnabled(control, enabled);
 }
 
 void GenerationController::showJobMessage(const JobMessage& message, const std::function<void()>& closed) {

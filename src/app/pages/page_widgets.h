@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,19 @@ inline QComboBox* makeCombo(const QString& name, const QStringList& items = {}) 
     box->addItems(items);
     return box;
 }
+// Buttons at the right end of a row.
+inline QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons) row->addWidget(b);
+    return row;
+}
+
+// The caption of a Chinese name list: a double click opens the name.
+inline QString nameListTitle() {
+    return QStringLiteral("姓名列表(双击姓名可查看详细解释)");
+}
+
 // A label that names the control after it.
 inline QLabel* caption(const QString& text) {
     return new QLabel(text);
