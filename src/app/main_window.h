@@ -106,7 +106,8 @@ class MainWindow : public QMainWindow, public PageHost {
     NamePronouncer& pronouncer() const { return pages_.englishName->pronouncer(); }
 
     // ---- What a generation job shows, routed to the page it belongs to.
-    NameListModel* resultList(ResultList list) const;
+    NameListModel* resultList(ResultList list) const;  // the Chinese name lists
+    TextListModel* englishList() const { return pages_.englishName->names(); }
     void showResultPage(ResultPage page);
     void setJobControlEnabled(JobControl control, bool enabled);
     void showClassicNames(const QString& text) { pages_.classic->showNames(text); }

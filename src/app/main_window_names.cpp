@@ -62,10 +62,10 @@ void MainWindow::openNameOfRow(const NameListModel& list, int row, bool generate
     NameListModel* records = pages_.records->records;
     const QString record = familyName + kLineBreak + givenName;
     if (records->findRow(1, record) >= 0) return;
-    NameListModel::Row cells = list.row(row);
-    cells[0] = QString::number(records->rowCount() + 1);
-    cells[1] = record;
-    records->appendRow(cells, list.sortValue(row));
+    NameCandidate copy = list.candidate(row);
+    copy.cells[0] = std::to_string(records->rowCount() + 1);
+    copy.cells[1] = toGbk(record);
+    records->appendRow(std::move(copy));
 }
 
 void MainWindow::openNameDetail(const QString& caption, const QString& familyName, const QString& givenName) {

@@ -144,7 +144,7 @@ NameListModel* MainWindow::resultList(ResultList list) const {
         case ResultList::PetName:
             return pages_.petName->names();
         case ResultList::English:
-            return pages_.englishName->names();
+            break;  // a list of texts: englishList()
     }
     return nullptr;
 }

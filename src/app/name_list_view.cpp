@@ -5,14 +5,17 @@
 #include "resources_icons.h"
 
 namespace lumivo::app {
+namespace {
 
-QTableView* createNameList(const QString& objectName, const QStringList& headers,
-                           std::initializer_list<int> columnChars, QWidget* parent) {
+// Column widths of a name list, in characters.
+constexpr std::initializer_list<int> kNameColumnChars = {3, 5, 4, 4, 4, 8, 4, 3};
+
+QTableView* createList(const QString& objectName, QAbstractItemModel* model,
+                       std::initializer_list<int> columnChars, QWidget* parent) {
     auto* view = new QTableView(parent);
     view->setObjectName(objectName);
-    auto* model = new NameListModel(headers, view);
+    model->setParent(view);
     model->setObjectName(objectName + QStringLiteral("_模型"));
-    model->setRowIcon(rowIcon());
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,8 +37,27 @@ QTableView* createNameList(const QString& objectName, const QStringList& headers
     return view;
 }
 
+}  // namespace
+
+QTableView* createNameList(const QString& objectName, QWidget* parent) {
+    auto* model = new NameListModel;
+    model->setRowIcon(rowIcon());
+    return createList(objectName, model, kNameColumnChars, parent);
+}
+
+QTableView* createTextList(const QString& objectName, const QStringList& headers,
+                           std::initializer_list<int> columnChars, QWidget* parent) {
+    auto* model = new TextListModel(headers);
+    model->setRowIcon(rowIcon());
+    return createList(objectName, model, columnChars, parent);
+}
+
 NameListModel* nameListModel(const QTableView* view) {
     return qobject_cast<NameListModel*>(view->model());
+}
+
+TextListModel* textListModel(const QTableView* view) {
+    return qobject_cast<TextListModel*>(view->model());
 }
 
 }  // namespace lumivo::app

@@ -75,8 +75,8 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
     auto* surname = control<QLineEdit>(QStringLiteral("编辑框_姓氏"));
     typeInto(surname, QStringLiteral("张"));
     NameListModel* names = w.pages().highScore->names();
-    names->appendRows({candidate(QStringLiteral("张伟"), 40), candidate(QStringLiteral("张明"), 70)},
-                      {40, 70});
+    names->appendRow(candidate(QStringLiteral("张伟"), 40), 40);
+    names->appendRow(candidate(QStringLiteral("张明"), 70), 70);
     // The surname box changes after the list was made: the rows still split at 张.
     surname->setText(QStringLiteral("欧阳"));
 
@@ -106,31 +106,34 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
 }
 
 // The family name of a row stays with it through what a job does to its list.
-TEST(RowFamilyName, FollowsItsRowThroughSortingRemovalAndTrimming) {
-    NameListModel model(NameListModel::candidateHeaders());
+TEST(RowFamilyName, FollowsItsRowThroughBatchesTheFinalListAndRemoval) {
+    NameListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setFamilyNameOfNewRows(QStringLiteral("张"));
-    model.appendBlankRows(3);
-    model.setRow(0, {QString(), QStringLiteral("张伟")}, 50);
-    model.setFamilyNameOfNewRows(QStringLiteral("欧阳"));
-    model.setRow(1, {QString(), QStringLiteral("欧阳修")}, 90);
-    model.enqueueRow({QString(), QStringLiteral("欧阳明")}, 70);
-    model.setFamilyNameOfNewRows(QStringLiteral("王"));
-    model.appendRow({QString(), QStringLiteral("王明")}, 60);  // the queued row goes first
-    model.sortBySortValue();
+    auto row = [](const char* name, int score) {
+        NameCandidate c;
+        c.cells[1] = gbk(name);
+        c.sortValue = score;
+        return c;
+    };
     auto names = [&] {
         QStringList list;
         for (int r = 0; r < model.rowCount(); ++r)
-            list << model.cell(r, 1) + QLatin1Char('/') + model.familyName(r);
+            list << model.cell(r, NameColumn::Name) + QLatin1Char('/') + model.familyName(r);
         return list.join(QLatin1Char(' '));
     };
-    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 欧阳明/欧阳 王明/王 张伟/张 /张"));
-    model.removeRowAt(1);
-    model.truncate(3);
-    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 王明/王 张伟/张"));
-    EXPECT_EQ(model.familyName(3), QString());
+    model.enqueueRows({row("张伟", 50)}, QStringLiteral("张"));
+    model.setFamilyNameOfNewRows(QStringLiteral("王"));
+    model.appendRow(row("王明", 60));  // the queued row goes first
+    EXPECT_EQ(names(), QStringLiteral("张伟/张 王明/王"));
+    model.replaceRows({row("欧阳修", 90), row("欧阳明", 70)}, QStringLiteral("欧阳"));
+    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 欧阳明/欧阳"));
+    EXPECT_EQ(model.data(model.index(1, 0), NameListModel::FamilyNameRole).toString(),
+              QStringLiteral("欧阳"));
+    model.removeRowAt(0);
+    EXPECT_EQ(names(), QStringLiteral("欧阳明/欧阳"));
+    EXPECT_EQ(model.familyName(1), QString());
     model.clear();
-    model.appendRow({QString(), QStringLiteral("王伟")});
+    model.appendRow(row("王伟", 0));
     EXPECT_EQ(names(), QStringLiteral("王伟/王"));
 }
 

@@ -574,7 +574,7 @@ TEST_F(GenerationTest, TheEnglishModeAsksForBothNamesThenListsTheNamesOfTheIniti
     given->setText(u("小明"));
     for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(runJob([&] { click("按钮_英文起名"); }));
-        const NameListModel* names = list("超级列表框_英文列表");
+        const TextListModel* names = textListModel(control<QTableView>(u("超级列表框_英文列表")));
         ASSERT_EQ(names->rowCount(), 1);
         EXPECT_EQ(names->row(0), (QStringList{u("1"), u("Shane"), u("Shane译"), u("含义")}));
     }

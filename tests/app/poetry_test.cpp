@@ -88,7 +88,7 @@ class PoetryTest : public AppTest {
 
     static QList<QStringList> rows(const QTableView* view) {
         QList<QStringList> all;
-        const NameListModel* model = nameListModel(view);
+        const TextListModel* model = textListModel(view);
         for (int r = 0; r < model->rowCount(); ++r) all.append(model->row(r));
         return all;
     }

@@ -54,10 +54,10 @@ class ReadAloudTest : public AppTest {
         window().pronouncer().setPlayer(player);
         window().pronouncer().setSpeaker(std::make_unique<RecordingSpeaker>(spoken));
         list = control<QTableView>(QStringLiteral("超级列表框_英文列表"));
-        QList<NameListModel::Row> rows;
+        QList<TextListModel::Row> rows;
         for (int i = 0; i < names.size(); ++i)
             rows.append({QString::number(i + 1), names[i], QStringLiteral("读音"), QStringLiteral("含义")});
-        nameListModel(list)->appendRows(rows);
+        textListModel(list)->appendRows(rows);
         window().pageControl()->setCurrentIndex(kPageEnglishName);
         list->resize(600, 300);
     }
@@ -67,7 +67,7 @@ class ReadAloudTest : public AppTest {
     }
     // A user's double-click on row `row` of the English list.
     void doubleClickRow(int row) {
-        QRect cell = list->visualRect(nameListModel(list)->index(row, 1));
+        QRect cell = list->visualRect(textListModel(list)->index(row, 1));
         ASSERT_TRUE(cell.isValid());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());

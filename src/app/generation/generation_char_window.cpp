@@ -104,13 +104,15 @@ void GenerationCharWindow::onConfirm() {
         setting_.enabled = setting_.fixSecond = setting_.fixThird = false;
     } else if (fixSecond->isChecked()) {
         QString c;
-        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c)) return;
+        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c))
+            return;
         setting_.enabled = setting_.fixSecond = true;
         setting_.fixThird = false;
         setting_.secondChar = c;
     } else if (fixThird->isChecked()) {
         QString c;
-        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c)) return;
+        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c))
+            return;
         setting_.enabled = setting_.fixThird = true;
         setting_.fixSecond = false;
         setting_.thirdChar = c;

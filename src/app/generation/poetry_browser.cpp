@@ -6,8 +6,8 @@
 
 #include "gbk_text.h"
 #include "generation/export.h"
-#include "name_list_model.h"
 #include "pages/poetry_page.h"
+#include "text_list_model.h"
 
 namespace lumivo::app {
 namespace {

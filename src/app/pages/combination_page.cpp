@@ -21,8 +21,7 @@ CombinationPage::CombinationPage(PageHost& host, QWidget* parent) : QWidget(pare
     auto* inputLayout = new QHBoxLayout(input);
     inputLayout->addWidget(chars, 1);
     inputLayout->addWidget(generateButton_);
-    list_ = createNameList(QStringLiteral("超级列表框_组合列表"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_组合列表"));
     names_ = nameListModel(list_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(input);

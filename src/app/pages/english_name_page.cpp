@@ -55,11 +55,11 @@ EnglishNamePage::EnglishNamePage(PageHost& host, QWidget* parent) : QWidget(pare
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    list_ = createNameList(QStringLiteral("超级列表框_英文列表"),
+    list_ = createTextList(QStringLiteral("超级列表框_英文列表"),
                            {QStringLiteral("编号"), QStringLiteral("英文名"), QStringLiteral("中文读音"),
                             QStringLiteral("相关含义")},
                            {3, 8, 8, 12});
-    names_ = nameListModel(list_);
+    names_ = textListModel(list_);
     // Where the sound comes from, under the list whose caption invites the double click.
     auto* hint = new QLabel(
         QStringLiteral("读音取自设置文件[朗读]一节所设的词典服务；没有设置词典服务，或词典服务给不出读音时，"

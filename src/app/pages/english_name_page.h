@@ -12,7 +12,7 @@
 
 namespace lumivo::app {
 
-class NameListModel;
+class TextListModel;
 class NamePronouncer;
 class PageHost;
 
@@ -23,7 +23,7 @@ class EnglishNamePage : public QWidget {
 
     QLineEdit* givenName;  // 编辑框_英文名字 (kept by the settings file)
 
-    NameListModel* names() const { return names_; }
+    TextListModel* names() const { return names_; }
     // Reads the names aloud; its player is 媒体播放1.
     NamePronouncer& pronouncer() const { return *pronouncer_; }
     // 开始起名 with this mode: the family name of the first page, an empty list.
@@ -43,7 +43,7 @@ class EnglishNamePage : public QWidget {
     QComboBox* lengthTo_;          // 组合框_时间1: 3 to 6
     QPushButton* generateButton_;  // 按钮_英文起名 "生成"
     QTableView* list_;             // 超级列表框_英文列表: 编号 英文名 中文读音 相关含义
-    NameListModel* names_;
+    TextListModel* names_;
     NamePronouncer* pronouncer_;
 };
 

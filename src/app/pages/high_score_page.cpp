@@ -12,8 +12,7 @@
 namespace lumivo::app {
 
 HighScorePage::HighScorePage(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-    list_ = createNameList(QStringLiteral("超级列表框_高分起名"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_高分起名"));
     names_ = nameListModel(list_);
     pauseButton_ = makeButton(QStringLiteral("按钮_高分暂停"), kPauseCaption);
     againButton_ = makeButton(QStringLiteral("按钮_再生成一次"), QStringLiteral("不满意?再生成一次"));

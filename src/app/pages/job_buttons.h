@@ -17,7 +17,8 @@ inline const QString kContinueCaption = QStringLiteral("继续");
 // 暂停 holds the mode's job and 继续 takes it up again.
 void togglePause(PageHost& host, lumivo::NamingMode mode, QPushButton* pause, QPushButton* exportButton);
 
-// Writes `list` as the mode's export file (a note on top while its job is paused).
+// Writes the job's rows that `list` shows as the mode's export file (a blank row at the end while its
+// job is paused, as a list still being filled).
 void exportNameList(PageHost& host, lumivo::NamingMode mode, const NameListModel& list,
                     const QString& fileName);
 

@@ -17,9 +17,6 @@
 
 namespace lumivo::app {
 
-// Column widths of a scored name list, in characters.
-inline constexpr std::initializer_list<int> kCandidateWidths = {3, 5, 4, 4, 4, 8, 4, 3};
-
 // A group box holding one list.
 inline QGroupBox* listGroup(const QString& title, QWidget* list) {
     auto* group = new QGroupBox(title);

@@ -26,8 +26,7 @@ PetNamePage::PetNamePage(PageHost& host, QWidget* parent) : QWidget(parent), hos
     for (QRadioButton* b : {styleAA_, styleXiaoA_, styleAEr_, styleAhA_}) stylesLayout->addWidget(b);
     stylesLayout->addStretch();
     stylesLayout->addWidget(generateButton_);
-    list_ = createNameList(QStringLiteral("超级列表框_小名列表"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_小名列表"));
     names_ = nameListModel(list_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(styles);

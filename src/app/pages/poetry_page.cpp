@@ -30,12 +30,12 @@ PoetryPage::PoetryPage(PageHost& host, QWidget* parent) : QWidget(parent), host_
 
     // 选取诗词: poets, their poems, the poem, the button that takes it.
     auto* choose = new QWidget;
-    poetList_ = createNameList(QStringLiteral("超级列表框_诗人列表"),
+    poetList_ = createTextList(QStringLiteral("超级列表框_诗人列表"),
                                {QStringLiteral("编号"), QStringLiteral("诗人")}, {3, 5});
-    poets_ = nameListModel(poetList_);
-    poemList_ = createNameList(QStringLiteral("超级列表框_诗词残"),
+    poets_ = textListModel(poetList_);
+    poemList_ = createTextList(QStringLiteral("超级列表框_诗词残"),
                                {QStringLiteral("编号"), QStringLiteral("诗词标题")}, {3, 10});
-    poems_ = nameListModel(poemList_);
+    poems_ = textListModel(poemList_);
     poemView_ = named(new QTextBrowser, QStringLiteral("网页浏览框1"));
     poemView_->setOpenLinks(false);
     usePoemButton_ = makeButton(QStringLiteral("按钮2"), QStringLiteral("使用此诗词"));
@@ -103,8 +103,7 @@ PoetryPage::PoetryPage(PageHost& host, QWidget* parent) : QWidget(parent), host_
 
     // 生成名字
     auto* result = new QWidget;
-    list_ = createNameList(QStringLiteral("超级列表框_诗名列表"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_诗名列表"));
     names_ = nameListModel(list_);
     auto* resultLayout = new QVBoxLayout(result);
     resultLayout->addWidget(listGroup(nameListTitle(), list_));

@@ -15,6 +15,7 @@
 namespace lumivo::app {
 
 class NameListModel;
+class TextListModel;
 class PageHost;
 class PoetryBrowser;
 
@@ -40,9 +41,9 @@ class PoetryPage : public QWidget {
     QTabWidget* steps_;  // 高级选择夹2
     // 选取诗词
     QTableView* poetList_;  // 超级列表框_诗人列表: 编号 诗人
-    NameListModel* poets_;
+    TextListModel* poets_;
     QTableView* poemList_;  // 超级列表框_诗词残: 编号 诗词标题
-    NameListModel* poems_;
+    TextListModel* poems_;
     QLineEdit* poetFilter_;       // 编辑框_诗人筛选: part of a poet's name narrows the poet list
     QLineEdit* poemFilter_;       // 编辑框_诗词筛选: part of a title narrows the poem list
     QTextBrowser* poemView_;      // 网页浏览框1

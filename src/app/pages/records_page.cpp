@@ -9,8 +9,7 @@
 namespace lumivo::app {
 
 RecordsPage::RecordsPage(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-    list_ = createNameList(QStringLiteral("超级列表框_记录列表"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_记录列表"));
     records = nameListModel(list_);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     menu_ = named(new QMenu(this), QStringLiteral("记录列表菜单"));

@@ -49,8 +49,7 @@ ScoringPage::ScoringPage(PageHost& host, QWidget* parent) : QWidget(parent), hos
     grid->addLayout(dateRow, 1, 0);
     grid->addWidget(scoreButton_, 0, 1, 2, 1);
     grid->setColumnStretch(0, 1);
-    list_ = createNameList(QStringLiteral("超级列表框_评分列表"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_评分列表"));
     names_ = nameListModel(list_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputs);
@@ -86,11 +85,9 @@ void ScoringPage::onScore() {
     const NameReport report = buildNameReport(context.store, family, given);
     // The report page is rewritten as the name is scored; nothing shows it here.
     writePageFile(context.paths, QStringLiteral("temp.html"), report.page);
-    if (names_->findRow(1, fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given)) >= 0) return;
-    const NameCandidate row = makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score);
-    NameListModel::Row cells;
-    for (const std::string& cell : row.cells) cells.append(fromGbk(cell));
-    names_->appendRow(cells, row.sortValue);
+    if (names_->findRow(NameColumn::Name, fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given)) >= 0)
+        return;
+    names_->appendRow(makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score));
 }
 
 }  // namespace lumivo::app

@@ -56,8 +56,7 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
     auto* principleLayout = new QVBoxLayout(principleBox);
     principleLayout->addWidget(principle);
 
-    list_ = createNameList(QStringLiteral("超级列表框_超吉起名"), NameListModel::candidateHeaders(),
-                           kCandidateWidths);
+    list_ = createNameList(QStringLiteral("超级列表框_超吉起名"));
     names_ = nameListModel(list_);
     generateButton_ = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));
     pauseButton_ = makeButton(QStringLiteral("按钮_超吉暂停"), kPauseCaption);
