@@ -18,7 +18,7 @@
 #include "app_test_support.h"
 #include "gbk_text.h"
 #include "generation/generation_controller.h"
-#include "generation/poetry_browser.h"
+#include "poetry/poetry_browser.h"
 #include "name_list_view.h"
 
 namespace lumivo::app::testing {

@@ -7,7 +7,7 @@
 #include "app_test_support.h"
 #include "name_list_view.h"
 #include "pronunciation/local_http_server.h"
-#include "read_aloud/name_pronouncer.h"
+#include "pronunciation/name_pronouncer.h"
 
 namespace lumivo::app::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTableView>
 #include <QTextBrowser>
 
-#include "analysis/article_window.h"
-#include "analysis/char_lookup_window.h"
+#include "reading/article_window.h"
+#include "reading/char_lookup_window.h"
 #include "analysis/content_window.h"
 #include "app_test_support.h"
 

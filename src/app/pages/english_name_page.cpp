@@ -13,7 +13,7 @@
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
-#include "read_aloud/name_pronouncer.h"
+#include "pronunciation/name_pronouncer.h"
 
 namespace lumivo::app {
 

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "generation/poetry_browser.h"
+#include "poetry/poetry_browser.h"
 #include "message_box.h"
 #include "name_list_view.h"
 #include "pages/page_host.h"

@@ -1,4 +1,4 @@
-#include "generation/poetry_browser.h"
+#include "poetry/poetry_browser.h"
 
 #include <QFile>
 #include <QTextDocument>

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "pronunciation/page_fetch.h"
-#include "read_aloud/sound_outputs.h"
+#include "pronunciation/sound_outputs.h"
 
 namespace lumivo::app {
 

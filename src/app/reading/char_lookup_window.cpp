@@ -1,4 +1,4 @@
-#include "analysis/char_lookup_window.h"
+#include "reading/char_lookup_window.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "analysis/article_window.h"
+#include "reading/article_window.h"
 
 #include <QFrame>
 #include <QHeaderView>
