@@ -119,6 +119,7 @@ class MainWindow : public QMainWindow, public PageHost {
     GenerationController& generation() override { return *generation_; }
     const ModeChoicePage& modeChoice() const override { return *pages_.modeChoice; }
     bool familyNameAccepted() override;
+    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const override;
     void startGeneration(lumivo::NamingMode mode) override;
     void setModeChoiceButtonEnabled(bool enabled) override;
     void writeExport(const QString& fileName, const std::string& bytes) override;
@@ -150,8 +151,7 @@ class MainWindow : public QMainWindow, public PageHost {
     void openAboutWindow();
     void showLoadFailure(const QString& message);
 
-    void onStartNaming();  // 按钮_起名: the chosen mode's page, and its job where it starts one
-    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const;
+    void onStartNaming();         // 按钮_起名: the chosen mode's page, and its job where it starts one
     void stopGenerationWorker();  // shutdown step 1
     // Builds the pages of a name (report, characters, family name) and shows them in the detail window.
     void openNameDetail(const QString& caption, const QString& familyName, const QString& givenName);

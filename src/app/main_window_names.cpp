@@ -1,8 +1,6 @@
 // The name analysis seen from the main window: the detail window opened from a Chinese name list, the
 // records list that a generated name goes into, and the reading room's windows (articles, character
 // lookup).
-#include "reading/article_window.h"
-#include "reading/char_lookup_window.h"
 #include "analysis/character_page.h"
 #include "analysis/name_detail_window.h"
 #include "analysis/name_report.h"
@@ -11,6 +9,8 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "name_list_model.h"
+#include "reading/article_window.h"
+#include "reading/char_lookup_window.h"
 #include "text/characters.h"
 
 namespace lumivo::app {

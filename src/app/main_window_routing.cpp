@@ -126,7 +126,12 @@ void MainWindow::writeExport(const QString& fileName, const std::string& bytes) 
              QStringLiteral("名单没有导出:无法写入文件\n%1").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    openWithShell(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    setStatus(statusImage_, QStringLiteral("已导出到 %1").arg(shown));
+    if (!openDocument(path))
+        tell(this, QMessageBox::Information,
+             QStringLiteral("名单已导出到：\n%1\n\n本机没有能打开它的程序，请用文本编辑器打开这个文件。")
+                 .arg(shown));
 }
 
 // ---- What a job shows

@@ -1,6 +1,9 @@
 #include "name_list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 #include "resources_icons.h"
 
@@ -9,6 +12,38 @@ namespace {
 
 // Column widths of a name list, in characters.
 constexpr std::initializer_list<int> kNameColumnChars = {3, 5, 4, 4, 4, 8, 4, 3};
+
+// Widths from the view's own font: a character column fits its characters, the first column (the row
+// image and the number) fits six digits.
+void fitColumns(QTableView* view, const QList<int>& columnChars) {
+    const QFontMetrics metrics = view->fontMetrics();
+    const int charWidth = metrics.horizontalAdvance(QStringLiteral("字"));
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    int column = 0;
+    for (int chars : columnChars) {
+        int width = chars * charWidth + 16;
+        if (column == 0)
+            width = std::max(width, metrics.horizontalAdvance(QStringLiteral("000000")) + icon + 24);
+        view->setColumnWidth(column++, width);
+    }
+}
+
+class ColumnFitter : public QObject {
+  public:
+    ColumnFitter(QTableView* view, std::initializer_list<int> columnChars)
+        : QObject(view), view_(view), columnChars_(columnChars) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            fitColumns(view_, columnChars_);
+        return false;
+    }
+
+  private:
+    QTableView* view_;
+    QList<int> columnChars_;
+};
 
 QTableView* createList(const QString& objectName, QAbstractItemModel* model,
                        std::initializer_list<int> columnChars, QWidget* parent) {
@@ -31,9 +66,14 @@ QTableView* createList(const QString& objectName, QAbstractItemModel* model,
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    int charWidth = view->fontMetrics().horizontalAdvance(QStringLiteral("字"));
-    int column = 0;
-    for (int chars : columnChars) view->setColumnWidth(column++, chars * charWidth + 16);
+    fitColumns(view, columnChars);
+    // A new look or font size keeps the columns fitting their texts.
+    view->installEventFilter(new ColumnFitter(view, columnChars));
+    // A list that is filled again starts at its first row, its scroll bar at the top.
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, [view](const QModelIndex&, int first) {
+        if (first == 0) view->scrollToTop();
+    });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] { view->scrollToTop(); });
     return view;
 }
 

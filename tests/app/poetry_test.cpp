@@ -18,8 +18,8 @@
 #include "app_test_support.h"
 #include "gbk_text.h"
 #include "generation/generation_controller.h"
-#include "poetry/poetry_browser.h"
 #include "name_list_view.h"
+#include "poetry/poetry_browser.h"
 
 namespace lumivo::app::testing {
 namespace {

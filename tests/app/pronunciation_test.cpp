@@ -152,7 +152,10 @@ TEST_F(ReadAloudTest, WithoutAServiceTheNameIsSpokenLocallyAtOnce) {
     QLabel* hint = control<QLabel>(QStringLiteral("标签_朗读提示"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("espeak-ng")));
+    // In plain words: no program names, no setting names.
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("双击")));
+    for (const char* technical : {"espeak", "[朗读]", "设置文件"})
+        EXPECT_FALSE(hint->text().contains(QString::fromUtf8(technical))) << technical;
     // A settings file without the section, and one whose service is no HOST[:PORT].
     for (const char* settings : {"[设置]\n姓氏=李\n", "[朗读]\n词典服务=http://dict.example/\n"}) {
         SCOPED_TRACE(settings);

@@ -63,7 +63,10 @@ GenerationCharWindow::GenerationCharWindow(GenerationCharSetting& setting, QWidg
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
-    // The window opens on the setting in force; the boxes start from their sample characters.
+    // The window opens on the setting in force, its characters in their boxes; a box without one
+    // shows its sample character.
+    if (!setting_.secondChar.isEmpty()) secondChar->setText(setting_.secondChar);
+    if (!setting_.thirdChar.isEmpty()) thirdChar->setText(setting_.thirdChar);
     if (!setting_.enabled) noChar->setChecked(true);
     if (setting_.fixSecond) fixSecond->setChecked(true);
     if (setting_.fixThird) fixThird->setChecked(true);

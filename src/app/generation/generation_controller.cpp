@@ -125,7 +125,6 @@ void GenerationController::cancel() {
     closeJobMessages();
     // A cancelled job leaves the window as a finished one would, so nothing stays disabled.
     onJobEnded(mode_, true);
-    window_.resetPauseButtons();
 }
 
 void GenerationController::onJobStarted(lumivo::NamingMode) {
@@ -137,6 +136,8 @@ void GenerationController::onModeStarted(lumivo::NamingMode mode) {
     const ModeControls& controls = modeControls(mode);
     for (JobControl c : controls.offWhileRunning) setControlEnabled(c, false);
     window_.showResultPage(controls.pageAtStart);
+    // A new run starts with 暂停, whatever the last one was left at.
+    window_.resetPauseButtons();
 }
 
 void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
@@ -152,6 +153,9 @@ void GenerationController::onJobEnded(lumivo::NamingMode mode, bool completed) {
     if (completed)
         for (JobControl c : modeControls(mode).onWhenCompleted) setControlEnabled(c, true);
     for (JobControl c : controlsOnWhenAnyJobEnds()) setControlEnabled(c, true);
+    // There is nothing left to pause: the button waits, reading 暂停, for the next run.
+    if (const auto pause = modeControls(mode).pause) setControlEnabled(*pause, false);
+    window_.resetPauseButtons();
     showWaitWindow(false);
 }
 

@@ -61,10 +61,7 @@ BirthChartPage::BirthChartPage(PageHost& host, QWidget* parent) : QWidget(parent
 
 void BirthChartPage::bringUp() {
     namingDate_->setText(host_.modeChoice().dateText());
-    refillDateBoxes({{year_, yearItems(), kDefaultYearIndex},
-                     {month_, monthItems(), 0},
-                     {day_, dayItems(), 0},
-                     {hour_, hourItems(), 0}});
+    fillDateBoxesWithToday({year_, month_, day_, hour_, nullptr});
 }
 
 void BirthChartPage::query() {

@@ -19,7 +19,7 @@ class BirthChartPage : public QWidget {
     explicit BirthChartPage(PageHost& host, QWidget* parent = nullptr);
 
     // Brought up by the toolbar or the menu: the label shows the first page's date, the page's own
-    // date lists are filled again with the default date.
+    // date lists are filled again with today's date.
     void bringUp();
     // The chart of the chosen date (the first page's unless 自定义日期 is chosen).
     void query();

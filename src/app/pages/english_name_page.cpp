@@ -61,9 +61,9 @@ EnglishNamePage::EnglishNamePage(PageHost& host, QWidget* parent) : QWidget(pare
                            {3, 8, 8, 12});
     names_ = textListModel(list_);
     // Where the sound comes from, under the list whose caption invites the double click.
-    auto* hint = new QLabel(
-        QStringLiteral("读音取自设置文件[朗读]一节所设的词典服务；没有设置词典服务，或词典服务给不出读音时，"
-                       "由本机的语音合成（espeak-ng）朗读。"));
+    auto* hint =
+        new QLabel(QStringLiteral("双击英文名字即可听到它的读音：设置了在线词典时用词典的真人读音，"
+                                  "没有网络或词典里没有这个名字时，由电脑直接朗读，不需要联网。"));
     hint->setObjectName(QStringLiteral("标签_朗读提示"));
     hint->setWordWrap(true);
     auto* listBox = listGroup(QStringLiteral("姓名列表(双击英文名字可以自动朗读)"), list_);

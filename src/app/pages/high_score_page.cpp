@@ -15,6 +15,7 @@ HighScorePage::HighScorePage(PageHost& host, QWidget* parent) : QWidget(parent),
     list_ = createNameList(QStringLiteral("超级列表框_高分起名"));
     names_ = nameListModel(list_);
     pauseButton_ = makeButton(QStringLiteral("按钮_高分暂停"), kPauseCaption);
+    pauseButton_->setEnabled(false);  // until a run has listed its first row
     againButton_ = makeButton(QStringLiteral("按钮_再生成一次"), QStringLiteral("不满意?再生成一次"));
     exportButton_ = makeButton(QStringLiteral("按钮_高分导出"), QStringLiteral("导出列表"));
     auto* layout = new QVBoxLayout(this);
@@ -29,12 +30,13 @@ HighScorePage::HighScorePage(PageHost& host, QWidget* parent) : QWidget(parent),
 }
 
 void HighScorePage::startFromModeChoice() {
-    const QString family = host_.modeChoice().surname->text();
-    if (family == lastFamilyName_) return;
+    const QString inputs = listInputs(host_.generationRequest(lumivo::NamingMode::HighScore));
+    if (inputs == lastInputs_) return;
     names_->clear();
     pauseButton_->setText(kPauseCaption);
     againButton_->setEnabled(true);
-    lastFamilyName_ = family;
+    lastInputs_ = inputs;
+    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.generation().cancel();
     host_.startGeneration(lumivo::NamingMode::HighScore);
 }
@@ -66,6 +68,8 @@ void HighScorePage::onPause() {
 void HighScorePage::onAgain() {
     if (!host_.familyNameAccepted()) return;
     names_->clear();
+    lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::HighScore));
+    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.startGeneration(lumivo::NamingMode::HighScore);
 }
 

@@ -22,8 +22,8 @@ class HighScorePage : public QWidget {
     // The family name the list was last started with.
     const QString& lastFamilyName() const { return lastFamilyName_; }
 
-    // 开始起名 with this mode: a new list when the family name changed since the last one, else the
-    // list as it stands.
+    // 开始起名 with this mode: a new list when anything that shapes it (family name, sex, name length,
+    // generation character) changed since the list was made, else the list as it stands.
     void startFromModeChoice();
     // A job's event turns one of this page's buttons on or off; false when the control is not here.
     bool setJobControlEnabled(JobControl control, bool enabled);
@@ -42,6 +42,7 @@ class HighScorePage : public QWidget {
     QPushButton* againButton_;   // 按钮_再生成一次 "不满意?再生成一次"
     QPushButton* exportButton_;  // 按钮_高分导出 "导出列表"
     QString lastFamilyName_;
+    QString lastInputs_;  // listInputs() of the list shown
 };
 
 }  // namespace lumivo::app

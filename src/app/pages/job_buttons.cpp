@@ -1,26 +1,40 @@
 #include "pages/job_buttons.h"
 
+#include "gbk_text.h"
 #include "generation/export.h"
 #include "generation/generation_controller.h"
 #include "name_list_model.h"
 #include "pages/page_host.h"
 
 namespace lumivo::app {
-// With no job of its own the button only turns its caption and the export button. Continuing a job
-// shuts the mode choice again, as for a job that runs.
+QString listInputs(const GenerationRequest& r) {
+    QStringList parts = {fromGbk(r.familyName), fromGbk(r.sex), QString::number(r.givenLength)};
+    const lumivo::GenerationCharSetting& g = r.generationChar;
+    if (g.enabled)
+        parts << QString::number(g.fixSecond) << fromGbk(g.secondChar) << QString::number(g.fixThird)
+              << fromGbk(g.thirdChar);
+    if (r.mode != lumivo::NamingMode::SuperLucky) return parts.join(QChar(0x1F));
+    for (const ElementFilterRow& row : r.filters) {
+        QString bits = QString::number(row.rowChecked);
+        for (bool e : row.elements) bits += QString::number(e);
+        parts << bits;
+    }
+    return parts.join(QChar(0x1F));
+}
+
+// The button acts only on its own mode's job (it is enabled only while that job runs or is paused).
+// Continuing a job shuts the mode choice again, as for a job that runs.
 void togglePause(PageHost& host, lumivo::NamingMode mode, QPushButton* pause, QPushButton* exportButton) {
     GenerationController& job = host.generation();
-    const bool ours = job.activeMode() == mode;
-    if (pause->text() == kPauseCaption) {
-        if (ours) job.pause();
+    if (job.activeMode() != mode) return;
+    if (!job.isPaused()) {
+        job.pause();
         host.setModeChoiceButtonEnabled(true);
         exportButton->setEnabled(true);
         pause->setText(kContinueCaption);
     } else {
-        if (ours) {
-            job.resume();
-            host.setModeChoiceButtonEnabled(false);
-        }
+        job.resume();
+        host.setModeChoiceButtonEnabled(false);
         pause->setText(kPauseCaption);
         exportButton->setEnabled(false);
     }

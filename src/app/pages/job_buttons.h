@@ -14,6 +14,10 @@ class PageHost;
 inline const QString kPauseCaption = QStringLiteral("暂停");
 inline const QString kContinueCaption = QStringLiteral("继续");
 
+// What shapes a mode's list, as one text: family name, sex, name length, generation character and
+// the mode's own inputs. A list made from other inputs is made again by 开始起名.
+QString listInputs(const GenerationRequest& request);
+
 // 暂停 holds the mode's job and 继续 takes it up again.
 void togglePause(PageHost& host, lumivo::NamingMode mode, QPushButton* pause, QPushButton* exportButton);
 

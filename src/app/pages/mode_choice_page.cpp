@@ -121,11 +121,7 @@ QString ModeChoicePage::dateText() const {
 }
 
 void ModeChoicePage::fillDateLists() {
-    refillDateBoxes({{year_, yearItems(), kDefaultYearIndex},
-                     {month_, monthItems(), 0},
-                     {day_, dayItems(), 0},
-                     {hour_, hourItems(), 0},
-                     {minute_, minuteItems(), 0}});
+    fillDateBoxesWithToday({year_, month_, day_, hour_, minute_});
 }
 
 // Choosing a mode shows its hint in the status bar.

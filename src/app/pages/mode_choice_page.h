@@ -33,7 +33,7 @@ class ModeChoicePage : public QWidget {
     std::array<const QComboBox*, 4> dateBoxes() const { return {year_, month_, day_, hour_}; }
     // The chosen date as the chart page's label shows it: 2013年1月1日0时.
     QString dateText() const;
-    // Fills the date lists and selects the default date.
+    // Fills the date lists with today's date selected (hour and minute 0).
     void fillDateLists();
 
     // The checked mode's index in namingModes(), -1 for none.

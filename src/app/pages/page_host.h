@@ -23,7 +23,9 @@ class PageHost {
 
     // False, after telling the user, when the family name typed on the first page cannot be used.
     virtual bool familyNameAccepted() = 0;
-    // Starts a job of `mode` on the inputs of the first page and of the mode's own page.
+    // What a job of `mode` would take: the inputs of the first page and of the mode's own page.
+    virtual GenerationRequest generationRequest(lumivo::NamingMode mode) const = 0;
+    // Starts a job of `mode` on those inputs.
     virtual void startGeneration(lumivo::NamingMode mode) = 0;
     // Toolbar button 0 (模式选择), which pause and continue turn on and off.
     virtual void setModeChoiceButtonEnabled(bool enabled) = 0;

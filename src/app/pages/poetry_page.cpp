@@ -6,11 +6,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "poetry/poetry_browser.h"
 #include "message_box.h"
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "poetry/poetry_browser.h"
 
 namespace lumivo::app {
 namespace {

@@ -61,11 +61,7 @@ ScoringPage::ScoringPage(PageHost& host, QWidget* parent) : QWidget(parent), hos
 
 void ScoringPage::bringUp() {
     surname_->setText(host_.modeChoice().surname->text());
-    refillDateBoxes({{year_, yearItems(), kDefaultYearIndex},
-                     {month_, monthItems(), 0},
-                     {day_, dayItems(), 0},
-                     {hour_, hourItems(), 0},
-                     {minute_, minuteItems(), 0}});
+    fillDateBoxesWithToday({year_, month_, day_, hour_, minute_});
 }
 
 void ScoringPage::onScore() {

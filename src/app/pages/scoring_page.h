@@ -22,7 +22,7 @@ class ScoringPage : public QWidget {
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
     // Brought up by the toolbar or the menu: the family name of the first page, the date lists filled
-    // again with the default date.
+    // again with today's date.
     void bringUp();
 
   private:

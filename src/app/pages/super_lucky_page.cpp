@@ -60,6 +60,7 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
     names_ = nameListModel(list_);
     generateButton_ = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));
     pauseButton_ = makeButton(QStringLiteral("按钮_超吉暂停"), kPauseCaption);
+    pauseButton_->setEnabled(false);  // until a run has listed its first row
     exportButton_ = makeButton(QStringLiteral("按钮_超吉导出"), QStringLiteral("导出"));
 
     auto* top = new QHBoxLayout;
@@ -81,12 +82,13 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
 }
 
 void SuperLuckyPage::startFromModeChoice() {
-    const QString family = host_.modeChoice().surname->text();
-    if (family != lastFamilyName_) {
+    const QString inputs = listInputs(host_.generationRequest(lumivo::NamingMode::SuperLucky));
+    if (inputs != lastInputs_) {
         names_->clear();
         pauseButton_->setText(kPauseCaption);
         generateButton_->setEnabled(true);
-        lastFamilyName_ = family;
+        lastInputs_ = inputs;
+        lastFamilyName_ = host_.modeChoice().surname->text();
         host_.generation().cancel();
     }
     onRowBox(kMustHaveRow);
@@ -141,6 +143,8 @@ void SuperLuckyPage::onRowBox(int row) {
 void SuperLuckyPage::onGenerate() {
     if (!host_.familyNameAccepted()) return;
     names_->clear();
+    lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::SuperLucky));
+    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.startGeneration(lumivo::NamingMode::SuperLucky);
 }
 

@@ -25,8 +25,8 @@ class SuperLuckyPage : public QWidget {
     NameListModel* names() const { return names_; }
     const QString& lastFamilyName() const { return lastFamilyName_; }
 
-    // 开始起名 with this mode: an empty list when the family name changed since the last one, and the
-    // filter rows as the must-have row leaves them; the parent then presses 生成.
+    // 开始起名 with this mode: an empty list when anything that shapes it changed since it was made,
+    // and the filter rows as the must-have row leaves them; the parent then presses 生成.
     void startFromModeChoice();
     // The four filter rows as the job reads them.
     void fillRequest(GenerationRequest& request) const;
@@ -50,6 +50,7 @@ class SuperLuckyPage : public QWidget {
     QPushButton* pauseButton_;     // 按钮_超吉暂停 "暂停"
     QPushButton* exportButton_;    // 按钮_超吉导出 "导出"
     QString lastFamilyName_;
+    QString lastInputs_;  // listInputs() of the list shown
 };
 
 }  // namespace lumivo::app
