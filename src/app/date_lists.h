@@ -1,26 +1,39 @@
 #pragma once
 // The fixed lists of the date combo boxes, and filling a set of them.
 #include <QComboBox>
+#include <QDate>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace lumivo::app {
 
-QStringList yearItems();    // "1970" to "2030"
+QStringList yearItems();    // "1901" to "2048", the years of the birth chart
 QStringList monthItems();   // "1" to "12"
 QStringList dayItems();     // "1" to "31", whatever the month
 QStringList hourItems();    // "0" to "23"
 QStringList minuteItems();  // "0" to "59"
-// Index of the default year, 2013, in yearItems().
-constexpr int kDefaultYearIndex = 43;
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2048;
 
-// Empties each box, fills it with its list and selects the default date 2013-1-1 0:00 (index
-// kDefaultYearIndex for a year list, the first item for the others).
-struct DateBox {
-    QComboBox* box;
-    QStringList items;
-    int selected;
+// Today's date as the date lists open at it; tests set their own day (an empty function restores the
+// clock).
+QDate today();
+void setTodayProvider(std::function<QDate()> provider);
+
+// Empties the boxes and fills them with their lists, today's date selected with hour and minute 0 (a
+// day outside the years of the lists selects the nearest of them). Any box may be null.
+struct DateBoxes {
+    QComboBox* year = nullptr;
+    QComboBox* month = nullptr;
+    QComboBox* day = nullptr;
+    QComboBox* hour = nullptr;
+    QComboBox* minute = nullptr;
 };
-void refillDateBoxes(std::initializer_list<DateBox> boxes);
+void fillDateBoxesWithToday(const DateBoxes& boxes);
+
+// The selected item of a date box as a number; nothing when the box holds no number.
+std::optional<int> selectedNumber(const QComboBox* box);
 
 }  // namespace lumivo::app

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <array>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -8,8 +10,9 @@
 #include <QVBoxLayout>
 
 #include "about_window.h"
-#include "date_lists.h"
+#include "generation/generation_controller.h"
 #include "message_box.h"
+#include "name_list_model.h"
 #include "naming_modes.h"
 #include "resources_icons.h"
 #include "settings/settings_file.h"
@@ -24,10 +27,22 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     buildToolbar();
     buildPages();
     buildStatusBar();
-    connectPageHandlers();
-    setUpGeneration();
-    setUpReadAloud();
-    setUpAnalysis();
+    generation_ = new GenerationController(*this, context_.store);
+    generation_->setObjectName(QStringLiteral("生成任务"));
+    connect(pages_.modeChoice, &ModeChoicePage::startRequested, this, &MainWindow::onStartNaming);
+    connect(this, &MainWindow::articleCategoryRequested, this, &MainWindow::showArticleCategory);
+    connect(this, &MainWindow::charLookupRequested, this, &MainWindow::openCharLookup);
+    // The rows of a generated list keep the family name they were made with. A job takes the surname
+    // box's text when it starts, and the box cannot be reached while a job runs, so the box's text at
+    // the time rows arrive is the one they were made with.
+    const QList<NameListModel*> generated = {pages_.highScore->names(), pages_.superLucky->names(),
+                                             pages_.poetry->names(), pages_.petName->names(),
+                                             pages_.combination->names()};
+    auto keepFamilyName = [generated](const QString& familyName) {
+        for (NameListModel* model : generated) model->setFamilyNameOfNewRows(familyName);
+    };
+    connect(pages_.modeChoice->surname, &QLineEdit::textChanged, this, keepFamilyName);
+    keepFamilyName(pages_.modeChoice->surname->text());
     connect(loader_, &ReferenceLoader::loadFailed, this, &MainWindow::showLoadFailure);
     resize(940, 640);
 }
@@ -55,6 +70,7 @@ void MainWindow::buildToolbar() {
         if (image > 0) toolbar_->addSeparator();
         int index = image * 2;
         QAction* action = toolbar_->addAction(toolbarIcon(image), texts[image]);
+        if (image == 0) modeChoiceButton_ = action;
         connect(action, &QAction::triggered, this, [this, index] { onToolbarButton(index); });
     }
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -67,17 +83,17 @@ void MainWindow::buildPages() {
     // shown as tabs, so no page is reached in a way that skips what bringing it up does.
     pageControl_->tabBar()->hide();
     pageControl_->setDocumentMode(true);
-    pages_.modeChoice = new ModeChoicePage;
-    pages_.highScore = new HighScorePage;
-    pages_.poetry = new PoetryPage;
-    pages_.combination = new CombinationPage;
-    pages_.petName = new PetNamePage;
-    pages_.englishName = new EnglishNamePage;
-    pages_.birthChart = new BirthChartPage;
-    pages_.scoring = new ScoringPage;
-    pages_.records = new RecordsPage;
-    pages_.superLucky = new SuperLuckyPage;
-    pages_.classic = new ClassicPage;
+    pages_.modeChoice = new ModeChoicePage(*this);
+    pages_.highScore = new HighScorePage(*this);
+    pages_.poetry = new PoetryPage(*this);
+    pages_.combination = new CombinationPage(*this);
+    pages_.petName = new PetNamePage(*this);
+    pages_.englishName = new EnglishNamePage(*this);
+    pages_.birthChart = new BirthChartPage(*this);
+    pages_.scoring = new ScoringPage(*this);
+    pages_.records = new RecordsPage(*this);
+    pages_.superLucky = new SuperLuckyPage(*this);
+    pages_.classic = new ClassicPage(*this);
     const std::pair<QWidget*, const char16_t*> pages[] = {
         {pages_.modeChoice, u"模式选择"},  {pages_.highScore, u"高分模式"}, {pages_.poetry, u"诗词起名"},
         {pages_.combination, u"组合起名"}, {pages_.petName, u"起小名"},     {pages_.englishName, u"起英文名"},
@@ -85,6 +101,15 @@ void MainWindow::buildPages() {
         {pages_.superLucky, u"超吉模式"},  {pages_.classic, u"经典模式"},
     };
     for (auto [page, title] : pages) pageControl_->addTab(page, QString::fromUtf16(title));
+
+    // 排除谐音不雅、字义不佳的名字 is one choice: ticking it on any result page ticks it on all of them.
+    const std::array<QCheckBox*, 5> avoidBoxes = {
+        pages_.highScore->avoidUnfitBox(), pages_.superLucky->avoidUnfitBox(), pages_.classic->avoidUnfitBox(),
+        pages_.combination->avoidUnfitBox(), pages_.petName->avoidUnfitBox()};
+    for (QCheckBox* box : avoidBoxes)
+        connect(box, &QCheckBox::toggled, this, [avoidBoxes](bool on) {
+            for (QCheckBox* other : avoidBoxes) other->setChecked(on);
+        });
 
     // A rule between the toolbar and the pages.
     auto* central = new QWidget;
@@ -133,31 +158,21 @@ bool MainWindow::onMainWindowCreated() {
     // 4. The skin counter.
     skinCounter_.reset();
     // 5. The naming date lists, 2013-1-1 0:00.
-    fillNamingDate();
+    pages_.modeChoice->fillDateLists();
     // 6. The birth chart of that date.
-    queryBirthChart();
-    // 7. The family name of the last generated lists: the box's text before the settings are read.
-    lastHighScoreFamilyName = lastSuperLuckyFamilyName = pages_.modeChoice->surname->text();
+    pages_.birthChart->query();
+    // 7. The lists of 高分起名 and 超吉起名 count as made for the surname box's text before the
+    // settings are read, the empty text: their pages start so.
     // 8. The status hint of the mode checked at start.
     setStatus(startMode().statusImage, QString::fromUtf16(startMode().statusText));
     // 9. The settings and the records list.
     loadSettings();
     warnIfSettingsCannotBeSaved();
     // 10. No generation character.
-    generationChars_ = {};
-    pages_.modeChoice->showGenerationCharSet(false);
+    pages_.modeChoice->clearGenerationChars();
     // 11. The reference data, on their own thread; nothing waits for them.
     loader_->start(context_.paths.dataFile);
     return true;
-}
-
-void MainWindow::fillNamingDate() {
-    const ModeChoicePage& p = *pages_.modeChoice;
-    refillDateBoxes({{p.year, yearItems(), kDefaultYearIndex},
-                     {p.month, monthItems(), 0},
-                     {p.day, dayItems(), 0},
-                     {p.hour, hourItems(), 0},
-                     {p.minute, minuteItems(), 0}});
 }
 
 void MainWindow::onToolbarButton(int index) {
@@ -165,31 +180,14 @@ void MainWindow::onToolbarButton(int index) {
         case 0:
             pageControl_->setCurrentIndex(kPageModeChoice);
             break;
-        case 2: {
-            const ModeChoicePage& naming = *pages_.modeChoice;
-            BirthChartPage& chart = *pages_.birthChart;
-            chart.namingDate->setText(naming.year->currentText() + QStringLiteral("年") +
-                                      naming.month->currentText() + QStringLiteral("月") +
-                                      naming.day->currentText() + QStringLiteral("日") +
-                                      naming.hour->currentText() + QStringLiteral("时"));
-            refillDateBoxes({{chart.year, yearItems(), kDefaultYearIndex},
-                             {chart.month, monthItems(), 0},
-                             {chart.day, dayItems(), 0},
-                             {chart.hour, hourItems(), 0}});
+        case 2:
+            pages_.birthChart->bringUp();
             pageControl_->setCurrentIndex(kPageBirthChart);
             break;
-        }
-        case 4: {
-            ScoringPage& scoring = *pages_.scoring;
-            scoring.surname->setText(pages_.modeChoice->surname->text());
-            refillDateBoxes({{scoring.year, yearItems(), kDefaultYearIndex},
-                             {scoring.month, monthItems(), 0},
-                             {scoring.day, dayItems(), 0},
-                             {scoring.hour, hourItems(), 0},
-                             {scoring.minute, minuteItems(), 0}});
+        case 4:
+            pages_.scoring->bringUp();
             pageControl_->setCurrentIndex(kPageScoring);
             break;
-        }
         case 6:
             pageControl_->setCurrentIndex(kPageRecords);
             break;

@@ -1,10 +1,8 @@
 #pragma once
 // The main window: toolbar, the page control 高级选择夹1 with its eleven pages, status bar and menus;
-// the start-up sequence, the toolbar's page switching, and the shutdown.
-//
-// Later parts of the program add their behaviour through the handlers declared under "Handlers of the
-// pages" (main_window_handlers.cpp wires them to the controls) and through pages(), which gives every
-// named control of every page.
+// the start-up sequence, the routing between the pages (the toolbar, the menu, 开始起名 and what a
+// generation job shows), the detail window with the records list, and the shutdown. Each page owns
+// its controls and what they do (pages/).
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -12,24 +10,33 @@
 #include <QToolBar>
 
 #include "app_context.h"
-#include "chart/birth_chart.h"
 #include "generation/generation_request.h"
+#include "generation/generation_sink.h"
+#include "generation/mode_controls.h"
 #include "generation_char_setting.h"
+#include "name_list_model.h"
+#include "pages/birth_chart_page.h"
+#include "pages/classic_page.h"
+#include "pages/combination_page.h"
+#include "pages/english_name_page.h"
+#include "pages/high_score_page.h"
 #include "pages/mode_choice_page.h"
-#include "pages/other_pages.h"
-#include "pages/result_pages.h"
+#include "pages/page_host.h"
+#include "pages/pet_name_page.h"
+#include "pages/poetry_page.h"
+#include "pages/records_page.h"
+#include "pages/scoring_page.h"
+#include "pages/super_lucky_page.h"
 #include "reference_loader.h"
 #include "skins/looks.h"
 
 namespace lumivo::app {
 
 class AboutWindow;
-class GenerationCharWindow;  // generation
-class GenerationController;  // generation
-class PoetryBrowser;         // generation
-class NameDetailWindow;      // analysis
-class ArticleWindow;         // analysis
-class CharLookupWindow;      // analysis
+class ArticleWindow;
+class CharLookupWindow;
+class GenerationController;
+class NameDetailWindow;
 class NamePronouncer;
 
 // Pages of 高级选择夹1 by index.
@@ -61,7 +68,7 @@ struct MainPages {
     ClassicPage* classic;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
   public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
@@ -82,24 +89,41 @@ class MainWindow : public QMainWindow {
     int skinCounter() const { return skinCounter_.value(); }
 
     // The status bar's one text field with its image (an index into the status images).
-    void setStatus(int image, const QString& text);
+    void setStatus(int image, const QString& text) override;
     QString statusText() const;
     int statusImage() const { return statusImage_; }
 
     const MainPages& pages() const { return pages_; }
     QTabWidget* pageControl() const { return pageControl_; }
-    // Brings one of the pages of 高级选择夹1 to the front.
-    void showResultPage(QWidget* page) { pageControl_->setCurrentWidget(page); }
     QToolBar* toolbar() const { return toolbar_; }
     // The menu item "模式选择", disabled with toolbar button 0 while a job runs.
     QAction* modeChoiceMenuItem() const { return modeChoiceMenuItem_; }
-    AppContext& context() { return context_; }
     ReferenceLoader* referenceLoader() const { return loader_; }
-    GenerationCharSetting& generationCharSetting() { return generationChars_; }
+    const GenerationCharSetting& generationCharSetting() const {
+        return pages_.modeChoice->generationChars();
+    }
+    // Reads the English names aloud.
+    NamePronouncer& pronouncer() const { return pages_.englishName->pronouncer(); }
 
-    // The family names with which the high-score and super-lucky lists were last started.
-    QString lastHighScoreFamilyName;
-    QString lastSuperLuckyFamilyName;
+    // ---- What a generation job shows, routed to the page it belongs to.
+    NameListModel* resultList(ResultList list) const;  // the Chinese name lists
+    TextListModel* englishList() const { return pages_.englishName->names(); }
+    void showResultPage(ResultPage page);
+    void setJobControlEnabled(JobControl control, bool enabled);
+    void showClassicNames(const QString& text) { pages_.classic->showNames(text); }
+    // A job was cancelled: the pause buttons read 暂停 again.
+    void resetPauseButtons();
+
+    // ---- PageHost
+    AppContext& context() override { return context_; }
+    GenerationController& generation() override { return *generation_; }
+    const ModeChoicePage& modeChoice() const override { return *pages_.modeChoice; }
+    bool familyNameAccepted() override;
+    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const override;
+    void startGeneration(lumivo::NamingMode mode) override;
+    void setModeChoiceButtonEnabled(bool enabled) override;
+    void writeExport(const QString& fileName, const std::string& bytes) override;
+    void openNameOfRow(const NameListModel& list, int row, bool generated) override;
 
     // The settings file: read once into the controls and the records list (start-up step 9), written
     // from them whenever the records list changes, at the shutdown and when the desktop session asks;
@@ -123,48 +147,18 @@ class MainWindow : public QMainWindow {
     void buildPages();
     void buildStatusBar();
     void buildMenus();
-    void fillNamingDate();
     void warnIfSettingsCannotBeSaved();
     void keepDamagedSettings();  // a settings file read with damage: its copy, and the user told
     void openUserManual();
     void openAboutWindow();
     void showLoadFailure(const QString& message);
 
-    // ---- Handlers of the pages, wired in main_window_handlers.cpp. Those whose behaviour belongs to
-    // a later part of the program are empty until that part fills them in.
-    void connectPageHandlers();
-    void onModeChosen(int mode);                    // a mode radio button: its status hint
-    void onStartNaming();                           // 按钮_起名
-    void onGenerationCharMarker();                  // 标签_设置辈份
-    void onHighScorePause();                        // 按钮_高分暂停
-    void onHighScoreAgain();                        // 按钮_再生成一次
-    void onHighScoreExport();                       // 按钮_高分导出
-    void onPoetChosen();                            // 超级列表框_诗人列表
-    void onPoemChosen();                            // 超级列表框_诗词残
-    void onUsePoem();                               // 按钮2
-    void onCheckAllChars();                         // 按钮3
-    void onInvertChars();                           // 按钮6
-    void onClearChars();                            // 按钮4
-    void onPoetryGenerate();                        // 按钮_诗词起名
-    void onSourcesGenerate();                       // 按钮_诗集生成
-    void onSourcesExport();                         // 按钮_诗集导出
-    void onCombinationGenerate();                   // 按钮_组合起名
-    void onPetNameGenerate();                       // 按钮_起小名
-    void onEnglishGenerate();                       // 按钮_英文起名
-    void onEnglishNameDoubleClicked();              // 超级列表框_英文列表: read the name aloud
-    void onBirthChartQuery();                       // 按钮_八字查询
-    void queryBirthChart();                         // the chart of the chosen date (start-up step 6)
-    void onScoreName();                             // 按钮_评分
-    void onNameDoubleClicked(QTableView* list);     // the Chinese name lists: the detail window
-    void onRecordsMenuRequested(const QPoint& at);  // right click on 超级列表框_记录列表
-    void onDeleteRecord();                          // 删除记录
-    void onSuperLuckyRowBox(int row);               // the four filter row boxes
-    void onSuperLuckyGenerate();                    // 按钮_超吉生成
-    void onSuperLuckyPause();                       // 按钮_超吉暂停
-    void onSuperLuckyExport();                      // 按钮_超吉导出
-    void onClassicAgain();                          // 按钮_经典生成
-    void onClassicExport();                         // 按钮_经典导出
-    void stopGenerationWorker();                    // shutdown step 1
+    void onStartNaming();         // 按钮_起名: the chosen mode's page, and its job where it starts one
+    void stopGenerationWorker();  // shutdown step 1
+    // Builds the pages of a name (report, characters, family name) and shows them in the detail window.
+    void openNameDetail(const QString& caption, const QString& familyName, const QString& givenName);
+    void showArticleCategory(const QString& tableWord, const QString& category);
+    void openCharLookup();
 
     AppContext& context_;
     ReferenceLoader* loader_;
@@ -174,51 +168,17 @@ class MainWindow : public QMainWindow {
     QLabel* statusImageLabel_ = nullptr;
     QLabel* statusTextLabel_ = nullptr;
     int statusImage_ = -1;
+    QAction* modeChoiceButton_ = nullptr;
     QAction* modeChoiceMenuItem_ = nullptr;
     QPointer<AboutWindow> aboutWindow_;  // deletes itself when closed
     SkinCounter skinCounter_;
     int currentLook_ = 0;
-    GenerationCharSetting generationChars_;
     QString webAddress_;
     bool shutDown_ = false;
-
-    // ---- chart: the birth-chart page and the reading aloud of English names
-  public:
-    // Reads the English names aloud; its player is 媒体播放1. Tests give it recorders to play and speak.
-    NamePronouncer& pronouncer() const { return *pronouncer_; }
-
-  private:
-    void setUpReadAloud();   // the pronouncer and the English page's hint, as the window is built
-    ChartState chartState_;  // what the chart page holds from one query to the next
-    NamePronouncer* pronouncer_ = nullptr;
-    // ---- end chart
-
-    // ---- generation: the naming jobs and their pages, export, the generation character, the poetry source
-  private:
-    void setUpGeneration();  // the job's window side and the poetry source, as the window is built
-    // False, after telling the user, when a typed family name is not one or two Chinese characters.
-    bool familyNameAccepted();
-    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const;
-    void startGeneration(lumivo::NamingMode mode);
-    void togglePause(lumivo::NamingMode mode, QPushButton* pause, QPushButton* exportButton);
-    // Writes an export file into the data folder and opens it; a failed write is told with its place.
-    void writeExport(const QString& fileName, const std::string& bytes);
     GenerationController* generation_ = nullptr;
-    PoetryBrowser* poetry_ = nullptr;
-    QPointer<GenerationCharWindow> generationCharWindow_;
-    // ---- end generation
-
-    // ---- analysis: the name detail window, the records list, the scoring page and the reading room
-  private:
-    void setUpAnalysis();  // the reading room's windows and the family name kept with generated rows
-    // Builds the pages of a name (report, characters, family name) and shows them in the detail window.
-    void openNameDetail(const QString& caption, const QString& familyName, const QString& givenName);
-    void showArticleCategory(const QString& tableWord, const QString& category);
-    void openCharLookup();
     QPointer<NameDetailWindow> nameDetailWindow_;
     QPointer<ArticleWindow> articleWindow_;
     QPointer<CharLookupWindow> charLookupWindow_;
-    // ---- end analysis
 };
 
 }  // namespace lumivo::app

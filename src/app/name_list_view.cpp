@@ -1,18 +1,56 @@
 #include "name_list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 #include "resources_icons.h"
 
 namespace lumivo::app {
+namespace {
 
-QTableView* createNameList(const QString& objectName, const QStringList& headers,
-                           std::initializer_list<int> columnChars, QWidget* parent) {
+// Column widths of a name list, in characters.
+constexpr std::initializer_list<int> kNameColumnChars = {3, 5, 4, 4, 4, 8, 4, 3};
+
+// Widths from the view's own font: a character column fits its characters, the first column (the row
+// image and the number) fits six digits.
+void fitColumns(QTableView* view, const QList<int>& columnChars) {
+    const QFontMetrics metrics = view->fontMetrics();
+    const int charWidth = metrics.horizontalAdvance(QStringLiteral("字"));
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    int column = 0;
+    for (int chars : columnChars) {
+        int width = chars * charWidth + 16;
+        if (column == 0)
+            width = std::max(width, metrics.horizontalAdvance(QStringLiteral("000000")) + icon + 24);
+        view->setColumnWidth(column++, width);
+    }
+}
+
+class ColumnFitter : public QObject {
+  public:
+    ColumnFitter(QTableView* view, std::initializer_list<int> columnChars)
+        : QObject(view), view_(view), columnChars_(columnChars) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            fitColumns(view_, columnChars_);
+        return false;
+    }
+
+  private:
+    QTableView* view_;
+    QList<int> columnChars_;
+};
+
+QTableView* createList(const QString& objectName, QAbstractItemModel* model,
+                       std::initializer_list<int> columnChars, QWidget* parent) {
     auto* view = new QTableView(parent);
     view->setObjectName(objectName);
-    auto* model = new NameListModel(headers, view);
+    model->setParent(view);
     model->setObjectName(objectName + QStringLiteral("_模型"));
-    model->setRowIcon(rowIcon());
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -28,14 +66,38 @@ QTableView* createNameList(const QString& objectName, const QStringList& headers
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    int charWidth = view->fontMetrics().horizontalAdvance(QStringLiteral("字"));
-    int column = 0;
-    for (int chars : columnChars) view->setColumnWidth(column++, chars * charWidth + 16);
+    fitColumns(view, columnChars);
+    // A new look or font size keeps the columns fitting their texts.
+    view->installEventFilter(new ColumnFitter(view, columnChars));
+    // A list that is filled again starts at its first row, its scroll bar at the top.
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, [view](const QModelIndex&, int first) {
+        if (first == 0) view->scrollToTop();
+    });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] { view->scrollToTop(); });
     return view;
+}
+
+}  // namespace
+
+QTableView* createNameList(const QString& objectName, QWidget* parent) {
+    auto* model = new NameListModel;
+    model->setRowIcon(rowIcon());
+    return createList(objectName, model, kNameColumnChars, parent);
+}
+
+QTableView* createTextList(const QString& objectName, const QStringList& headers,
+                           std::initializer_list<int> columnChars, QWidget* parent) {
+    auto* model = new TextListModel(headers);
+    model->setRowIcon(rowIcon());
+    return createList(objectName, model, columnChars, parent);
 }
 
 NameListModel* nameListModel(const QTableView* view) {
     return qobject_cast<NameListModel*>(view->model());
+}
+
+TextListModel* textListModel(const QTableView* view) {
+    return qobject_cast<TextListModel*>(view->model());
 }
 
 }  // namespace lumivo::app

@@ -22,7 +22,8 @@ namespace lumivo::app {
 void setUpApplication() {
     registerResources();
     QApplication::setApplicationName(QStringLiteral("Lumivo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumivo"));
+    // No display name: Qt would add " — Lumivo" to every caption, cutting short the titles of small
+    // message boxes; the windows carry their own captions.
     QApplication::setApplicationVersion(QStringLiteral("1.8"));
     QGuiApplication::setDesktopFileName(QStringLiteral("lumivo"));
     QApplication::setWindowIcon(programIcon());

@@ -11,5 +11,7 @@ QIcon toolbarIcon(int image);
 QIcon statusIcon(int image);
 // The image of every row of a name list.
 QIcon rowIcon();
+// 退出 of the page windows.
+QIcon exitIcon();
 
 }  // namespace lumivo::app

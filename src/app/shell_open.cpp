@@ -30,6 +30,12 @@ bool openWithShell(const QString& target, const QString& parameters, int showMod
     return true;
 }
 
+bool openDocument(const QString& path) {
+    if (!QFileInfo::exists(path)) return false;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    return opener() ? opener()(url) : QDesktopServices::openUrl(url);
+}
+
 void setShellOpener(std::function<bool(const QUrl&)> f) {
     opener() = std::move(f);
 }

@@ -1,4 +1,5 @@
 // The help menu: the user manual and the about window.
+#include <QDir>
 #include <QMenuBar>
 #include <fstream>
 
@@ -27,19 +28,37 @@ class HelpTest : public AppTest {
     QList<QUrl> opened;
 };
 
-TEST_F(HelpTest, TheManualOpensWithTheDesktopAndAMissingOneSaysNothing) {
+// The manual opens with the desktop; when it is missing, or the desktop has no program for it, the
+// parent is told where it is.
+TEST_F(HelpTest, TheManualOpensWithTheDesktopOrTheParentIsToldWhereItIs) {
     openWindow();
+    std::filesystem::path manual = dir() / "run" / "Help" / "用户手册.html";
+    const QString shown = QDir::toNativeSeparators(QString::fromStdString(manual.string()));
+    auto toldAbout = [&](const QString& words) {
+        for (QMessageBox* box : messageBoxes())
+            if (box->text().contains(words) && box->text().contains(shown)) {
+                box->close();
+                return true;
+            }
+        return false;
+    };
     choose(QStringLiteral("使用帮助"));
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(messageBoxes().isEmpty() ||
-                messageBoxes().first()->icon() == QMessageBox::Critical);  // only the load's
+    EXPECT_TRUE(toldAbout(QStringLiteral("找不到用户手册")));
 
-    std::filesystem::path manual = dir() / "run" / "Help" / "用户手册.html";
     std::filesystem::create_directories(manual.parent_path());
     std::ofstream(manual) << "<html></html>";
     choose(QStringLiteral("使用帮助"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+    EXPECT_FALSE(toldAbout(QStringLiteral("用户手册")));
+
+    setShellOpener([this](const QUrl& url) {
+        opened.append(url);
+        return false;  // a desktop without a program for the file
+    });
+    choose(QStringLiteral("使用帮助"));
+    EXPECT_TRUE(toldAbout(QStringLiteral("本机没有能打开它的程序")));
 }
 
 TEST_F(HelpTest, AboutWindowShowsNameAndVersionAndHidesTheAddressWhileNoneIsSet) {

@@ -74,13 +74,13 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
     MainWindow& w = openLoaded();
     auto* surname = control<QLineEdit>(QStringLiteral("编辑框_姓氏"));
     typeInto(surname, QStringLiteral("张"));
-    NameListModel* names = w.pages().highScore->names;
-    names->appendRows({candidate(QStringLiteral("张伟"), 40), candidate(QStringLiteral("张明"), 70)},
-                      {40, 70});
+    NameListModel* names = w.pages().highScore->names();
+    names->appendRow(candidate(QStringLiteral("张伟"), 40), 40);
+    names->appendRow(candidate(QStringLiteral("张明"), 70), 70);
     // The surname box changes after the list was made: the rows still split at 张.
     surname->setText(QStringLiteral("欧阳"));
 
-    QTableView* list = w.pages().highScore->list;
+    QTableView* list = w.pages().highScore->list();
     doubleClickRow(list, 0);
     NameDetailWindow* detail = detailWindow();
     ASSERT_NE(detail, nullptr);
@@ -99,54 +99,57 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
     EXPECT_EQ(detailWindow()->windowTitle(), QStringLiteral("张明姓名详细解释"));
 
     // Reopening a record shows it and adds nothing.
-    doubleClickRow(w.pages().records->list, 0);
+    doubleClickRow(w.pages().records->list(), 0);
     EXPECT_EQ(records->rowCount(), 2);
     EXPECT_EQ(detailWindow()->windowTitle(), QStringLiteral("张 伟姓名详细解释"));
     EXPECT_EQ(detailWindow()->pageControl()->tabText(1), QStringLiteral("张"));
 }
 
 // The family name of a row stays with it through what a job does to its list.
-TEST(RowFamilyName, FollowsItsRowThroughSortingRemovalAndTrimming) {
-    NameListModel model(NameListModel::candidateHeaders());
+TEST(RowFamilyName, FollowsItsRowThroughBatchesTheFinalListAndRemoval) {
+    NameListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setFamilyNameOfNewRows(QStringLiteral("张"));
-    model.appendBlankRows(3);
-    model.setRow(0, {QString(), QStringLiteral("张伟")}, 50);
-    model.setFamilyNameOfNewRows(QStringLiteral("欧阳"));
-    model.setRow(1, {QString(), QStringLiteral("欧阳修")}, 90);
-    model.enqueueRow({QString(), QStringLiteral("欧阳明")}, 70);
-    model.setFamilyNameOfNewRows(QStringLiteral("王"));
-    model.appendRow({QString(), QStringLiteral("王明")}, 60);  // the queued row goes first
-    model.sortBySortValue();
+    auto row = [](const char* name, int score) {
+        NameCandidate c;
+        c.cells[1] = gbk(name);
+        c.sortValue = score;
+        return c;
+    };
     auto names = [&] {
         QStringList list;
         for (int r = 0; r < model.rowCount(); ++r)
-            list << model.cell(r, 1) + QLatin1Char('/') + model.familyName(r);
+            list << model.cell(r, NameColumn::Name) + QLatin1Char('/') + model.familyName(r);
         return list.join(QLatin1Char(' '));
     };
-    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 欧阳明/欧阳 王明/王 张伟/张 /张"));
-    model.removeRowAt(1);
-    model.truncate(3);
-    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 王明/王 张伟/张"));
-    EXPECT_EQ(model.familyName(3), QString());
+    model.enqueueRows({row("张伟", 50)}, QStringLiteral("张"));
+    model.setFamilyNameOfNewRows(QStringLiteral("王"));
+    model.appendRow(row("王明", 60));  // the queued row goes first
+    EXPECT_EQ(names(), QStringLiteral("张伟/张 王明/王"));
+    model.replaceRows({row("欧阳修", 90), row("欧阳明", 70)}, QStringLiteral("欧阳"));
+    EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 欧阳明/欧阳"));
+    EXPECT_EQ(model.data(model.index(1, 0), NameListModel::FamilyNameRole).toString(),
+              QStringLiteral("欧阳"));
+    model.removeRowAt(0);
+    EXPECT_EQ(names(), QStringLiteral("欧阳明/欧阳"));
+    EXPECT_EQ(model.familyName(1), QString());
     model.clear();
-    model.appendRow({QString(), QStringLiteral("王伟")});
+    model.appendRow(row("王伟", 0));
     EXPECT_EQ(names(), QStringLiteral("王伟/王"));
 }
 
 TEST_F(AnalysisTest, ARowWhoseFamilyNameCannotBeToldOpensNothing) {
     MainWindow& w = openLoaded();
     // Rows from elsewhere than a job go by the surname box; here it does not match the name.
-    w.pages().highScore->names->setFamilyNameOfNewRows({});
-    w.pages().highScore->names->appendRow(candidate(QStringLiteral("王明"), 60), 60);
+    w.pages().highScore->names()->setFamilyNameOfNewRows({});
+    w.pages().highScore->names()->appendRow(candidate(QStringLiteral("王明"), 60), 60);
     control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("张"));
-    doubleClickRow(w.pages().highScore->list, 0);
+    doubleClickRow(w.pages().highScore->list(), 0);
     EXPECT_EQ(detailWindow(), nullptr);
     EXPECT_EQ(w.pages().records->records->rowCount(), 0);
     EXPECT_EQ(takeMessages().size(), 1);
     // A record without its line break, as a hand-edited settings file may hold.
     w.pages().records->records->appendRow(candidate(QStringLiteral("王明"), 60));
-    doubleClickRow(w.pages().records->list, 0);
+    doubleClickRow(w.pages().records->list(), 0);
     EXPECT_EQ(detailWindow(), nullptr);
     EXPECT_EQ(takeMessages().size(), 1);
 }
@@ -161,7 +164,7 @@ TEST_F(AnalysisTest, DeletingARecordRenumbersTheRest) {
         row[0] = QString::number(i + 1);
         records->appendRow(row);
     }
-    QTableView* list = w.pages().records->list;
+    QTableView* list = w.pages().records->list();
     w.onToolbarButton(6);  // 起名记录
     // A right click on row 2 chooses it and pops up 记录列表菜单.
     const QPoint at = list->visualRect(records->index(1, 1)).center();
@@ -172,7 +175,7 @@ TEST_F(AnalysisTest, DeletingARecordRenumbersTheRest) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     menu->close();
-    w.pages().records->deleteRecord->trigger();
+    w.pages().records->deleteRecordItem()->trigger();
     ASSERT_EQ(records->rowCount(), 3);
     const char* left[] = {"一", "三", "四"};
     for (int r = 0; r < 3; ++r) {
@@ -181,7 +184,7 @@ TEST_F(AnalysisTest, DeletingARecordRenumbersTheRest) {
     }
     // Without a current row nothing goes.
     list->setCurrentIndex({});
-    w.pages().records->deleteRecord->trigger();
+    w.pages().records->deleteRecordItem()->trigger();
     EXPECT_EQ(records->rowCount(), 3);
 }
 
@@ -200,10 +203,10 @@ TEST_F(AnalysisTest, TheDetailWindowFillsAndEnablesOnlyThePagesOfTheName) {
         {"张", "小明", "姓名详细解释 张 小 明 4 姓氏起源", "111101"},
         {"王", "明", "姓名详细解释 王 明 3 4 姓氏起源", "111001"},
     };
-    QTableView* list = w.pages().scoring->list;
+    QTableView* list = w.pages().scoring->list();
     for (const Case& c : cases) {
         score(QString::fromUtf8(c.family), QString::fromUtf8(c.given));
-        doubleClickRow(list, w.pages().scoring->names->rowCount() - 1);
+        doubleClickRow(list, w.pages().scoring->names()->rowCount() - 1);
         NameDetailWindow* detail = detailWindow();
         ASSERT_NE(detail, nullptr) << c.family << c.given;
         QTabWidget* pages = detail->pageControl();
@@ -240,12 +243,12 @@ TEST_F(AnalysisTest, TheDetailWindowFillsAndEnablesOnlyThePagesOfTheName) {
 TEST_F(AnalysisTest, APageThatCannotBeWrittenIsSaidSoInsteadOfShowingAnOlderOne) {
     MainWindow& w = openLoaded();
     score(QStringLiteral("王"), QStringLiteral("明"));
-    doubleClickRow(w.pages().scoring->list, 0);
+    doubleClickRow(w.pages().scoring->list(), 0);
     // The file of the second character cannot be replaced any more.
     std::filesystem::remove(dir() / "run" / "data" / "temp2.html");
     std::filesystem::create_directory(dir() / "run" / "data" / "temp2.html");
     score(QStringLiteral("王"), QStringLiteral("伟"));
-    doubleClickRow(w.pages().scoring->list, 1);
+    doubleClickRow(w.pages().scoring->list(), 1);
     NameDetailWindow* detail = detailWindow();
     ASSERT_NE(detail, nullptr);
     detail->pageControl()->setCurrentIndex(2);
@@ -259,7 +262,7 @@ TEST_F(AnalysisTest, APageThatCannotBeWrittenIsSaidSoInsteadOfShowingAnOlderOne)
 
 TEST_F(AnalysisTest, ScoringPageRefusesWhatItCannotScoreAndListsANameOnce) {
     MainWindow& w = openLoaded();
-    NameListModel* names = w.pages().scoring->names;
+    NameListModel* names = w.pages().scoring->names();
     struct Case {
         const char* family;
         const char* given;

@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include "date_lists.h"
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -27,11 +29,14 @@ AppTest::AppTest() {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir_.path() / "config").string()));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir_.path() / "share").string()));
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((dir_.path() / "runtime").string()));
+    // Every test's today is the same day, so that the date lists open the same way.
+    setTodayProvider([] { return kTestToday; });
 }
 
 AppTest::~AppTest() {
     window_.reset();
     context_.reset();
+    setTodayProvider({});
 }
 
 AppPaths AppTest::paths() const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,9 @@
 #include "support/fixture_db.h"
 
 namespace lumivo::app::testing {
+
+// The day the tests run on, as the date lists see it.
+inline const QDate kTestToday{2013, 1, 1};
 
 class AppTest : public ::testing::Test {
   protected:

@@ -148,8 +148,9 @@ TEST_F(GenerationTest, AHighScoreRunListsScoredNamesBestFirstAndNumbered) {
         EXPECT_FALSE(name.mid(1).contains(u("张"))) << r;  // names holding the family name are skipped
         EXPECT_EQ(names->familyName(r), u("张")) << r;
     }
-    // The end of the run: everything usable again, the wait window gone.
-    EXPECT_TRUE(button("按钮_高分暂停")->isEnabled());
+    // The end of the run: everything usable again but 暂停, which has nothing left to hold; the wait
+    // window gone.
+    EXPECT_FALSE(button("按钮_高分暂停")->isEnabled());
     EXPECT_EQ(button("按钮_高分暂停")->text(), u("暂停"));
     EXPECT_TRUE(button("按钮_再生成一次")->isEnabled());
     EXPECT_TRUE(button("按钮_高分导出")->isEnabled());
@@ -180,14 +181,80 @@ TEST_F(GenerationTest, EachScoredModeRemembersTheFamilyNameItsListWasMadeFor) {
     click("按钮_起名");
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageSuperLucky);
     EXPECT_FALSE(jobs()->isRunning());
-    EXPECT_EQ(w.lastSuperLuckyFamilyName, u("王"));
+    EXPECT_EQ(w.pages().superLucky->lastFamilyName(), u("王"));
     modeChoiceButton()->trigger();
     control<QRadioButton>(u("单选框_高分起名"))->click();
     ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
     const NameListModel* names = list("超级列表框_高分起名");
     ASSERT_GT(names->rowCount(), 0);
     for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
-    EXPECT_EQ(w.lastHighScoreFamilyName, u("王"));
+    EXPECT_EQ(w.pages().highScore->lastFamilyName(), u("王"));
+}
+
+// 开始起名 makes the list again whenever something that shapes it changed: the name length, the sex.
+TEST_F(GenerationTest, AChangedInputMakesTheListAgain) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_高分起名", "一字");
+    QSignalSpy first(jobs(), &GenerationController::jobFinished);
+    click("按钮_起名");
+    QMessageBox* lowered = waitForMessage();  // one-character names are scored lower: the job says so
+    ASSERT_NE(lowered, nullptr);
+    lowered->close();
+    ASSERT_TRUE(first.wait(60000));
+    const NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_GT(names->rowCount(), 0);
+    EXPECT_EQ(names->cell(0, NameColumn::Name).size(), 2);
+
+    modeChoiceButton()->trigger();
+    control<QComboBox>(u("组合框_名字个数"))->setCurrentText(u("二字"));
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    ASSERT_GT(names->rowCount(), 0);
+    for (int r = 0; r < names->rowCount(); ++r) ASSERT_EQ(names->cell(r, NameColumn::Name).size(), 3) << r;
+
+    modeChoiceButton()->trigger();
+    control<QComboBox>(u("组合框_性别"))->setCurrentText(u("女"));
+    click("按钮_起名");
+    EXPECT_TRUE(jobs()->isRunning());  // a new list for a girl
+    QSignalSpy finished(jobs(), &GenerationController::jobFinished);
+    ASSERT_TRUE(finished.wait(60000));
+
+    // Nothing changed: the list stays.
+    modeChoiceButton()->trigger();
+    click("按钮_起名");
+    EXPECT_FALSE(jobs()->isRunning());
+    EXPECT_EQ(w.pageControl()->currentIndex(), kPageHighScore);
+}
+
+// 暂停 works only on a run; a finished list keeps 暂停 shut and 导出 open, and 生成 starts at 暂停.
+TEST_F(GenerationTest, PauseIsLiveOnlyWhileARunCanBeHeld) {
+    openReady();
+    setInputs("张", "单选框_超吉起名");
+    click("按钮_起名");
+    QPushButton* pause = button("按钮_超吉暂停");
+    QPushButton* exportButton = button("按钮_超吉导出");
+    EXPECT_FALSE(pause->isEnabled());  // no run yet
+
+    PressWhenEnabled pauser(pause);
+    click("按钮_超吉生成");
+    QTRY_VERIFY_WITH_TIMEOUT(pauser.pressed(), 30000);
+    ASSERT_TRUE(jobs()->isPaused());
+    EXPECT_EQ(pause->text(), u("继续"));
+    ASSERT_TRUE(runJob([&] { QTest::mouseClick(pause, Qt::LeftButton); }));
+    // The run has ended: 暂停 is shut and reads 暂停, 导出 is open for the list.
+    EXPECT_EQ(pause->text(), u("暂停"));
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_TRUE(exportButton->isEnabled());
+    QTest::mouseClick(pause, Qt::LeftButton);  // shut: nothing happens
+    EXPECT_EQ(pause->text(), u("暂停"));
+    EXPECT_TRUE(exportButton->isEnabled());
+
+    // The next run starts at 暂停 and can be held again.
+    PressWhenEnabled again(pause);
+    click("按钮_超吉生成");
+    QTRY_VERIFY_WITH_TIMEOUT(again.pressed(), 30000);
+    EXPECT_EQ(pause->text(), u("继续"));
+    ASSERT_TRUE(runJob([&] { QTest::mouseClick(pause, Qt::LeftButton); }));
+    EXPECT_FALSE(pause->isEnabled());
 }
 
 TEST_F(GenerationTest, ABadFamilyNameIsToldAndStartsNothing) {
@@ -246,6 +313,14 @@ TEST_F(GenerationTest, PausingTurnsTheCaptionOpensExportAndAPausedListExportsIts
     EXPECT_EQ(text, nameListFileText(shown, true));
     EXPECT_TRUE(text.ends_with("\r\n" + std::string(7 * 4, ' ') + "\r\n"));
     EXPECT_EQ(opened, QStringList{QString::fromStdString(file.string())});
+    // The status bar says where the list went; a desktop that cannot open it gets a message naming it.
+    EXPECT_EQ(w.statusText(), u("已导出到 ") + QString::fromStdString(file.string()));
+    setShellOpener([](const QUrl&) { return false; });
+    exportButton->click();
+    QMessageBox* told = waitForMessage();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->text().contains(QString::fromStdString(file.string())));
+    told->close();
 
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_EQ(pause->text(), u("暂停"));
@@ -454,11 +529,18 @@ TEST_F(GenerationTest, TheGenerationCharacterWindowSetsChecksAndClearsTheSetting
     EXPECT_EQ(w.generationCharSetting().secondChar, u("明"));
     EXPECT_EQ(markerColour(), red);
 
-    // Opening again shows the position in force, with the sample character in the box.
+    // Opening again shows the setting in force, its character in its box (the other box keeps its
+    // sample); 确定 keeps it as it is.
     window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->fixSecond->isChecked());
-    EXPECT_EQ(window->secondChar->text(), u("志"));
+    EXPECT_EQ(window->secondChar->text(), u("明"));
+    EXPECT_EQ(window->thirdChar->text(), u("强"));
+    QTest::mouseClick(window->confirm, Qt::LeftButton);
+    QTRY_VERIFY(w.findChild<GenerationCharWindow*>() == nullptr);
+    EXPECT_EQ(w.generationCharSetting().secondChar, u("明"));
+    window = open();
+    ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cancel, Qt::LeftButton);
     QTRY_VERIFY(w.findChild<GenerationCharWindow*>() == nullptr);
     EXPECT_FALSE(w.generationCharSetting().enabled);
@@ -470,7 +552,7 @@ TEST_F(GenerationTest, TheGenerationCharacterWindowSetsChecksAndClearsTheSetting
 
 TEST_F(GenerationTest, AJobWaitsForItsMessageAndAFixedCharacterStandsInEveryName) {
     MainWindow& w = openReady();
-    w.generationCharSetting() = {true, true, false, u("志"), {}};
+    w.pages().modeChoice->setGenerationChars({true, true, false, u("志"), {}});
     setInputs("张", "单选框_高分起名");
     QSignalSpy finished(jobs(), &GenerationController::jobFinished);
     click("按钮_起名");
@@ -574,7 +656,7 @@ TEST_F(GenerationTest, TheEnglishModeAsksForBothNamesThenListsTheNamesOfTheIniti
     given->setText(u("小明"));
     for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(runJob([&] { click("按钮_英文起名"); }));
-        const NameListModel* names = list("超级列表框_英文列表");
+        const TextListModel* names = textListModel(control<QTableView>(u("超级列表框_英文列表")));
         ASSERT_EQ(names->rowCount(), 1);
         EXPECT_EQ(names->row(0), (QStringList{u("1"), u("Shane"), u("Shane译"), u("含义")}));
     }

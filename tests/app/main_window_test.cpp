@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app_test_support.h"
+#include "date_lists.h"
 #include "name_list_view.h"
 
 namespace lumivo::app::testing {
@@ -64,12 +65,12 @@ TEST_F(MainWindowTest, OpensWithTheDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text(), QString());
     EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_性别"))->currentText(), QStringLiteral("男"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_名字个数"))->currentText(), QStringLiteral("一字"));
-    EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_年份"))), numbers(1970, 2030));
+    EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_年份"))), numbers(1901, 2048));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_月份"))), numbers(1, 12));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_日子"))), numbers(1, 31));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_时间"))), numbers(0, 23));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_分钟"))), numbers(0, 59));
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_年份"))->currentIndex(), 43);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_年份"))->currentIndex(), 2013 - 1901);
     expectDate({{"组合框_年份", "2013"},
                 {"组合框_月份", "1"},
                 {"组合框_日子", "1"},
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, OpensWithTheDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(w.currentLook(), kStartLook);
     EXPECT_EQ(w.skinCounter(), 1);
     EXPECT_FALSE(w.generationCharSetting().enabled);
-    EXPECT_TRUE(w.lastHighScoreFamilyName.isEmpty());
+    EXPECT_TRUE(w.pages().highScore->lastFamilyName().isEmpty());
 
     QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
     ASSERT_TRUE(loaded.wait(20000));
@@ -303,13 +304,42 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(items, 45);
 }
 
+// The date lists open at today's date, hour and minute 0, on the first page, the chart page and the
+// scoring page alike; a day past the chart's last year selects the last day it has.
+TEST_F(MainWindowTest, TheDateListsOpenAtTodaysDate) {
+    setTodayProvider([] { return QDate(2026, 7, 19); });
+    openWindow();
+    expectDate({{"组合框_年份", "2026"},
+                {"组合框_月份", "7"},
+                {"组合框_日子", "19"},
+                {"组合框_时间", "0"},
+                {"组合框_分钟", "0"}});
+    clickToolbar(2);
+    expectDate({{"组合框_八字年份", "2026"},
+                {"组合框_八字月份", "7"},
+                {"组合框_八字日子", "19"},
+                {"组合框_八字时间", "0"}});
+    clickToolbar(4);
+    expectDate({{"组合框_评分年份", "2026"},
+                {"组合框_评分月份", "7"},
+                {"组合框_评分日子", "19"},
+                {"组合框_评分时间", "0"},
+                {"组合框_评分分钟", "0"}});
+    EXPECT_EQ(control<QLabel>(QStringLiteral("透明标签_起名日期"))->text(),
+              QStringLiteral("2026年7月19日0时"));
+
+    setTodayProvider([] { return QDate(2050, 3, 1); });
+    clickToolbar(4);
+    expectDate({{"组合框_评分年份", "2048"}, {"组合框_评分月份", "12"}, {"组合框_评分日子", "31"}});
+}
+
 TEST_F(MainWindowTest, ScoringButtonThreeTimesKeepsOneCopyOfEachList) {
     openWindow();
     typeInto(control<QLineEdit>(QStringLiteral("编辑框_姓氏")), QStringLiteral("欧阳"));
     for (int press = 0; press < 3; ++press) clickToolbar(4);
     EXPECT_EQ(window().pageControl()->currentIndex(), 7);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("编辑框_评分姓氏"))->text(), QStringLiteral("欧阳"));
-    EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_评分年份"))), numbers(1970, 2030));
+    EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_评分年份"))), numbers(1901, 2048));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_评分月份"))), numbers(1, 12));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_评分日子"))), numbers(1, 31));
     EXPECT_EQ(items(control<QComboBox>(QStringLiteral("组合框_评分时间"))), numbers(0, 23));
@@ -340,7 +370,7 @@ TEST_F(MainWindowTest, BirthChartButtonShowsTheNamingDateAndResetsItsOwnDate) {
     clickToolbar(0);
     clickToolbar(2);
     expectDate({{"组合框_八字年份", "2013"}});
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_八字年份"))->count(), 61);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_八字年份"))->count(), 148);
     EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_八字时间"))->count(), 24);
 }
 

@@ -18,8 +18,8 @@
 #include "app_test_support.h"
 #include "gbk_text.h"
 #include "generation/generation_controller.h"
-#include "generation/poetry_browser.h"
 #include "name_list_view.h"
+#include "poetry/poetry_browser.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -88,7 +88,7 @@ class PoetryTest : public AppTest {
 
     static QList<QStringList> rows(const QTableView* view) {
         QList<QStringList> all;
-        const NameListModel* model = nameListModel(view);
+        const TextListModel* model = textListModel(view);
         for (int r = 0; r < model->rowCount(); ++r) all.append(model->row(r));
         return all;
     }

@@ -7,7 +7,7 @@
 #include "app_test_support.h"
 #include "name_list_view.h"
 #include "pronunciation/local_http_server.h"
-#include "read_aloud/name_pronouncer.h"
+#include "pronunciation/name_pronouncer.h"
 #include "time/clock.h"
 
 namespace lumivo::app::testing {
@@ -55,10 +55,10 @@ class ReadAloudTest : public AppTest {
         window().pronouncer().setPlayer(player);
         window().pronouncer().setSpeaker(std::make_unique<RecordingSpeaker>(spoken));
         list = control<QTableView>(QStringLiteral("超级列表框_英文列表"));
-        QList<NameListModel::Row> rows;
+        QList<TextListModel::Row> rows;
         for (int i = 0; i < names.size(); ++i)
             rows.append({QString::number(i + 1), names[i], QStringLiteral("读音"), QStringLiteral("含义")});
-        nameListModel(list)->appendRows(rows);
+        textListModel(list)->appendRows(rows);
         window().pageControl()->setCurrentIndex(kPageEnglishName);
         list->resize(600, 300);
     }
@@ -68,7 +68,7 @@ class ReadAloudTest : public AppTest {
     }
     // A user's double-click on row `row` of the English list.
     void doubleClickRow(int row) {
-        QRect cell = list->visualRect(nameListModel(list)->index(row, 1));
+        QRect cell = list->visualRect(textListModel(list)->index(row, 1));
         ASSERT_TRUE(cell.isValid());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -153,7 +153,10 @@ TEST_F(ReadAloudTest, WithoutAServiceTheNameIsSpokenLocallyAtOnce) {
     QLabel* hint = control<QLabel>(QStringLiteral("标签_朗读提示"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("espeak-ng")));
+    // In plain words: no program names, no setting names.
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("双击")));
+    for (const char* technical : {"espeak", "[朗读]", "设置文件"})
+        EXPECT_FALSE(hint->text().contains(QString::fromUtf8(technical))) << technical;
     // A settings file without the section, and one whose service is no HOST[:PORT].
     for (const char* settings : {"[设置]\n姓氏=李\n", "[朗读]\n词典服务=http://dict.example/\n"}) {
         SCOPED_TRACE(settings);

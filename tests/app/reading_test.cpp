@@ -7,10 +7,10 @@
 #include <QTableView>
 #include <QTextBrowser>
 
-#include "analysis/article_window.h"
-#include "analysis/char_lookup_window.h"
 #include "analysis/content_window.h"
 #include "app_test_support.h"
+#include "reading/article_window.h"
+#include "reading/char_lookup_window.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -135,17 +135,31 @@ TEST_F(ReadingTest, TheLookupCaptionsItsPagesWithTheTypedText) {
     EXPECT_TRUE(text.contains(QStringLiteral("míng"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("光亮")));
 
-    ContentWindow* empty = lookUp(lookup, QString());
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->windowTitle(), QStringLiteral(" 汉字[  ]的详细解释"));
-    EXPECT_EQ(empty->browser()->documentTitle(), QString());
-    EXPECT_FALSE(empty->browser()->toPlainText().contains(QStringLiteral("光亮")));
-
-    // Several characters and letters: a page of empty fields with the typed text shown as text.
-    ContentWindow* typed = lookUp(lookup, QStringLiteral("<b>明天"));
-    ASSERT_NE(typed, nullptr);
-    EXPECT_EQ(typed->browser()->documentTitle(), QStringLiteral("<b>明天"));
-    EXPECT_FALSE(typed->browser()->toPlainText().contains(QStringLiteral("光亮")));
+    // Nothing typed, or a text that is not a character of the dictionary: a message, no page, and the
+    // box still in front.
+    const struct {
+        QString typed;
+        QString message;
+    } refused[] = {
+        {QString(), QStringLiteral("请输入要查询的汉字。")},
+        {QStringLiteral("  "), QStringLiteral("请输入要查询的汉字。")},
+        {QStringLiteral("<b>明天"), QStringLiteral("字典中没有找到“<b>明天”。请输入一个汉字再查询。")},
+        {QStringLiteral("Ab"), QStringLiteral("字典中没有找到“Ab”。请输入一个汉字再查询。")},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(lookUp(lookup, c.typed), nullptr) << c.typed.toStdString();
+        QList<QMessageBox*> shown = lookup->findChildren<QMessageBox*>();
+        ASSERT_EQ(shown.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(shown.first()->text(), c.message);
+        shown.first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A page opens beside the box, which stays in front for the next character.
+    EXPECT_FALSE(ming->frameGeometry().intersects(lookup->frameGeometry()));
+    // Blanks around a character are not part of it.
+    ContentWindow* padded = lookUp(lookup, QStringLiteral(" 明 "));
+    ASSERT_NE(padded, nullptr);
+    EXPECT_EQ(padded->windowTitle(), QStringLiteral(" 汉字[ 明 ]的详细解释"));
 
     // A character the character set cannot hold is refused with a message, and no page opens.
     EXPECT_EQ(lookUp(lookup, QString::fromUtf8("\xF0\xA0\x80\x80")), nullptr);

@@ -2,6 +2,8 @@
 
 #include <QStyle>
 
+#include "resources_icons.h"
+
 namespace lumivo::app {
 
 QToolBar* createPageToolbar(QWidget* window, const std::function<void(int)>& clicked) {
@@ -20,7 +22,7 @@ QToolBar* createPageToolbar(QWidget* window, const std::function<void(int)>& cli
         {u"导出", style->standardIcon(QStyle::SP_DialogSaveButton)},
         {u"打印",
          QIcon::fromTheme(QStringLiteral("document-print"), style->standardIcon(QStyle::SP_FileIcon))},
-        {u"退出", style->standardIcon(QStyle::SP_DialogCloseButton)},
+        {u"退出", exitIcon()},
     };
     int index = 0;
     for (const auto& [text, icon] : buttons) {

@@ -63,7 +63,10 @@ GenerationCharWindow::GenerationCharWindow(GenerationCharSetting& setting, QWidg
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
-    // The window opens on the setting in force; the boxes start from their sample characters.
+    // The window opens on the setting in force, its characters in their boxes; a box without one
+    // shows its sample character.
+    if (!setting_.secondChar.isEmpty()) secondChar->setText(setting_.secondChar);
+    if (!setting_.thirdChar.isEmpty()) thirdChar->setText(setting_.thirdChar);
     if (!setting_.enabled) noChar->setChecked(true);
     if (setting_.fixSecond) fixSecond->setChecked(true);
     if (setting_.fixThird) fixThird->setChecked(true);
@@ -104,13 +107,15 @@ void GenerationCharWindow::onConfirm() {
         setting_.enabled = setting_.fixSecond = setting_.fixThird = false;
     } else if (fixSecond->isChecked()) {
         QString c;
-        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c)) return;
+        if (!takeChar(secondChar, QStringLiteral("请输入所设定的第二个字"), QStringLiteral("第二个字"), c))
+            return;
         setting_.enabled = setting_.fixSecond = true;
         setting_.fixThird = false;
         setting_.secondChar = c;
     } else if (fixThird->isChecked()) {
         QString c;
-        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c)) return;
+        if (!takeChar(thirdChar, QStringLiteral("请输入所设定的第三个字"), QStringLiteral("第三个字"), c))
+            return;
         setting_.enabled = setting_.fixThird = true;
         setting_.fixSecond = false;
         setting_.thirdChar = c;

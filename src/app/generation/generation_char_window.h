@@ -18,9 +18,9 @@ class GenerationCharWindow : public QDialog {
 
     QRadioButton* noChar;     // 单选框_不设置辈份
     QRadioButton* fixSecond;  // 单选框_设置第二个字
-    QLineEdit* secondChar;    // 编辑框_第二个字, "志" at each opening
+    QLineEdit* secondChar;    // 编辑框_第二个字, the character in force, else "志"
     QRadioButton* fixThird;   // 单选框_设置第三个字
-    QLineEdit* thirdChar;     // 编辑框_第三个字, "强" at each opening
+    QLineEdit* thirdChar;     // 编辑框_第三个字, the character in force, else "强"
     QPushButton* confirm;     // 按钮_辈份确定
     QPushButton* cancel;      // 按钮_辈份取消
 

@@ -1,57 +1,14 @@
 #include "generation/generation_controller.h"
 
-#include <QAction>
-#include <QHash>
-#include <QToolBar>
-
 #include "gbk_text.h"
 #include "generation/wait_window.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "name_list_model.h"
+#include "text_list_model.h"
 
 namespace lumivo::app {
 namespace {
-
-// GBK cells to QString on the worker. A list of 100,000 rows has 800,000 cells made of a few
-// thousand distinct characters, so each character is converted once and then taken from a table.
-class CellDecoder {
-  public:
-    QString decode(const std::string& gbk) {
-        QString out;
-        out.reserve(static_cast<qsizetype>(gbk.size()));
-        for (size_t i = 0; i < gbk.size();) {
-            auto lead = static_cast<unsigned char>(gbk[i]);
-            if (lead < 0x80) {
-                out += QChar(lead);
-                ++i;
-                continue;
-            }
-            if (lead == 0x80 || lead == 0xFF || i + 1 >= gbk.size()) return fromGbk(gbk);
-            auto key = static_cast<quint16>(lead << 8 | static_cast<unsigned char>(gbk[i + 1]));
-            auto found = characters_.constFind(key);
-            if (found == characters_.constEnd()) {
-                QString c = fromGbk(gbk.substr(i, 2));
-                if (c.isEmpty()) return fromGbk(gbk);
-                found = characters_.insert(key, c);
-            }
-            out += *found;
-            i += 2;
-        }
-        return out;
-    }
-
-    template <size_t N>
-    QStringList row(const std::array<std::string, N>& cells) {
-        QStringList row;
-        row.reserve(static_cast<qsizetype>(N));
-        for (const std::string& cell : cells) row.append(decode(cell));
-        return row;
-    }
-
-  private:
-    QHash<quint16, QString> characters_;
-};
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
@@ -100,53 +57,35 @@ class WindowGenerationSink : public GenerationSink {
         post([message, closed](GenerationController& c) { c.showJobMessage(message, closed); });
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override {
-        auto converted = convert(rows);
-        post([list, cells = std::move(converted.first), sortValues = std::move(converted.second),
-              family = familyName_](GenerationController& c) {
-            c.handOverRows(list, family, cells, sortValues, 0, false);
+        post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
+            if (NameListModel* model = c.listOf(list)) model->enqueueRows(rows, family);
         });
     }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override {
-        auto converted = convert(rows);
-        post([list, cells = std::move(converted.first), sortValues = std::move(converted.second),
-              family = familyName_](GenerationController& c) {
-            c.handOverRows(list, family, cells, sortValues, 0, true);
+        post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
+            if (NameListModel* model = c.listOf(list)) model->replaceRows(rows, family);
         });
     }
     void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
         QList<QStringList> cells;
         cells.reserve(static_cast<qsizetype>(rows.size()));
-        for (const EnglishNameRow& r : rows) cells.append(decoder_.row(r.cells));
-        post([cells](GenerationController& c) { c.listOf(ResultList::English)->appendRows(cells); });
+        for (const EnglishNameRow& r : rows) {
+            QStringList row;
+            for (const std::string& cell : r.cells) row.append(fromGbk(cell));
+            cells.append(row);
+        }
+        post([cells](GenerationController& c) { c.window_.englishList()->appendRows(cells); });
     }
     void setClassicText(const std::string& text) override {
-        QString shown = fromGbk(text);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        post([shown](GenerationController& c) { c.window_.pages().classic->names->setPlainText(shown); });
+        post([shown = fromGbk(text)](GenerationController& c) { c.window_.showClassicNames(shown); });
     }
 
   private:
     void post(const std::function<void(GenerationController&)>& apply) { controller_.post(serial_, apply); }
 
-    std::pair<QList<QStringList>, QList<int>> convert(const std::vector<NameCandidate>& rows) {
-        QList<QStringList> cells;
-        QList<int> sortValues;
-        cells.reserve(static_cast<qsizetype>(rows.size()));
-        sortValues.reserve(static_cast<qsizetype>(rows.size()));
-        for (const NameCandidate& r : rows) {
-            cells.append(decoder_.row(r.cells));
-            if (!r.source.empty()) cells.back().append(decoder_.decode(r.source));  // the last column, 出处
-            // The note travels as the cell after the last column; the list shows it in the name cell.
-            if (!r.note.empty()) cells.back().append(fromGbk(r.note));
-            sortValues.append(r.sortValue);
-        }
-        return {std::move(cells), std::move(sortValues)};
-    }
-
     GenerationController& controller_;
     const quint64 serial_;
     const QString familyName_;  // the job's family name: the rows carry it for their detail pages
-    CellDecoder decoder_;
 };
 
 GenerationController::GenerationController(MainWindow& window, ReferenceStore& store)
@@ -163,64 +102,13 @@ void GenerationController::post(quint64 serial, const std::function<void(Generat
     QMetaObject::invokeMethod(
         this,
         [this, serial, apply] {
-            if (serial == 0 || serial != serial_) return;
-            if (handingOver_)
-                waitingCalls_.append(apply);  // after the list being handed over, in the job's order
-            else
-                apply(*this);
+            if (serial != 0 && serial == serial_) apply(*this);
         },
         Qt::QueuedConnection);
 }
 
-void GenerationController::appendRows(ResultList list, const QString& familyName,
-                                      const QList<QStringList>& cells, const QList<int>& sortValues,
-                                      qsizetype from, qsizetype to) {
-    NameListModel* model = listOf(list);
-    if (model == nullptr) return;
-    // Queued rows reach the view as one insert; the model grows its storage geometrically this way.
-    model->setFamilyNameOfNewRows(familyName);
-    for (qsizetype i = from; i < to; ++i) model->enqueueRow(cells[i], sortValues.value(i));
-    model->flush();
-}
-
-void GenerationController::handOverRows(ResultList list, const QString& familyName,
-                                        const QList<QStringList>& cells, const QList<int>& sortValues,
-                                        qsizetype from, bool replacing) {
-    // Rows go in by parts, each on its own turn of the event loop, so that the window keeps answering
-    // while a batch of thousands or a finished list of 100,000 arrives; a finished list first takes
-    // out the rows shown so far, from the end and by parts too. The job's later calls wait until the
-    // whole hand-over is done.
-    constexpr int kPart = 4000;
-    NameListModel* model = listOf(list);
-    if (model == nullptr) return;
-    qsizetype next = from;
-    if (replacing && model->rowCount() > 0) {
-        model->truncate(std::max(0, model->rowCount() - 2 * kPart));
-    } else {
-        replacing = false;
-        next = std::min(from + kPart, cells.size());
-        appendRows(list, familyName, cells, sortValues, from, next);
-    }
-    if (replacing || next < cells.size()) {
-        handingOver_ = true;
-        const quint64 serial = serial_;
-        QMetaObject::invokeMethod(
-            this,
-            [this, serial, list, familyName, cells, sortValues, next, replacing] {
-                if (serial == serial_) handOverRows(list, familyName, cells, sortValues, next, replacing);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    handingOver_ = false;
-    while (!handingOver_ && !waitingCalls_.isEmpty()) waitingCalls_.takeFirst()(*this);
-}
-
 void GenerationController::start(const GenerationRequest& request) {
     cancel();
-    // What an earlier job still had on its way belongs to no one now.
-    handingOver_ = false;
-    waitingCalls_.clear();
     serial_ = ++lastSerial_;
     mode_ = request.mode;
     job_.start(request, std::make_shared<WindowGenerationSink>(*this, serial_, fromGbk(request.familyName)));
@@ -234,14 +122,9 @@ void GenerationController::cancel() {
     }
     serial_ = 0;
     job_.cancel();
-    handingOver_ = false;
-    waitingCalls_.clear();
     closeJobMessages();
     // A cancelled job leaves the window as a finished one would, so nothing stays disabled.
     onJobEnded(mode_, true);
-    const MainPages& p = window_.pages();
-    p.highScore->pauseButton->setText(QStringLiteral("暂停"));
-    p.superLucky->pauseButton->setText(QStringLiteral("暂停"));
 }
 
 void GenerationController::onJobStarted(lumivo::NamingMode) {
@@ -252,22 +135,9 @@ void GenerationController::onJobStarted(lumivo::NamingMode) {
 void GenerationController::onModeStarted(lumivo::NamingMode mode) {
     const ModeControls& controls = modeControls(mode);
     for (JobControl c : controls.offWhileRunning) setControlEnabled(c, false);
-    switch (controls.pageAtStart) {
-        case ResultPage::Classic:
-            window_.showResultPage(window_.pages().classic);
-            break;
-        case ResultPage::HighScore:
-            window_.showResultPage(window_.pages().highScore);
-            break;
-        case ResultPage::PoetryResults:
-            window_.pages().poetry->steps->setCurrentIndex(2);
-            break;
-        case ResultPage::PoemSources:
-            window_.pages().poetry->steps->setCurrentIndex(3);
-            break;
-        case ResultPage::None:
-            break;
-    }
+    window_.showResultPage(controls.pageAtStart);
+    // A new run starts with 暂停, whatever the last one was left at.
+    window_.resetPauseButtons();
 }
 
 void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
@@ -276,9 +146,16 @@ void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
 }
 
 void GenerationController::onJobEnded(lumivo::NamingMode mode, bool completed) {
+    // The rows still queued for their batch are shown with the end of the job.
+    for (ResultList list : {ResultList::HighScore, ResultList::SuperLucky, ResultList::Poetry,
+                            ResultList::Combination, ResultList::PetName})
+        if (NameListModel* model = listOf(list)) model->flush();
     if (completed)
         for (JobControl c : modeControls(mode).onWhenCompleted) setControlEnabled(c, true);
     for (JobControl c : controlsOnWhenAnyJobEnds()) setControlEnabled(c, true);
+    // There is nothing left to pause: the button waits, reading 暂停, for the next run.
+    if (const auto pause = modeControls(mode).pause) setControlEnabled(*pause, false);
+    window_.resetPauseButtons();
     showWaitWindow(false);
 }
 
@@ -296,24 +173,7 @@ std::optional<lumivo::NamingMode> GenerationController::activeMode() const {
 }
 
 NameListModel* GenerationController::listOf(ResultList list) const {
-    const MainPages& p = window_.pages();
-    switch (list) {
-        case ResultList::HighScore:
-            return p.highScore->names;
-        case ResultList::SuperLucky:
-            return p.superLucky->names;
-        case ResultList::Poetry:
-            return p.poetry->names;
-        case ResultList::Combination:
-            return p.combination->names;
-        case ResultList::PetName:
-            return p.petName->names;
-        case ResultList::English:
-            return p.englishName->names;
-        case ResultList::PoemSources:
-            return p.poetry->sourceNames;
-    }
-    return nullptr;
+    return window_.resultList(list);
 }
 
 void GenerationController::showWaitWindow(bool shown) {
@@ -326,38 +186,7 @@ void GenerationController::showWaitWindow(bool shown) {
 }
 
 void GenerationController::setControlEnabled(JobControl control, bool enabled) {
-    const MainPages& p = window_.pages();
-    QWidget* widget = nullptr;
-    switch (control) {
-        case JobControl::ModeChoiceButton:
-            window_.toolbar()->actions().at(0)->setEnabled(enabled);
-            return;
-        case JobControl::ModeChoiceMenuItem:
-            window_.modeChoiceMenuItem()->setEnabled(enabled);
-            return;
-        case JobControl::HighScorePause:
-            widget = p.highScore->pauseButton;
-            break;
-        case JobControl::HighScoreRegenerate:
-            widget = p.highScore->againButton;
-            break;
-        case JobControl::HighScoreExport:
-            widget = p.highScore->exportButton;
-            break;
-        case JobControl::SuperLuckyGenerate:
-            widget = p.superLucky->generateButton;
-            break;
-        case JobControl::SuperLuckyPause:
-            widget = p.superLucky->pauseButton;
-            break;
-        case JobControl::SuperLuckyExport:
-            widget = p.superLucky->exportButton;
-            break;
-        case JobControl::PetNameGenerate:
-            widget = p.petName->generateButton;
-            break;
-    }
-    if (widget) widget->setEnabled(enabled);
+    window_.setJobControlEnabled(control, enabled);
 }
 
 void GenerationController::showJobMessage(const JobMessage& message, const std::function<void()>& closed) {

@@ -40,7 +40,7 @@ class GenerationController : public QObject {
     // The mode of the job that runs or is paused.
     std::optional<lumivo::NamingMode> activeMode() const;
 
-    // The result list of a mode (null for 经典起名, which writes a text).
+    // The Chinese name list of a mode's results (null for the English names).
     NameListModel* listOf(ResultList list) const;
     WaitWindow* waitWindow() const { return waitWindow_; }
 
@@ -55,11 +55,6 @@ class GenerationController : public QObject {
     // Runs `apply` on the interface thread if the job `serial` is still the window's job then.
     void post(quint64 serial, const std::function<void(GenerationController&)>& apply);
 
-    void appendRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
-                    const QList<int>& sortValues, qsizetype from, qsizetype to);
-    // Appends the rows from `from` on by parts; `replacing` first removes the rows the list shows.
-    void handOverRows(ResultList list, const QString& familyName, const QList<QStringList>& cells,
-                      const QList<int>& sortValues, qsizetype from, bool replacing);
     void onJobStarted(lumivo::NamingMode mode);
     void onModeStarted(lumivo::NamingMode mode);
     void onFirstRowListed(lumivo::NamingMode mode);
@@ -73,10 +68,8 @@ class GenerationController : public QObject {
     MainWindow& window_;
     GenerationJob job_;
     lumivo::NamingMode mode_ = lumivo::NamingMode::Classic;
-    quint64 serial_ = 0;        // the job whose calls the window takes; 0 for none
-    quint64 lastSerial_ = 0;    // the last serial handed out
-    bool handingOver_ = false;  // rows are going into a list by parts
-    QList<std::function<void(GenerationController&)>> waitingCalls_;
+    quint64 serial_ = 0;      // the job whose calls the window takes; 0 for none
+    quint64 lastSerial_ = 0;  // the last serial handed out
     QPointer<WaitWindow> waitWindow_;
     QList<QPointer<QMessageBox>> jobMessages_;
 };

@@ -5,7 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "date_lists.h"
+#include "generation/generation_char_window.h"
 #include "naming_modes.h"
+#include "pages/page_host.h"
 #include "pages/page_widgets.h"
 #include "resources_icons.h"
 
@@ -22,21 +25,21 @@ const char* kIntroduction =
 
 }  // namespace
 
-ModeChoicePage::ModeChoicePage(QWidget* parent) : QWidget(parent) {
+ModeChoicePage::ModeChoicePage(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* info = new QGroupBox(QStringLiteral("宝宝信息："));
     surname = makeEdit(QStringLiteral("编辑框_姓氏"));
     surname->setMaximumWidth(140);
     sex = makeCombo(QStringLiteral("组合框_性别"), {QStringLiteral("男"), QStringLiteral("女")});
     nameLength =
         makeCombo(QStringLiteral("组合框_名字个数"), {QStringLiteral("一字"), QStringLiteral("二字")});
-    generationCharMarker = named(new ClickableLabel(QStringLiteral("▽")), QStringLiteral("标签_设置辈份"));
-    generationCharMarker->setToolTip(QStringLiteral("设置辈份字"));
-    generationCharMarker->setCursor(Qt::PointingHandCursor);
-    year = makeCombo(QStringLiteral("组合框_年份"));
-    month = makeCombo(QStringLiteral("组合框_月份"));
-    day = makeCombo(QStringLiteral("组合框_日子"));
-    hour = makeCombo(QStringLiteral("组合框_时间"));
-    minute = makeCombo(QStringLiteral("组合框_分钟"));
+    generationCharMarker_ = named(new ClickableLabel(QStringLiteral("▽")), QStringLiteral("标签_设置辈份"));
+    generationCharMarker_->setToolTip(QStringLiteral("设置辈份字"));
+    generationCharMarker_->setCursor(Qt::PointingHandCursor);
+    year_ = makeCombo(QStringLiteral("组合框_年份"));
+    month_ = makeCombo(QStringLiteral("组合框_月份"));
+    day_ = makeCombo(QStringLiteral("组合框_日子"));
+    hour_ = makeCombo(QStringLiteral("组合框_时间"));
+    minute_ = makeCombo(QStringLiteral("组合框_分钟"));
 
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(caption(QStringLiteral("姓氏:")));
@@ -47,12 +50,12 @@ ModeChoicePage::ModeChoicePage(QWidget* parent) : QWidget(parent) {
     firstRow->addSpacing(16);
     firstRow->addWidget(caption(QStringLiteral("名字个数:")));
     firstRow->addWidget(nameLength);
-    firstRow->addWidget(generationCharMarker);
+    firstRow->addWidget(generationCharMarker_);
     firstRow->addStretch();
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(caption(QStringLiteral("出生日期(公历):")));
     for (auto [box, unit] : std::initializer_list<std::pair<QComboBox*, const char*>>{
-             {year, "年"}, {month, "月"}, {day, "日"}, {hour, "时"}, {minute, "分"}}) {
+             {year_, "年"}, {month_, "月"}, {day_, "日"}, {hour_, "时"}, {minute_, "分"}}) {
         dateRow->addWidget(box);
         dateRow->addWidget(caption(QString::fromUtf8(unit)));
         dateRow->addSpacing(4);
@@ -66,20 +69,20 @@ ModeChoicePage::ModeChoicePage(QWidget* parent) : QWidget(parent) {
     auto* modeLayout = new QVBoxLayout(modeBox);
     modeLayout->addWidget(caption(QStringLiteral("请选择起名模式:")));
     auto* group = new QButtonGroup(this);
-    for (size_t i = 0; i < modes.size(); ++i) {
+    for (size_t i = 0; i < modes_.size(); ++i) {
         const NamingMode& mode = namingModes()[i];
-        modes[i] = makeRadio(QString::fromUtf16(mode.radioName), QString::fromUtf16(mode.caption));
-        group->addButton(modes[i]);
-        modeLayout->addWidget(modes[i]);
+        modes_[i] = makeRadio(QString::fromUtf16(mode.radioName), QString::fromUtf16(mode.caption));
+        group->addButton(modes_[i]);
+        modeLayout->addWidget(modes_[i]);
     }
-    modes[0]->setChecked(true);
-    startButton = makeButton(QStringLiteral("按钮_起名"), QStringLiteral("开始起名"));
-    startButton->setDefault(true);
-    startButton->setMinimumHeight(40);
+    modes_[0]->setChecked(true);
+    startButton_ = makeButton(QStringLiteral("按钮_起名"), QStringLiteral("开始起名"));
+    startButton_->setDefault(true);
+    startButton_->setMinimumHeight(40);
     modeLayout->addStretch();
-    modeLayout->addWidget(startButton);
+    modeLayout->addWidget(startButton_);
 
-    introduction = new QLabel(QString::fromUtf8(kIntroduction));
+    auto* introduction = new QLabel(QString::fromUtf8(kIntroduction));
     introduction->setWordWrap(true);
     introduction->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     introduction->setTextFormat(Qt::RichText);
@@ -99,20 +102,63 @@ ModeChoicePage::ModeChoicePage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(lower, 1);
 
     showGenerationCharSet(false);
+
+    for (size_t i = 0; i < modes_.size(); ++i) {
+        const int mode = static_cast<int>(i);
+        connect(modes_[i], &QRadioButton::clicked, this, [this, mode] { onModeChosen(mode); });
+    }
+    connect(startButton_, &QPushButton::clicked, this, &ModeChoicePage::startRequested);
+    connect(generationCharMarker_, &ClickableLabel::released, this, &ModeChoicePage::onGenerationCharMarker);
+}
+
+int ModeChoicePage::givenLength() const {
+    return nameLength->currentText() == QStringLiteral("二字") ? 2 : 1;
+}
+
+QString ModeChoicePage::dateText() const {
+    return year_->currentText() + QStringLiteral("年") + month_->currentText() + QStringLiteral("月") +
+           day_->currentText() + QStringLiteral("日") + hour_->currentText() + QStringLiteral("时");
+}
+
+void ModeChoicePage::fillDateLists() {
+    fillDateBoxesWithToday({year_, month_, day_, hour_, minute_});
+}
+
+// Choosing a mode shows its hint in the status bar.
+void ModeChoicePage::onModeChosen(int mode) {
+    const NamingMode& m = namingModes()[static_cast<size_t>(mode)];
+    host_.setStatus(m.statusImage, QString::fromUtf16(m.statusText));
+}
+
+void ModeChoicePage::setGenerationChars(const GenerationCharSetting& setting) {
+    generationChars_ = setting;
+    showGenerationCharSet(setting.enabled);
+}
+
+void ModeChoicePage::onGenerationCharMarker() {
+    if (generationCharWindow_) {
+        generationCharWindow_->raise();
+        return;
+    }
+    // Owned by the main window, over which it opens.
+    auto* dialog = new GenerationCharWindow(generationChars_, window());
+    connect(dialog, &GenerationCharWindow::settingChanged, this, &ModeChoicePage::showGenerationCharSet);
+    generationCharWindow_ = dialog;
+    dialog->open();
 }
 
 int ModeChoicePage::checkedMode() const {
-    for (size_t i = 0; i < modes.size(); ++i)
-        if (modes[i]->isChecked()) return static_cast<int>(i);
+    for (size_t i = 0; i < modes_.size(); ++i)
+        if (modes_[i]->isChecked()) return static_cast<int>(i);
     return -1;
 }
 
 void ModeChoicePage::showGenerationCharSet(bool enabled) {
-    QPalette p = generationCharMarker->palette();
+    QPalette p = generationCharMarker_->palette();
     p.setColor(QPalette::WindowText, enabled ? QColor(255, 0, 0) : QColor(96, 96, 96));
-    generationCharMarker->setPalette(p);
+    generationCharMarker_->setPalette(p);
     // The marker keeps its own colour whatever look is in force.
-    generationCharMarker->setStyleSheet(
+    generationCharMarker_->setStyleSheet(
         QStringLiteral("color: %1;").arg(enabled ? QStringLiteral("#ff0000") : QStringLiteral("#606060")));
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +16,6 @@
 #include <initializer_list>
 
 namespace lumivo::app {
-
-// Column widths of a scored name list, in characters.
-inline constexpr std::initializer_list<int> kCandidateWidths = {3, 5, 4, 4, 4, 8, 4, 3};
 
 // A group box holding one list.
 inline QGroupBox* listGroup(const QString& title, QWidget* list) {
@@ -42,6 +40,11 @@ inline QRadioButton* makeRadio(const QString& name, const QString& text) {
 inline QCheckBox* makeCheck(const QString& name, const QString& text) {
     return named(new QCheckBox(text), name);
 }
+// 选择框_排除不宜名字: one choice shared by every result page (the window keeps them in step).
+inline QCheckBox* makeAvoidUnfitBox() {
+    return makeCheck(QStringLiteral("选择框_排除不宜名字"), QStringLiteral("排除谐音不雅、字义不佳的名字"));
+}
+
 inline QLineEdit* makeEdit(const QString& name, const QString& text = {}) {
     return named(new QLineEdit(text), name);
 }
@@ -50,6 +53,19 @@ inline QComboBox* makeCombo(const QString& name, const QStringList& items = {}) 
     box->addItems(items);
     return box;
 }
+// Buttons at the right end of a row.
+inline QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons) row->addWidget(b);
+    return row;
+}
+
+// The caption of a Chinese name list: a double click opens the name.
+inline QString nameListTitle() {
+    return QStringLiteral("姓名列表(双击姓名可查看详细解释)");
+}
+
 // A label that names the control after it.
 inline QLabel* caption(const QString& text) {
     return new QLabel(text);

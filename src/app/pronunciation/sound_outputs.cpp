@@ -1,4 +1,4 @@
-#include "read_aloud/sound_outputs.h"
+#include "pronunciation/sound_outputs.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

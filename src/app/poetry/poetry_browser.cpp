@@ -1,4 +1,4 @@
-#include "generation/poetry_browser.h"
+#include "poetry/poetry_browser.h"
 
 #include <QFile>
 #include <QTextDocument>
@@ -7,7 +7,8 @@
 #include "files/file_writer.h"
 #include "gbk_text.h"
 #include "generation/export.h"
-#include "pages/other_pages.h"
+#include "pages/poetry_page.h"
+#include "text_list_model.h"
 
 namespace lumivo::app {
 namespace {
@@ -37,9 +38,9 @@ PoetryBrowser::PoetryBrowser(PoetryPage& page, ReferenceStore& store, const AppP
     : QObject(parent), page_(page), store_(store), paths_(paths) {
     setObjectName(QStringLiteral("诗词来源"));
     // The poem page itself is plain; the view gives it a reading size and a quiet heading.
-    page_.poemView->document()->setDefaultStyleSheet(
+    page_.poemView_->document()->setDefaultStyleSheet(
         QStringLiteral("body { font-size: 15pt; } b { font-size: 16pt; color: #8a3b12; }"));
-    page_.poemView->document()->setDocumentMargin(14);
+    page_.poemView_->document()->setDocumentMargin(14);
 }
 
 QList<int> PoetryBrowser::matching(const QStringList& all, const QString& text) {
@@ -52,8 +53,8 @@ QList<int> PoetryBrowser::matching(const QStringList& all, const QString& text) 
 }
 
 void PoetryBrowser::fillPoetList() {
-    setQuietly(page_.poetFilter, {});
-    setQuietly(page_.poemFilter, {});
+    setQuietly(page_.poetFilter_, {});
+    setQuietly(page_.poemFilter_, {});
     poets_.clear();
     for (const std::string& poet : poetList(store_)) poets_.append(fromGbk(poet));
     shownPoets_ = matching(poets_, {});
@@ -61,29 +62,29 @@ void PoetryBrowser::fillPoetList() {
     poems_.clear();
     titles_.clear();
     shownPoems_.clear();
-    page_.poems->clear();
+    page_.poems_->clear();
     fillPoets();
-    if (!shownPoets_.isEmpty()) makeCurrent(page_.poetList, 0);
+    if (!shownPoets_.isEmpty()) makeCurrent(page_.poetList_, 0);
 }
 
 void PoetryBrowser::fillPoets() {
     QList<QStringList> rows;
     rows.reserve(shownPoets_.size());
     for (int i : std::as_const(shownPoets_)) rows.append({QString::number(i + 1), poets_[i]});
-    page_.poets->clear();
-    page_.poets->appendRows(rows);
+    page_.poets_->clear();
+    page_.poets_->appendRows(rows);
 }
 
 void PoetryBrowser::fillPoems() {
     QList<QStringList> rows;
     rows.reserve(shownPoems_.size());
     for (int i : std::as_const(shownPoems_)) rows.append({QString::number(i + 1), titles_[i]});
-    page_.poems->clear();
-    page_.poems->appendRows(rows);
+    page_.poems_->clear();
+    page_.poems_->appendRows(rows);
 }
 
 void PoetryBrowser::showPoemsOfPoet() {
-    const int row = page_.poetList->currentIndex().row();
+    const int row = page_.poetList_->currentIndex().row();
     if (row < 0 || row >= shownPoets_.size()) return;
     const QString poet = poets_[shownPoets_[row]];
     if (poet == listedPoet_) return;
@@ -91,18 +92,18 @@ void PoetryBrowser::showPoemsOfPoet() {
     poems_ = poemsOfPoet(store_, toGbk(poet));
     titles_.clear();
     for (const PoemTitle& p : poems_) titles_.append(fromGbk(p.title));
-    setQuietly(page_.poemFilter, {});
+    setQuietly(page_.poemFilter_, {});
     shownPoems_ = matching(titles_, {});
     shownPoem_ = -1;
     fillPoems();
     if (shownPoems_.isEmpty())
-        page_.poemView->clear();
+        page_.poemView_->clear();
     else
-        makeCurrent(page_.poemList, 0);
+        makeCurrent(page_.poemList_, 0);
 }
 
 void PoetryBrowser::showPoem() {
-    const int row = page_.poemList->currentIndex().row();
+    const int row = page_.poemList_->currentIndex().row();
     if (row < 0 || row >= shownPoems_.size()) return;
     const int index = shownPoems_[row];
     if (index == shownPoem_) return;
@@ -114,23 +115,23 @@ void PoetryBrowser::showPoem() {
     // The page goes to the data folder like every page of the program; the view shows the same bytes.
     if (QString folder = writableDataDirectory(paths_); !folder.isEmpty())
         replaceFile(filePath(folder + QStringLiteral("/temp.html")), page, Durability::Unsynced);
-    page_.poemView->setHtml(fromGbk(page));
+    page_.poemView_->setHtml(fromGbk(page));
 }
 
 bool PoetryBrowser::usePoem() {
     qDeleteAll(boxes_);
     boxes_.clear();
-    page_.charArea->resize(0, 0);
-    const int row = page_.poemList->currentIndex().row();
+    page_.charArea_->resize(0, 0);
+    const int row = page_.poemList_->currentIndex().row();
     if (row < 0 || row >= shownPoems_.size()) return false;
     const std::string& title = poems_[static_cast<size_t>(shownPoems_[row])].title;
     const Poem poem = findPoem(store_, toGbk(listedPoet_), title);
     int k = 0;
     for (const PoemCharBox& c : poemCharBoxes(poem.content, poem.nameChars)) {
         ++k;
-        auto* box = new QCheckBox(fromGbk(c.caption), page_.charArea);
+        auto* box = new QCheckBox(fromGbk(c.caption), page_.charArea_);
         box->setObjectName(QStringLiteral("诗词字_%1").arg(k));
-        box->setFont(page_.templateBox->font());
+        box->setFont(page_.templateBox_->font());
         box->setChecked(c.checked);
         const BoxPlace at = poemBoxPlace(k, kGridLeft, kGridTop);
         box->setGeometry(at.left, at.top, 70, 20);
@@ -139,8 +140,8 @@ bool PoetryBrowser::usePoem() {
     }
     // The area grows with the grid; the scroll area around it scrolls once it is taller than the group.
     const int rows = (k + 14) / 15;
-    page_.charArea->resize(kGridLeft + 40 * 14 + 70 + kGridLeft, kGridTop + 20 * rows + kGridTop);
-    page_.steps->setCurrentIndex(1);
+    page_.charArea_->resize(kGridLeft + 40 * 14 + 70 + kGridLeft, kGridTop + 20 * rows + kGridTop);
+    page_.steps_->setCurrentIndex(1);
     return true;
 }
 
@@ -171,7 +172,7 @@ void PoetryBrowser::filterPoets(const QString& text) {
     int row = 0;
     for (int r = 0; r < shownPoets_.size(); ++r)
         if (poets_[shownPoets_[r]] == listedPoet_) row = r;
-    makeCurrent(page_.poetList, row);
+    makeCurrent(page_.poetList_, row);
 }
 
 void PoetryBrowser::filterPoems(const QString& text) {
@@ -181,7 +182,7 @@ void PoetryBrowser::filterPoems(const QString& text) {
     int row = 0;
     for (int r = 0; r < shownPoems_.size(); ++r)
         if (shownPoems_[r] == shownPoem_) row = r;
-    makeCurrent(page_.poemList, row);
+    makeCurrent(page_.poemList_, row);
 }
 
 }  // namespace lumivo::app

@@ -1,4 +1,4 @@
-#include "read_aloud/name_pronouncer.h"
+#include "pronunciation/name_pronouncer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include "gbk_text.h"
 #include "pronunciation/dictionary_address.h"
 #include "pronunciation/sound_link.h"
-#include "read_aloud/read_aloud_settings.h"
+#include "pronunciation/read_aloud_settings.h"
 #include "settings/settings_file.h"
 
 namespace lumivo::app {

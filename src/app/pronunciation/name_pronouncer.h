@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "pronunciation/page_fetch.h"
-#include "read_aloud/sound_outputs.h"
+#include "pronunciation/sound_outputs.h"
 #include "time/clock.h"
 
 namespace lumivo {

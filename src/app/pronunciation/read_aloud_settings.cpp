@@ -1,4 +1,4 @@
-#include "read_aloud/read_aloud_settings.h"
+#include "pronunciation/read_aloud_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

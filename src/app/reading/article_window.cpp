@@ -1,4 +1,4 @@
-#include "analysis/article_window.h"
+#include "reading/article_window.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -23,11 +23,11 @@ ArticleWindow::ArticleWindow(AppContext& context, QWidget* owner)
     toolbar_ = createPageToolbar(this, [this](int index) { onToolbarButton(index); });
     pageToolbarButton(toolbar_, 6)->setEnabled(false);  // nothing to export
     rule_ = createToolbarRule(this);
-    list_ = createNameList(QStringLiteral("超级列表框_文章阅读"), {QStringLiteral("文章标题[点击阅读]")}, {},
+    list_ = createTextList(QStringLiteral("超级列表框_文章阅读"), {QStringLiteral("文章标题[点击阅读]")}, {},
                            this);
     list_->setAlternatingRowColors(false);
     list_->setShowGrid(false);
-    titles_ = nameListModel(list_);
+    titles_ = textListModel(list_);
     browser_ = createPageView(QStringLiteral("网页浏览框1"), this);
     browser_->document()->setDocumentMargin(12);
     statusBar_ = new QStatusBar(this);
@@ -55,7 +55,7 @@ void ArticleWindow::showArticleCategory(const QString& tableWord, const QString&
     table_ = table;
     filling_ = true;
     titles_->clear();
-    QList<NameListModel::Row> rows;
+    QList<TextListModel::Row> rows;
     rows.reserve(static_cast<qsizetype>(titleBytes_.size()));
     for (const std::string& title : titleBytes_) rows.append({fromGbk(title)});
     titles_->appendRows(rows);

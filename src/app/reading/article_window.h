@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app_context.h"
-#include "name_list_model.h"
 #include "reading/articles.h"
+#include "text_list_model.h"
 
 class QFrame;
 
@@ -30,7 +30,7 @@ class ArticleWindow : public QWidget {
     void showSelectedArticle();
 
     QTableView* list() const { return list_; }  // 超级列表框_文章阅读
-    NameListModel* titles() const { return titles_; }
+    TextListModel* titles() const { return titles_; }
     QTextBrowser* browser() const { return browser_; }  // 网页浏览框1
     QToolBar* toolbar() const { return toolbar_; }
     QString tableWord() const { return tableWord_; }
@@ -50,7 +50,7 @@ class ArticleWindow : public QWidget {
     QToolBar* toolbar_;
     QFrame* rule_;
     QTableView* list_;
-    NameListModel* titles_;
+    TextListModel* titles_;
     QTextBrowser* browser_;
     QStatusBar* statusBar_;
     QString tableWord_;

@@ -1,4 +1,4 @@
-#include "analysis/char_lookup_window.h"
+#include "reading/char_lookup_window.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -8,6 +8,7 @@
 #include "analysis/page_view.h"
 #include "gbk_text.h"
 #include "message_box.h"
+#include "refdata/character_rows.h"
 
 namespace lumivo::app {
 
@@ -42,10 +43,27 @@ void CharLookupWindow::lookupCharacter() {
         box->setTextFormat(Qt::PlainText);
         return;
     }
-    const std::string page = buildCharacterPage(context_.store, toGbk(text));
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty()) {
+        showMessage(this, QMessageBox::Information, QStringLiteral("提示"),
+                    QStringLiteral("请输入要查询的汉字。"));
+        return;
+    }
+    if (!lookupCharacterRow(context_.store, toGbk(wanted))) {
+        QMessageBox* box =
+            showMessage(this, QMessageBox::Information, QStringLiteral("提示"),
+                        QStringLiteral("字典中没有找到“%1”。请输入一个汉字再查询。").arg(wanted));
+        box->setTextFormat(Qt::PlainText);
+        return;
+    }
+    const std::string page = buildCharacterPage(context_.store, toGbk(wanted));
     auto* content = new ContentWindow(writePageFile(context_.paths, QStringLiteral("temp.html"), page), this);
-    content->setWindowTitle(QStringLiteral(" 汉字[ ") + text + QStringLiteral(" ]的详细解释"));
+    content->setWindowTitle(QStringLiteral(" 汉字[ ") + wanted + QStringLiteral(" ]的详细解释"));
+    // The page opens beside the box, not over it, and the box keeps the focus for the next character.
+    content->move(frameGeometry().topRight() + QPoint(12, 0));
     content->show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace lumivo::app

@@ -1,0 +1,114 @@
+// The name analysis seen from the main window: the detail window opened from a Chinese name list, the
+// records list that a generated name goes into, and the reading room's windows (articles, character
+// lookup).
+#include "chart/chart_complement.h"
+#include "analysis/character_page.h"
+#include "analysis/name_detail_window.h"
+#include "analysis/name_report.h"
+#include "analysis/page_view.h"
+#include "gbk_text.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "name_list_model.h"
+#include "reading/article_window.h"
+#include "reading/char_lookup_window.h"
+#include "text/characters.h"
+
+namespace lumivo::app {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Characters of a typed name part by the program's own cut (a blank inside counts, blanks alone do
+// not).
+size_t characterCount(const QString& part) {
+    return splitCharacters(toGbk(part)).size();
+}
+
+}  // namespace
+
+void MainWindow::openNameOfRow(const NameListModel& list, int row, bool generated) {
+    if (row < 0 || row >= list.rowCount()) return;
+    const QString name = list.cell(row, 1);
+    if (name.isEmpty()) return;
+
+    // Scored names and records hold family and given name apart; a generated row knows the family
+    // name it was made with (rows from elsewhere go by the surname box).
+    QString familyName, givenName;
+    if (!generated) {
+        const qsizetype at = name.indexOf(kLineBreak);
+        if (at >= 0) {
+            familyName = name.left(at);
+            givenName = name.mid(at + kLineBreak.size());
+        }
+    } else {
+        familyName = list.familyName(row);
+        if (familyName.isEmpty()) familyName = pages_.modeChoice->surname->text();
+        if (!familyName.isEmpty() && name.startsWith(familyName)) givenName = name.mid(familyName.size());
+    }
+    if (characterCount(familyName) == 0 || characterCount(givenName) == 0) {
+        QString shown = name;
+        QMessageBox* box =
+            showMessage(this, QMessageBox::NoIcon, QStringLiteral("提示"),
+                        QStringLiteral("分不出“%1”的姓氏和名字，请在“姓氏”框中输入它的姓氏后重新起名。")
+                            .arg(shown.replace(kLineBreak, QStringLiteral(" "))));
+        box->setTextFormat(Qt::PlainText);  // the text may hold what the user typed
+        return;
+    }
+
+    QString caption = name;
+    openNameDetail(caption.replace(kLineBreak, QStringLiteral(" ")), familyName, givenName);
+
+    if (!generated) return;
+    NameListModel* records = pages_.records->records;
+    const QString record = familyName + kLineBreak + givenName;
+    if (records->findRow(1, record) >= 0) return;
+    NameCandidate copy = list.candidate(row);
+    copy.cells[0] = std::to_string(records->rowCount() + 1);
+    copy.cells[1] = toGbk(record);
+    records->appendRow(std::move(copy));
+}
+
+void MainWindow::openNameDetail(const QString& caption, const QString& familyName, const QString& givenName) {
+    const std::string family = toGbk(familyName);
+    const std::string given = toGbk(givenName);
+    const AppPaths& paths = context_.paths;
+    // The report tells what the chart of the first page's date asks of the name, when the chart takes it.
+    std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
+    if (!chartRefusal(*birth).empty()) birth.reset();
+    const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"),
+                                             buildNameReport(context_.store, family, given, birth).page);
+    QList<NameDetailWindow::CharacterPage> characters;
+    const std::vector<std::string> chars = splitCharacters(family + given);
+    for (size_t i = 0; i < chars.size() && i < 4; ++i) {
+        const QString file = QStringLiteral("temp%1.html").arg(i + 1);
+        characters.append(
+            {fromGbk(chars[i]), writePageFile(paths, file, buildCharacterPage(context_.store, chars[i]))});
+    }
+    const WrittenPage surname =
+        writePageFile(paths, QStringLiteral("temp5.html"), buildSurnamePage(context_.store, family));
+    // One detail window: a second name replaces the first, so no page can show another name's file.
+    if (!nameDetailWindow_) nameDetailWindow_ = new NameDetailWindow(this);
+    nameDetailWindow_->showName(caption, report, characters, surname);
+    nameDetailWindow_->show();
+    nameDetailWindow_->raise();
+    nameDetailWindow_->activateWindow();
+}
+
+void MainWindow::showArticleCategory(const QString& tableWord, const QString& category) {
+    // One reading window: a further category fills the open one.
+    if (!articleWindow_) articleWindow_ = new ArticleWindow(context_, this);
+    articleWindow_->showArticleCategory(tableWord, category);
+    articleWindow_->show();
+    articleWindow_->raise();
+    articleWindow_->activateWindow();
+}
+
+void MainWindow::openCharLookup() {
+    if (!charLookupWindow_) charLookupWindow_ = new CharLookupWindow(context_, this);
+    charLookupWindow_->show();
+    charLookupWindow_->raise();
+    charLookupWindow_->activateWindow();
+}
+
+}  // namespace lumivo::app

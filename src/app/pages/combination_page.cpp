@@ -1,0 +1,51 @@
+#include "pages/combination_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "gbk_text.h"
+#include "message_box.h"
+#include "name_list_view.h"
+#include "pages/page_host.h"
+#include "pages/page_widgets.h"
+#include "text/characters.h"
+
+namespace lumivo::app {
+
+CombinationPage::CombinationPage(PageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    chars = makeEdit(QStringLiteral("编辑框_组合的字"),
+                     QStringLiteral("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
+    generateButton_ = makeButton(QStringLiteral("按钮_组合起名"), QStringLiteral("生成"));
+    auto* input = new QGroupBox(QStringLiteral("请在此处输入要组合的字"));
+    auto* inputLayout = new QHBoxLayout(input);
+    inputLayout->addWidget(chars, 1);
+    avoidUnfit_ = makeAvoidUnfitBox();
+    inputLayout->addWidget(avoidUnfit_);
+    inputLayout->addWidget(generateButton_);
+    list_ = createNameList(QStringLiteral("超级列表框_组合列表"));
+    names_ = nameListModel(list_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(input);
+    layout->addWidget(listGroup(nameListTitle(), list_), 1);
+    connect(generateButton_, &QPushButton::clicked, this, &CombinationPage::onGenerate);
+    connect(list_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });
+}
+
+void CombinationPage::fillRequest(GenerationRequest& request) const {
+    request.combinationText = toGbk(chars->text());
+}
+
+void CombinationPage::onGenerate() {
+    if (!host_.familyNameAccepted()) return;
+    if (keepHanzi(toGbk(chars->text())).empty()) {
+        showMessage(window(), QMessageBox::Information, QStringLiteral("提示"),
+                    QStringLiteral("请在上面的框里输入要组合的汉字!"));
+        return;
+    }
+    names_->clear();
+    host_.startGeneration(lumivo::NamingMode::Combination);
+}
+
+}  // namespace lumivo::app

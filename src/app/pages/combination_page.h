@@ -1,0 +1,39 @@
+#pragma once
+// Page 3, 组合起名: names from the characters the parent types.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QCheckBox>
+#include <QWidget>
+
+#include "generation/generation_request.h"
+
+namespace lumivo::app {
+
+class NameListModel;
+class PageHost;
+
+class CombinationPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CombinationPage(PageHost& host, QWidget* parent = nullptr);
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
+    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+
+    QLineEdit* chars;  // 编辑框_组合的字 (kept by the settings file)
+
+    QTableView* list() const { return list_; }
+    NameListModel* names() const { return names_; }
+    void fillRequest(GenerationRequest& request) const;
+
+  private:
+    QCheckBox* avoidUnfit_ = nullptr;
+    void onGenerate();  // 按钮_组合起名
+
+    PageHost& host_;
+    QPushButton* generateButton_;  // 按钮_组合起名 "生成"
+    QTableView* list_;             // 超级列表框_组合列表
+    NameListModel* names_;
+};
+
+}  // namespace lumivo::app

@@ -1,0 +1,52 @@
+#pragma once
+// Page 1, 高分模式: the list that fills while the names are generated, best first when the run ends,
+// with 暂停/继续, 不满意?再生成一次 and 导出列表.
+#include <QPushButton>
+#include <QTableView>
+#include <QCheckBox>
+#include <QWidget>
+
+#include "generation/mode_controls.h"
+
+namespace lumivo::app {
+
+class NameListModel;
+class PageHost;
+
+class HighScorePage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HighScorePage(PageHost& host, QWidget* parent = nullptr);
+    // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
+    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+
+    QTableView* list() const { return list_; }
+    NameListModel* names() const { return names_; }
+    // The family name the list was last started with.
+    const QString& lastFamilyName() const { return lastFamilyName_; }
+
+    // 开始起名 with this mode: a new list when anything that shapes it (family name, sex, name length,
+    // generation character) changed since the list was made, else the list as it stands.
+    void startFromModeChoice();
+    // A job's event turns one of this page's buttons on or off; false when the control is not here.
+    bool setJobControlEnabled(JobControl control, bool enabled);
+    // The job was cancelled: the pause button reads 暂停 again.
+    void resetPause();
+
+  private:
+    QCheckBox* avoidUnfit_ = nullptr;
+    void onPause();   // 按钮_高分暂停
+    void onAgain();   // 按钮_再生成一次
+    void onExport();  // 按钮_高分导出
+
+    PageHost& host_;
+    QTableView* list_;  // 超级列表框_高分起名
+    NameListModel* names_;
+    QPushButton* pauseButton_;   // 按钮_高分暂停 "暂停" / "继续"
+    QPushButton* againButton_;   // 按钮_再生成一次 "不满意?再生成一次"
+    QPushButton* exportButton_;  // 按钮_高分导出 "导出列表"
+    QString lastFamilyName_;
+    QString lastInputs_;  // listInputs() of the list shown
+};
+
+}  // namespace lumivo::app

@@ -1,0 +1,44 @@
+#pragma once
+// What a page of the main window asks of the window: the run's context, the one generation job, the
+// shared inputs of the first page, the status bar, the detail window and the records list. The window
+// routes; each page owns its controls and what they do.
+#include <QString>
+#include <string>
+
+#include "app_context.h"
+#include "generation/generation_request.h"
+
+namespace lumivo::app {
+
+class GenerationController;
+class ModeChoicePage;
+class NameListModel;
+
+class PageHost {
+  public:
+    virtual AppContext& context() = 0;
+    virtual GenerationController& generation() = 0;
+    // The first page: the baby's data that every mode reads.
+    virtual const ModeChoicePage& modeChoice() const = 0;
+
+    // False, after telling the user, when the family name typed on the first page cannot be used.
+    virtual bool familyNameAccepted() = 0;
+    // What a job of `mode` would take: the inputs of the first page and of the mode's own page.
+    virtual GenerationRequest generationRequest(lumivo::NamingMode mode) const = 0;
+    // Starts a job of `mode` on those inputs.
+    virtual void startGeneration(lumivo::NamingMode mode) = 0;
+    // Toolbar button 0 (模式选择), which pause and continue turn on and off.
+    virtual void setModeChoiceButtonEnabled(bool enabled) = 0;
+
+    // Writes an export file into the data folder, says where and opens it.
+    virtual void writeExport(const QString& fileName, const std::string& bytes) = 0;
+    // Opens the detail window of a row of a Chinese name list; a row of a generated list also goes
+    // into the records list.
+    virtual void openNameOfRow(const NameListModel& list, int row, bool generated) = 0;
+    virtual void setStatus(int image, const QString& text) = 0;
+
+  protected:
+    ~PageHost() = default;
+};
+
+}  // namespace lumivo::app
