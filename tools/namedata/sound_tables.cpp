@@ -13,7 +13,8 @@
 namespace lumivo::namedata {
 namespace {
 
-constexpr size_t kCommonCount = 3500;
+// The 通用规范汉字表 numbers its characters 1 to 8105 over its three levels.
+constexpr size_t kStandardCount = 8105;
 
 // Walks a strict team table: the header first, then every record line with its number. `record`
 // returns the reason a line does not fit, or "".
@@ -163,8 +164,8 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
     return out;
 }
 
-std::vector<std::string> commonCharactersOf(std::string_view otherMappings) {
-    std::vector<std::string> byNumber(kCommonCount);
+std::vector<std::string> standardCharactersOf(std::string_view otherMappings) {
+    std::vector<std::string> byNumber(kStandardCount);
     size_t found = 0;
     forEachLine(otherMappings, [&](std::string_view line) {
         // U+4E00	kTGH	2013:1
@@ -177,12 +178,12 @@ std::vector<std::string> commonCharactersOf(std::string_view otherMappings) {
             if (c < '0' || c > '9') return;
             number = number * 10 + static_cast<size_t>(c - '0');
         }
-        if (number < 1 || number > kCommonCount) return;
+        if (number < 1 || number > kStandardCount) return;
         char32_t cp = static_cast<char32_t>(std::stoul(std::string(f[0].substr(2)), nullptr, 16));
         if (byNumber[number - 1].empty()) ++found;
         byNumber[number - 1] = utf8Of(cp);
     });
-    if (found != kCommonCount) return {};
+    if (found != kStandardCount) return {};
     return byNumber;
 }
 
@@ -213,10 +214,10 @@ std::optional<SoundTables> readSoundTables(const std::filesystem::path& data,
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() + ": cannot read the file";
         return std::nullopt;
     }
-    tables.commonCharacters = commonCharactersOf(*mappings);
-    if (tables.commonCharacters.empty()) {
+    tables.standardCharacters = standardCharactersOf(*mappings);
+    if (tables.standardCharacters.empty()) {
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() +
-                ": kTGH does not number the 3500 characters of the first level";
+                ": kTGH does not number the 8105 standard characters";
         return std::nullopt;
     }
     tables.homophones = std::move(*h);
@@ -235,12 +236,15 @@ void writeSoundTables(const SoundTables& tables, DataFileWriter& writer, BuildRe
     for (const SurnameReadingLine& l : tables.surnameReadings)
         writer.insert("ND_姓氏读音", {++id, l.surname, l.readings}, report);
     id = 0;
-    for (const std::string& c : tables.commonCharacters) {
+    size_t written = 0;
+    for (const std::string& c : tables.standardCharacters) {
         ++id;
-        writer.insert("ND_常用字", {id, c, id}, report);
+        // A character GBK cannot hold cannot be typed into a name here; the writer counts it.
+        if (writer.insert("ND_常用字", {id, c, id}, report, "standard character outside GBK")) ++written;
     }
-    report.note("ND_常用字",
-                "the first level of the common-character table (通用规范汉字表), from Unihan's kTGH 1-3500");
+    report.note("ND_常用字", std::to_string(written) +
+                                 " of the 8105 characters of the 通用规范汉字表 (all three levels), from "
+                                 "Unihan's kTGH; a name character outside them is called rare");
 }
 
 }  // namespace lumivo::namedata
