@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
     CharacterValues mainReadings = readMainReadings(data / "readings" / "main-readings.tsv", report);
+    CharacterValues unusedReadings = readUnusedReadings(data / "readings" / "unused-readings.tsv", report);
 
     // The team's decisions on forms are checked before anything is written: a decision that is
     // missing or does not fit stops the build with its file and line.
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
     if (!writer) return fail(error);
     writeCharacterTable({*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions,
-                         *traditionalForms, *readingOrder, mainReadings},
+                         *traditionalForms, *readingOrder, mainReadings, unusedReadings},
                         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);

@@ -27,7 +27,8 @@ struct CharacterSources {
     const CharacterValues& elementExceptions;
     const FormDecisions& traditionalForms;  // the team's 繁体 decisions, which override OpenCC
     const PinyinProReadings& readingOrder;
-    const CharacterValues& mainReadings;  // the team's main reading where the order of pinyin-pro is not it
+    const CharacterValues& mainReadings;    // the team's main reading where the order of pinyin-pro is not it
+    const CharacterValues& unusedReadings;  // readings of pinyin-pro no modern dictionary gives (孙 xùn)
 };
 
 // A hanzi of GB2312 (levels 1 and 2, 6,763 characters).
