@@ -85,11 +85,11 @@ TEST(SoundTables, StandardCharactersNeedAllThreeLevels) {
         text += line;
     }
     text += "U+AC00\tkTGH\t2013:8106\n";
-    std::vector<std::string> standard = standardCharactersOf(text);
+    std::vector<std::string> standard = tableCharactersOf(text, kStandardCharacterCount);
     ASSERT_EQ(standard.size(), 8105u);
     EXPECT_EQ(standard.front(), "丁");  // U+4E01
     text.erase(text.find("U+4E01"), text.find('\n', text.find("U+4E01")) + 1 - text.find("U+4E01"));
-    EXPECT_TRUE(standardCharactersOf(text).empty());
+    EXPECT_TRUE(tableCharactersOf(text, kStandardCharacterCount).empty());
 }
 
 }  // namespace

@@ -13,9 +13,6 @@
 namespace lumivo::namedata {
 namespace {
 
-// The 通用规范汉字表 numbers its characters 1 to 8105 over its three levels.
-constexpr size_t kStandardCount = 8105;
-
 // Walks a strict team table: the header first, then every record line with its number. `record`
 // returns the reason a line does not fit, or "".
 bool readStrict(std::string_view text, const std::string& file, const std::vector<std::string>& header,
@@ -164,8 +161,8 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
     return out;
 }
 
-std::vector<std::string> standardCharactersOf(std::string_view otherMappings) {
-    std::vector<std::string> byNumber(kStandardCount);
+std::vector<std::string> tableCharactersOf(std::string_view otherMappings, size_t count) {
+    std::vector<std::string> byNumber(count);
     size_t found = 0;
     forEachLine(otherMappings, [&](std::string_view line) {
         // U+4E00	kTGH	2013:1
@@ -178,12 +175,12 @@ std::vector<std::string> standardCharactersOf(std::string_view otherMappings) {
             if (c < '0' || c > '9') return;
             number = number * 10 + static_cast<size_t>(c - '0');
         }
-        if (number < 1 || number > kStandardCount) return;
+        if (number < 1 || number > count) return;
         char32_t cp = static_cast<char32_t>(std::stoul(std::string(f[0].substr(2)), nullptr, 16));
         if (byNumber[number - 1].empty()) ++found;
         byNumber[number - 1] = utf8Of(cp);
     });
-    if (found != kStandardCount) return {};
+    if (found != count) return {};
     return byNumber;
 }
 
@@ -214,7 +211,7 @@ std::optional<SoundTables> readSoundTables(const std::filesystem::path& data,
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() + ": cannot read the file";
         return std::nullopt;
     }
-    tables.standardCharacters = standardCharactersOf(*mappings);
+    tables.standardCharacters = tableCharactersOf(*mappings, kStandardCharacterCount);
     if (tables.standardCharacters.empty()) {
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() +
                 ": kTGH does not number the 8105 standard characters";
