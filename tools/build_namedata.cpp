@@ -240,8 +240,7 @@ int main(int argc, char** argv) {
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);
-    if (!writePoetryTables({poetry / "dist", *t2s, *variants, data / "poems" / "famous.tsv"}, *writer, report,
-                           error))
+    if (!writePoetryTables({poetry / "dist", *t2s, *variants, data / "poems"}, *writer, report, error))
         return fail(error);
     writeArticleTables(data, *writer, report);
     writeSurnameTable(poetry / "dist" / "mengxue" / "baijiaxing.json", data / "texts" / "surnames.tsv", *t2s,

@@ -114,11 +114,20 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     ASSERT_GE(poets.size(), 3u);
     EXPECT_EQ(gbkToUtf8(poets[0][1]), "诗经");
     EXPECT_EQ(gbkToUtf8(poets[1][1]), "楚辞");
-    // After the two classics come the Tang poets and then the poets of the 宋词, each group by
-    // descending poem count; each count is the number of the poet's poems in the poem table.
+    // After the two classics come the Tang poets, then the poets of the 宋词 and last the poets only
+    // the school list adds (no poem of theirs in a collection), each group by descending poem count;
+    // each count is the number of the poet's poems in the poem table.
+    const int lastRun = count("select max(末篇Id) from ND_诗集"_gbk);
+    std::set<std::string> schoolOnly;
+    for (const auto& p : rows("select distinct 作者 from ND_全唐诗 where Id>?"_gbk, {int64_t{lastRun}}))
+        if (count("select count(*) from ND_全唐诗 where 作者=? and Id<=?"_gbk, {p[0], int64_t{lastRun}}) == 0)
+            schoolOnly.insert(p[0]);
+    size_t schoolStart = poets.size() - schoolOnly.size();
+    for (size_t i = schoolStart; i < poets.size(); ++i) EXPECT_EQ(schoolOnly.count(poets[i][1]), 1u) << i;
     size_t rises = 0, songStart = 0;
     for (size_t i = 0; i < poets.size(); ++i) {
-        if (i >= 3 && std::stoi(poets[i - 1][2]) < std::stoi(poets[i][2])) ++rises, songStart = i;
+        if (i >= 3 && i < schoolStart && std::stoi(poets[i - 1][2]) < std::stoi(poets[i][2]))
+            ++rises, songStart = i;
         if (i < 5 || i % 500 == 0) {
             EXPECT_EQ(std::to_string(count("select count(*) from ND_全唐诗 where 作者=?"_gbk, {poets[i][1]})),
                       poets[i][2]);
@@ -128,6 +137,7 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     for (size_t i = 0; i < poets.size(); ++i)
         if (poets[i][1] == "苏轼"_gbk || poets[i][1] == "李清照"_gbk) {
             EXPECT_GE(i, songStart) << gbkToUtf8(poets[i][1]);
+            EXPECT_LT(i, schoolStart) << gbkToUtf8(poets[i][1]);
         }
 
     // 内容 keeps the punctuation; 内容长度 is its GBK length; 首字母 lists the poem's characters that

@@ -95,6 +95,9 @@ std::vector<TableDef> buildTables() {
         // The poems of each collection (诗经, 楚辞, 唐诗, 宋词) are one run of ND_全唐诗 Ids: the collection
         // of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both 唐诗 and 宋词).
         makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}, true),
+        // Other titles a poem is found by: the collection's own title of a poem that schools teach
+        // under another (古风二首 二 is 悯农), and the names the primers give it.
+        makeTable("ND_诗题", {{"Id", 0}, {"篇Id", 0}, {"标题", 30}}, true),
         // The sound and meaning checks of a name: words a name should not sound like (pinyin syllables
         // separated by blanks, a tone digit where the tone must agree), characters whose meaning does
         // not suit a given name, the readings family names take (单 shàn), and the 8,105 standard
