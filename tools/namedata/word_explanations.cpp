@@ -6,13 +6,13 @@
 #include "chinese_converter.h"
 #include "file_input.h"
 #include "json_document.h"
+#include "sense_checks.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
 namespace {
 
 constexpr size_t kMaxSenses = 3;
-constexpr size_t kMaxSenseChars = 60;
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
@@ -59,6 +59,36 @@ std::string shortened(std::string_view sense) {
     std::string out;
     for (size_t i = 0; i < cut; ++i) out += utf8Of(cps[i]);
     if (cut == kMaxSenseChars) out += "…";
+    return out;
+}
+
+// The senses of a cleaned meaning (one a line) that pass the strict checks; each left out is
+// counted by its reason.
+std::string soundSenses(const std::string& word, const std::string& cleaned,
+                        std::map<std::string, size_t>& unsound) {
+    std::vector<char32_t> w = codePoints(word);
+    std::u32string_view headword(w.data(), w.size());
+    std::string out;
+    for (std::string_view line : splitAt(cleaned, '\n')) {
+        std::vector<char32_t> sense = codePoints(trimmed(line));
+        // Checked whole (an encyclopedia entry shows itself by its figures further on), then a long
+        // sense keeps its first whole sentences.
+        std::string why = unsoundSense(headword, std::u32string_view(sense.data(), sense.size()));
+        if (why.empty() && sense.size() > kMaxSenseChars) {
+            size_t cut = 0;
+            for (size_t i = kMaxSenseChars; i > 0 && cut == 0; --i)
+                if (sense[i - 1] == U'。') cut = i;
+            sense.resize(cut);
+            why = cut == 0 ? "longer than 60 characters without a sentence end"
+                           : unsoundSense(headword, std::u32string_view(sense.data(), sense.size()));
+        }
+        if (!why.empty()) {
+            unsound[why]++;
+            continue;
+        }
+        if (!out.empty()) out += "\n";
+        for (char32_t c : sense) out += utf8Of(c);
+    }
     return out;
 }
 
@@ -139,17 +169,40 @@ long long WordFrequencies::of(const std::string& word) const {
 }
 
 WordExplanations::WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies,
-                                   bool (*holdable)(std::string_view))
-    : folder_(std::move(folder)), frequencies_(frequencies), holdable_(holdable) {}
+                                   const TeamWords& team, bool (*holdable)(std::string_view))
+    : folder_(std::move(folder)), frequencies_(frequencies), team_(team), holdable_(holdable) {}
 
 std::string WordExplanations::forCharacter(const std::string& character, ExplanationStats& stats) const {
+    std::string out;
+    size_t written = 0;
+    std::vector<std::string> shown;
+    auto add = [&](const std::string& word, const std::string& meaning) {
+        if (!out.empty()) out += "<br>";
+        out += "【" + escapeHtml(word) + "】" + meaning;
+        shown.push_back(word);
+        ++written;
+    };
+    auto finish = [&] {
+        if (written > 0) {
+            stats.characters++;
+            stats.words += written;
+        }
+        return out;
+    };
+    if (auto it = team_.of.find(character); it != team_.of.end()) {
+        for (const TeamWord& w : it->second) {
+            if (written == kMaxWords) break;
+            add(w.word, escapeHtml(w.sense));
+            stats.teamWords++;
+        }
+    }
     std::optional<std::string> text = readFile(folder_ / (character + ".json"));
-    if (!text) return {};
+    if (!text) return finish();
     std::string error;
     std::optional<Json> doc = parseJson(*text, error);
     if (!doc || !doc->is_object()) {
         stats.unreadableFiles++;
-        return {};
+        return finish();
     }
     struct Candidate {
         const std::string* word;
@@ -174,6 +227,10 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         if (length > 4 || text.find("∮") != std::string::npos || text.find("◇") != std::string::npos)
             continue;
         bool classical = text.size() > 1 && text[0] == '1' && text[1] == '.';
+        if (frequencies_.of(word) < kCommonWeight) {
+            stats.uncommonWords++;
+            continue;
+        }
         candidates.push_back({&word, &text, frequencies_.of(word), classical, length, i});
     }
     // Common words first by their frequency in modern text; among words the list does not know, the
@@ -183,27 +240,21 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         if (a.classical != b.classical) return !a.classical;
         return a.length < b.length;
     });
-    std::string out;
-    size_t written = 0;
     for (const Candidate& c : candidates) {
         if (written == kMaxWords) break;
+        if (std::find(shown.begin(), shown.end(), *c.word) != shown.end()) continue;  // the team's stands
         std::string cleaned = cleanMeaning(*c.word, *c.meaning, stats.cleaning);
         if (cleaned.empty()) continue;  // counted by the cleaning
-        std::string meaning = compactMeaning(cleaned);
-        std::string line = "【" + escapeHtml(*c.word) + "】" + meaning;
-        if (meaning.empty() || !holdable_(line)) {
+        std::string sound = soundSenses(*c.word, cleaned, stats.unsoundSenses);
+        if (sound.empty()) continue;  // counted by reason
+        std::string meaning = compactMeaning(sound);
+        if (meaning.empty() || !holdable_("【" + *c.word + "】" + meaning)) {
             stats.droppedWords++;
             continue;
         }
-        if (!out.empty()) out += "<br>";
-        out += line;
-        ++written;
+        add(*c.word, meaning);
     }
-    if (written > 0) {
-        stats.characters++;
-        stats.words += written;
-    }
-    return out;
+    return finish();
 }
 
 }  // namespace lumivo::namedata
