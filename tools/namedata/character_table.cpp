@@ -314,7 +314,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             std::to_string(explanationStats.teamWords) + " words from the team's table, " +
                             std::to_string(explanationStats.words - explanationStats.teamWords) +
                             " from the source, " + std::to_string(explanationStats.uncommonWords) +
-                            " source words too rare to show");
+                            " source words too rare to show, " +
+                            std::to_string(explanationStats.historicalWords) +
+                            " of the historical dictionary");
     std::string unsound;
     for (const auto& [why, count] : explanationStats.unsoundSenses)
         unsound += (unsound.empty() ? "" : ", ") + std::to_string(count) + " " + why;

@@ -51,12 +51,16 @@ bool readsAsEncyclopedia(std::u32string_view s) {
         U"音译",   U"译音",   U"方言",   U"化学式", U"分子式", U"原名",     U"旧名",     U"著有", U"内陆国"};
     for (std::u32string_view m : kMarks)
         if (s.find(m) != std::u32string_view::npos) return true;
-    // "在广东省…", "在阿拉伯半岛西南部…": where a place lies.
-    if (s.size() > 1 && s[0] == U'在') {
-        size_t end = s.find_first_of(U"，。；");
-        std::u32string_view first = s.substr(0, end);
-        for (char32_t c : {U'省', U'部', U'洲', U'岸', U'境', U'县', U'市'})
-            if (first.find(c) != std::u32string_view::npos) return true;
+    // "在广东省…", "西亚国家。在阿拉伯半岛西南部…": where a place lies, said at a sentence start.
+    for (size_t at = 0; at < s.size();) {
+        if (s[at] == U'在') {
+            std::u32string_view first = s.substr(at, s.find_first_of(U"，。；", at) - at);
+            for (char32_t c : {U'省', U'部', U'洲', U'岸', U'境', U'县', U'市'})
+                if (first.find(c) != std::u32string_view::npos) return true;
+        }
+        size_t stop = s.find(U'。', at);
+        if (stop == std::u32string_view::npos) break;
+        at = stop + 1;
     }
     // A citation of a book with its words: "《平淮西碑》“士饱而歌”".
     return s.find(U'《') != std::u32string_view::npos && s.find(U'“') != std::u32string_view::npos;
@@ -90,11 +94,33 @@ bool characterGlossesRunTogether(std::u32string_view word, std::u32string_view s
     return leads.size() >= 2;
 }
 
-// The headword used in its own sense outside quotes: an example glued on without its colon. (A
-// character standing as its own headword may be named in its sense: 一镒合二十两.)
+// An idiom whose sense begins with the gloss of one of its characters, its colon lost, before the
+// sense of the whole: 锦上添花 "锦有彩色花纹的丝织品。在锦上再绣花。…", 后继无人 "继继承。…".
+bool beginsWithACharacterGloss(std::u32string_view word, std::u32string_view s) {
+    if (word.size() < 4 || s.empty() || word.find(s[0]) == std::u32string_view::npos) return false;
+    size_t stop = s.find(U'。');
+    return stop != std::u32string_view::npos && stop + 1 < s.size();
+}
+
+// A country named only by where it lies: "南非国家。", "西亚内陆国家。".
+bool namesACountry(std::u32string_view s) {
+    size_t stop = s.find(U'。');
+    std::u32string_view first = s.substr(0, stop);
+    if (first.size() < 3 ||
+        (first.substr(first.size() - 2) != U"国家" && first.substr(first.size() - 2) != U"岛国"))
+        return false;
+    for (char32_t c : first.substr(0, first.size() - 2))
+        if (std::u32string_view(U"东西南北中亚欧非美洲大洋拉丁内陆部").find(c) == std::u32string_view::npos)
+            return false;
+    return true;
+}
+
+// The headword used in its own sense outside quotes: an example glued on without its colon
+// (勇气士气旺盛). At the very start it is most often part of the definition's own words (认错:
+// 承认错误); a character standing as its own headword may be named in its sense (一镒合二十两).
 bool usesItsHeadword(std::u32string_view word, std::u32string_view s) {
     if (word.size() < 2) return false;
-    for (size_t at = s.find(word); at != std::u32string_view::npos; at = s.find(word, at + 1)) {
+    for (size_t at = s.find(word, 2); at != std::u32string_view::npos; at = s.find(word, at + 1)) {
         bool quoted = at > 0 && (s[at - 1] == U'“' || s[at - 1] == U'‘') && at + word.size() < s.size() &&
                       (s[at + word.size()] == U'”' || s[at + word.size()] == U'’');
         if (!quoted) return true;
@@ -108,16 +134,23 @@ std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
     if (sense.empty()) return "empty sense";
     if (!endsWithStop(sense)) return "no full stop at its end";
     if (!marksPaired(sense)) return "quotes or brackets not paired";
-    for (char32_t c : sense)
+    static const std::u32string_view kSigns = U"，。；：、？！“”‘’（）《》〈〉…—·";
+    for (char32_t c : sense) {
         if ((c >= '0' && c <= '9') || (c >= U'０' && c <= U'９') || (c >= 'A' && c <= 'z'))
             return "a figure or a Latin letter";
+        bool ideograph = (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'〇';
+        if (!ideograph && kSigns.find(c) == std::u32string_view::npos && c != U'～' && c != U'ㄧ' &&
+            c != U'｜' && c != U'□')
+            return "a sign outside Chinese text";
+    }
     if (sense.find(U'～') != std::u32string_view::npos || sense.find(U'ㄧ') != std::u32string_view::npos ||
         sense.find(U'｜') != std::u32string_view::npos || sense.find(U'□') != std::u32string_view::npos)
         return "a placeholder or example mark";
-    if (readsAsEncyclopedia(sense)) return "an encyclopedia entry or a citation";
+    if (readsAsEncyclopedia(sense) || namesACountry(sense)) return "an encyclopedia entry or a citation";
     if (onlyPoints(sense)) return "only a pointer to another word";
     if (usesItsHeadword(word, sense)) return "the headword used in its own sense";
-    if (characterGlossesRunTogether(word, sense)) return "glosses of its characters run together";
+    if (characterGlossesRunTogether(word, sense) || beginsWithACharacterGloss(word, sense))
+        return "glosses of its characters run together";
     return {};
 }
 

@@ -71,6 +71,8 @@ std::string soundSenses(const std::string& word, const std::string& cleaned,
     std::string out;
     for (std::string_view line : splitAt(cleaned, '\n')) {
         std::vector<char32_t> sense = codePoints(trimmed(line));
+        // A blank inside Chinese text carries nothing ("常绿 乔木").
+        std::erase(sense, U' ');
         // Checked whole (an encyclopedia entry shows itself by its figures further on), then a long
         // sense keeps its first whole sentences.
         std::string why = unsoundSense(headword, std::u32string_view(sense.data(), sense.size()));
@@ -208,7 +210,6 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         const std::string* word;
         const std::string* meaning;
         long long weight;
-        bool classical;  // the numbered senses of the historical dictionary ("1.…"), not a modern one
         size_t length;
         size_t order;
     };
@@ -226,18 +227,21 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         const std::string& text = meaning.get_ref<const std::string&>();
         if (length > 4 || text.find("∮") != std::string::npos || text.find("◇") != std::string::npos)
             continue;
-        bool classical = text.size() > 1 && text[0] == '1' && text[1] == '.';
+        // The numbered senses ("1.…") come from a historical dictionary: a word a parent knows may
+        // stand there only in an old sense (台资, 台中, 认错 "误认"), so only the modern entries are used.
+        if (text.size() > 1 && text[0] == '1' && text[1] == '.') {
+            stats.historicalWords++;
+            continue;
+        }
         if (frequencies_.of(word) < kCommonWeight) {
             stats.uncommonWords++;
             continue;
         }
-        candidates.push_back({&word, &text, frequencies_.of(word), classical, length, i});
+        candidates.push_back({&word, &text, frequencies_.of(word), length, i});
     }
-    // Common words first by their frequency in modern text; among words the list does not know, the
-    // modern dictionary's before the historical one's.
+    // Common words first by their frequency in modern text, the shorter first among equals.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.weight != b.weight) return a.weight > b.weight;
-        if (a.classical != b.classical) return !a.classical;
         return a.length < b.length;
     });
     for (const Candidate& c : candidates) {

@@ -35,6 +35,7 @@ struct ExplanationStats {
     size_t droppedWords = 0;                      // words or meanings the program's encoding cannot hold
     size_t teamWords = 0;                         // words written from the team's table
     size_t uncommonWords = 0;                     // source words left out as too rare in modern text
+    size_t historicalWords = 0;                   // source words of the historical dictionary, left out
     std::map<std::string, size_t> unsoundSenses;  // source senses left out, by reason
     CleaningStats cleaning;                       // what the cleaning of the meanings dropped, by reason
 };
