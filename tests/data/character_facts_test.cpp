@@ -181,7 +181,7 @@ TEST_F(ReferenceDataTest, DetailedExplanationsOfNameCharactersAreWholeAndNeverEm
         }
     }
     EXPECT_GE(given.size(), 2000u);
-    EXPECT_GE(entries, 3 * given.size());
+    EXPECT_GE(entries, 2 * given.size());
     EXPECT_EQ(faulty, 0u) << "e.g. " << example;
     EXPECT_EQ(empty, "") << "given-name characters without a detailed explanation";
 }

@@ -71,6 +71,40 @@ std::string readFileInto(const std::filesystem::path& file, bool (*holdable)(std
     return failure;
 }
 
+// left-out.tsv: source words never shown, each with its reason.
+std::string readLeftOut(const std::filesystem::path& file, TeamWords& out) {
+    std::optional<std::string> text = readFile(file);
+    if (!text) return file.string() + ": cannot read the file";
+    std::string_view all = *text;
+    if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+    bool headerSeen = false;
+    size_t number = 0;
+    std::string failure;
+    auto fail = [&](const std::string& reason) {
+        if (failure.empty()) failure = file.string() + ":" + std::to_string(number) + ": " + reason;
+    };
+    forEachLine(all, [&](std::string_view line) {
+        ++number;
+        if (!failure.empty() || trimmed(line).empty() || line.front() == '#') return;
+        std::vector<std::string_view> fields = splitAt(line, '\t');
+        if (!headerSeen) {
+            headerSeen = true;
+            if (fields.size() != 3 || trimmed(fields[0]) != "汉字" || trimmed(fields[1]) != "词语" ||
+                trimmed(fields[2]) != "理由")
+                fail("the header is not 汉字, 词语, 理由");
+            return;
+        }
+        if (fields.size() != 3)
+            return fail("3 tab-separated fields expected, found " + std::to_string(fields.size()));
+        std::string character(trimmed(fields[0])), word(trimmed(fields[1]));
+        if (soleCodePoint(character) == 0 || word.find(character) != 0)
+            return fail("\"" + word + "\" is not a word that begins with \"" + character + "\"");
+        if (trimmed(fields[2]).empty()) return fail("no reason given for " + word);
+        if (!out.leftOut.emplace(character, word).second) return fail(word + " is left out twice");
+    });
+    return failure;
+}
+
 }  // namespace
 
 std::optional<TeamWords> readTeamWords(const std::filesystem::path& folder,
@@ -86,7 +120,9 @@ std::optional<TeamWords> readTeamWords(const std::filesystem::path& folder,
         if (entry.path().extension() == ".tsv") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        if (std::string failure = readFileInto(file, holdable, out); !failure.empty()) {
+        std::string failure =
+            file.filename() == "left-out.tsv" ? readLeftOut(file, out) : readFileInto(file, holdable, out);
+        if (!failure.empty()) {
             error = failure;
             return std::nullopt;
         }

@@ -94,6 +94,13 @@ std::string soundSenses(const std::string& word, const std::string& cleaned,
     return out;
 }
 
+// The first sense of a raw meaning: its first line, or the text up to ② when the senses are circled.
+std::string_view firstSenseOf(std::string_view meaning) {
+    std::string_view first = meaning.substr(0, meaning.find('\n'));
+    if (size_t second = first.find("②"); second != std::string_view::npos) first = first.substr(0, second);
+    return first;
+}
+
 }  // namespace
 
 std::string compactMeaning(std::string_view meaning) {
@@ -247,6 +254,16 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
     for (const Candidate& c : candidates) {
         if (written == kMaxWords) break;
         if (std::find(shown.begin(), shown.end(), *c.word) != shown.end()) continue;  // the team's stands
+        if (team_.leftOut.count({character, *c.word}) != 0) continue;
+        // A word whose first sense cannot be shown goes whole: its later senses alone would read as
+        // the word's meaning (决定 "某事物成为另一事物的先决条件").
+        CleaningStats scratch;
+        std::map<std::string, size_t> scratchReasons;
+        std::string first = cleanMeaning(*c.word, firstSenseOf(*c.meaning), scratch);
+        if (first.empty() || soundSenses(*c.word, first, scratchReasons).empty()) {
+            stats.firstSenseUnsound++;
+            continue;
+        }
         std::string cleaned = cleanMeaning(*c.word, *c.meaning, stats.cleaning);
         if (cleaned.empty()) continue;  // counted by the cleaning
         std::string sound = soundSenses(*c.word, cleaned, stats.unsoundSenses);

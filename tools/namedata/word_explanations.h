@@ -1,5 +1,5 @@
 #pragma once
-// The detailed explanation (详细解释) of a character: up to ten common words with it, each with a short
+// The detailed explanation (详细解释) of a character: up to six common words with it, each with a short
 // sense: the team's words first (data/texts/words), then words that begin with it from cnchar-data's
 // word explanations, cleaned, and only their senses that pass the strict checks. "Common" is measured
 // by the word frequencies of Rime's essay list (rime-essay), which is written in traditional characters
@@ -36,13 +36,14 @@ struct ExplanationStats {
     size_t teamWords = 0;                         // words written from the team's table
     size_t uncommonWords = 0;                     // source words left out as too rare in modern text
     size_t historicalWords = 0;                   // source words of the historical dictionary, left out
+    size_t firstSenseUnsound = 0;                 // source words whose first sense fails the checks, left out
     std::map<std::string, size_t> unsoundSenses;  // source senses left out, by reason
     CleaningStats cleaning;                       // what the cleaning of the meanings dropped, by reason
 };
 
 class WordExplanations {
   public:
-    static constexpr size_t kMaxWords = 10;
+    static constexpr size_t kMaxWords = 6;
     // Below this weight in the essay list a word is one a parent would not know (about half of the
     // list's two-character words lie below it).
     static constexpr long long kCommonWeight = 450;
