@@ -96,10 +96,19 @@ bool characterGlossesRunTogether(std::u32string_view word, std::u32string_view s
 
 // An idiom whose sense begins with the gloss of one of its characters, its colon lost, before the
 // sense of the whole: 锦上添花 "锦有彩色花纹的丝织品。在锦上再绣花。…", 后继无人 "继继承。…".
+// A gloss of one character may also stand alone: 义不容辞 "辞推辞。".
 bool beginsWithACharacterGloss(std::u32string_view word, std::u32string_view s) {
     if (word.size() < 4 || s.empty() || word.find(s[0]) == std::u32string_view::npos) return false;
     size_t stop = s.find(U'。');
-    return stop != std::u32string_view::npos && stop + 1 < s.size();
+    return stop != std::u32string_view::npos && (stop + 1 < s.size() || s.size() <= 5);
+}
+
+// Not a sense at all, or one of a book or an old usage: "副词。", "《诗·卫风》篇名。", "犹领土。",
+// "〈方〉柑。".
+bool notAModernSense(std::u32string_view s) {
+    if (s.size() <= 4 && s.size() >= 3 && s.substr(s.size() - 2) == U"词。") return true;
+    if (s[0] == U'《' || s[0] == U'犹') return true;
+    return s.find(U'〈') != std::u32string_view::npos || s.find(U'〉') != std::u32string_view::npos;
 }
 
 // A country named only by where it lies: "南非国家。", "西亚内陆国家。".
@@ -148,6 +157,7 @@ std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
         return "a placeholder or example mark";
     if (readsAsEncyclopedia(sense) || namesACountry(sense)) return "an encyclopedia entry or a citation";
     if (onlyPoints(sense)) return "only a pointer to another word";
+    if (notAModernSense(sense)) return "a word class, a book's title, an old or a dialect usage";
     if (usesItsHeadword(word, sense)) return "the headword used in its own sense";
     if (characterGlossesRunTogether(word, sense) || beginsWithACharacterGloss(word, sense))
         return "glosses of its characters run together";
