@@ -301,6 +301,8 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         {"莫桑比克", "南非国家。", false},
         {"认错", "承认错误。", true},
         {"义不容辞", "辞推辞。", false},
+        {"尚方宝剑", "皇帝用的宝剑。尚方制作或储藏御用器物的官署。", false},
+        {"如鱼得水", "好象鱼得到水一样。比喻有所凭借。", true},
         {"日益", "副词。", false},
         {"木瓜", "《诗·卫风》篇名。", false},
         {"领域", "犹领土。", false},

@@ -96,11 +96,17 @@ bool characterGlossesRunTogether(std::u32string_view word, std::u32string_view s
 
 // An idiom whose sense begins with the gloss of one of its characters, its colon lost, before the
 // sense of the whole: 锦上添花 "锦有彩色花纹的丝织品。在锦上再绣花。…", 后继无人 "继继承。…".
-// A gloss of one character may also stand alone: 义不容辞 "辞推辞。".
+// A gloss of one character may also stand alone (义不容辞 "辞推辞。") or come later (尚方宝剑 "皇帝
+// 用的宝剑。尚方制作…").
 bool beginsWithACharacterGloss(std::u32string_view word, std::u32string_view s) {
-    if (word.size() < 4 || s.empty() || word.find(s[0]) == std::u32string_view::npos) return false;
+    if (s.empty() || word.size() < 4) return false;
     size_t stop = s.find(U'。');
-    return stop != std::u32string_view::npos && (stop + 1 < s.size() || s.size() <= 5);
+    if (word.find(s[0]) != std::u32string_view::npos && stop != std::u32string_view::npos &&
+        (stop + 1 < s.size() || s.size() <= 5))
+        return true;
+    for (size_t at = stop; at != std::u32string_view::npos && at + 1 < s.size(); at = s.find(U'。', at + 1))
+        if (word.find(s[at + 1]) != std::u32string_view::npos) return true;
+    return false;
 }
 
 // Not a sense at all, or one of a book or an old usage: "副词。", "《诗·卫风》篇名。", "犹领土。",
