@@ -307,6 +307,7 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         {"日益", "副词。", false},
         {"木瓜", "《诗·卫风》篇名。", false},
         {"领域", "犹领土。", false},
+        {"青梅竹马", "语出李白《长干行》郎骑竹马来，绕床弄青梅。", false},
         {"柑子", "〈方〉柑。", false},
         {"士气", "士兵的战斗意志和勇气士气旺盛。", false},
         {"纨绔", "见“纨褲”。", false},

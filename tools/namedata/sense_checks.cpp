@@ -109,11 +109,11 @@ bool beginsWithACharacterGloss(std::u32string_view word, std::u32string_view s) 
     return false;
 }
 
-// Not a sense at all, or one of a book or an old usage: "副词。", "《诗·卫风》篇名。", "犹领土。",
-// "〈方〉柑。".
+// Not a sense at all, or one of a book or an old usage: "副词。", "《诗·卫风》篇名。", "语出李白…",
+// "犹领土。", "〈方〉柑。".
 bool notAModernSense(std::u32string_view s) {
     if (s.size() <= 4 && s.size() >= 3 && s.substr(s.size() - 2) == U"词。") return true;
-    if (s[0] == U'《' || s[0] == U'犹') return true;
+    if (s[0] == U'《' || s[0] == U'犹' || s.substr(0, 2) == U"语出" || s.substr(0, 2) == U"出自") return true;
     return s.find(U'〈') != std::u32string_view::npos || s.find(U'〉') != std::u32string_view::npos;
 }
 
