@@ -179,9 +179,9 @@ int main(int argc, char** argv) {
                         return cp != 0 && unihan->find(cp) != nullptr && lumivo::gbkCanHold(c);
                     },
                     [&](const std::string& c) { return candidates->of(c); },
-                    [&](const std::string& c, const std::string& form) {
-                        // The team's count of a character's traditional form stands (kangxi-exceptions.tsv).
-                        if (auto it = strokeExceptions.values.find(c); it != strokeExceptions.values.end())
+                    [&](const std::string& /*character*/, const std::string& form) {
+                        // The team's count of a form stands (kangxi-exceptions.tsv).
+                        if (auto it = strokeExceptions.values.find(form); it != strokeExceptions.values.end())
                             return std::stoi(it->second);
                         return numerologyStrokes(*unihan, soleCodePoint(form));
                     }};

@@ -52,6 +52,7 @@ struct Row {
     std::string character, traditional;
     int simplifiedStrokes = 0, traditionalStrokes = 0;
     std::string pinyin1, pinyin2, initial, final, radical, element, wubi, basic, detailed;
+    std::string soundElement, elementBasis;  // set only where the sound rule gives another element
 };
 
 struct Counts {
@@ -59,7 +60,7 @@ struct Counts {
     size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
     size_t noReading = 0, readingsDropped = 0;
-    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
+    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
     size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
            gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
            definitionOfTraditional = 0;
@@ -164,7 +165,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             r.traditionalStrokes = *value;
             counts.numerals++;
         }
-        if (auto it = src.strokeExceptions.values.find(r.character);
+        // A decision on a count belongs to the form counted, so a character and its traditional
+        // form always agree (梦 counts as 夢).
+        if (auto it = src.strokeExceptions.values.find(utf8Of(traditional));
             it != src.strokeExceptions.values.end()) {
             r.traditionalStrokes = std::stoi(it->second);
             counts.strokeExceptions++;
@@ -204,20 +207,33 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         radicalItems.push_back({r.character, own.value_or(RadicalStroke{}), {}});
 
         // 五行属性: exception list, radical meaning, initial sound, and for a character without a
-        // reading the digit of its stroke count.
+        // reading the digit of its stroke count. Where the meaning decided and the sound rule of the
+        // naming tables gives another element, that one is kept beside it for the pages.
+        std::string basis;
+        bool byMeaning = true;
         if (auto it = src.elementExceptions.values.find(r.character);
             it != src.elementExceptions.values.end()) {
             r.element = it->second;
             counts.elementException++;
         } else if (std::string byRadical = own ? elementOfRadical(own->radical) : ""; !byRadical.empty()) {
             r.element = byRadical;
+            basis = "字从" + meaningRadicalName(own->radical);
             counts.elementRadical++;
         } else if (!readings.empty()) {
+            byMeaning = false;
             r.element = elementOfInitial(r.initial);
             counts.elementSound++;
         } else {
+            byMeaning = false;
             r.element = elementOfStrokes(r.traditionalStrokes);
             counts.elementStrokes++;
+        }
+        if (byMeaning && !readings.empty()) {
+            if (std::string bySound = elementOfInitial(r.initial); bySound != r.element) {
+                r.soundElement = bySound;
+                r.elementBasis = basis;
+                counts.otherBySound++;
+            }
         }
 
         r.wubi = src.wubi.of(r.code);
@@ -295,6 +311,10 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                                  r.detailed};
         writer.insert(kTable, row, report, "character");
     }
+    int64_t soundId = 0;
+    for (const Row& r : rows)
+        if (!r.soundElement.empty())
+            writer.insert("ND_读音五行", {++soundId, r.character, r.soundElement, r.elementBasis}, report);
 
     size_t n = rows.size();
     report.note(kTable, "繁体: " + std::to_string(counts.traditionalDiffers) +
@@ -320,7 +340,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
                             " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
                             std::to_string(counts.elementSound) + " by initial, " +
-                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading)");
+                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading); " +
+                            std::to_string(counts.otherBySound) +
+                            " of those by meaning have another by sound");
     report.note(kTable, "部首: " + std::to_string(n - noRadical) + " rows; form read from stroke data for " +
                             std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
                             std::to_string(radicalStats.fromMajority));
