@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
     if (!wubi) return fail(error);
     std::optional<WordFrequencies> frequencies = WordFrequencies::load(rime / "essay.txt", *t2s, error);
     if (!frequencies) return fail(error);
-    WordExplanations words(cnchar / "explanation", *frequencies,
-                           [](std::string_view s) { return lumivo::gbkCanHold(s); });
+    auto gbkHoldable = [](std::string_view s) { return lumivo::gbkCanHold(s); };
+    std::optional<TeamWords> teamWords = readTeamWords(data / "texts" / "words", gbkHoldable, error);
+    if (!teamWords) return fail(error);
+    WordExplanations words(cnchar / "explanation", *frequencies, *teamWords, gbkHoldable);
     std::optional<TraditionalCandidates> candidates =
         TraditionalCandidates::load(opencc / "STCharacters.ocd2", *unihan, error);
     if (!candidates) return fail(error);

@@ -372,10 +372,21 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             " of them given for the traditional form), " + std::to_string(counts.glossNone) +
                             " with the note alone (" + std::to_string(src.glosses.values.size()) +
                             " glosses read from " + std::to_string(src.glosses.files) + " files)");
-    report.note(kTable, "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
-                            std::to_string(explanationStats.words) + " words; " +
-                            std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
-                            std::to_string(explanationStats.unreadableFiles) + " unreadable files");
+    report.note(kTable,
+                "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
+                    std::to_string(explanationStats.words) + " words; " +
+                    std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
+                    std::to_string(explanationStats.unreadableFiles) + " unreadable files; " +
+                    std::to_string(explanationStats.teamWords) + " words from the team's table, " +
+                    std::to_string(explanationStats.words - explanationStats.teamWords) +
+                    " from the source, " + std::to_string(explanationStats.uncommonWords) +
+                    " source words too rare to show, " + std::to_string(explanationStats.historicalWords) +
+                    " of the historical dictionary, " + std::to_string(explanationStats.firstSenseUnsound) +
+                    " whose first sense fails the checks");
+    std::string unsound;
+    for (const auto& [why, count] : explanationStats.unsoundSenses)
+        unsound += (unsound.empty() ? "" : ", ") + std::to_string(count) + " " + why;
+    report.note(kTable, "详细解释 strict checks, source senses left out: " + unsound);
     const CleaningStats& cleaning = explanationStats.cleaning;
     report.note(kTable, "详细解释 cleaning: " + std::to_string(cleaning.straySymbolEntries) +
                             " entries dropped for stray symbols or Latin letters, " +
