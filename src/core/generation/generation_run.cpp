@@ -101,7 +101,8 @@ class JobRun {
     }
 
     bool runEnglish() {
-        std::vector<EnglishNameRow> rows = englishNameRows(store_, req_.englishGivenName, req_.englishStyle);
+        std::vector<EnglishNameRow> rows = englishNameRows(store_, req_.englishGivenName, req_.englishStyle,
+                                                           req_.englishShortest, req_.englishLongest);
         if (!control_.checkpoint()) return false;
         sink_.namesReady(req_.mode);
         if (!rows.empty()) sink_.appendEnglishRows(std::move(rows));
@@ -274,7 +275,8 @@ class JobRun {
         while (names.next()) {
             if (!control_.checkpoint(flush)) return false;
             if (names.holdsFamily()) continue;
-            // The user's filters only look at names that would be listed: their texts are made for them alone.
+            // The user's filters only look at names that would be listed: their texts are made for them
+            // alone.
             if (names.score() >= threshold && admitted(names.text()) && complements(names.text()))
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
