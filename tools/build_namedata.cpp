@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "character_table.h"
 #include "chinese_converter.h"
 #include "data_file_writer.h"
+#include "file_input.h"
 #include "form_decisions.h"
 #include "generation/builtin_lists.h"
+#include "gloss_table.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
@@ -149,8 +152,19 @@ int main(int argc, char** argv) {
     std::optional<PinyinProReadings> readingOrder = PinyinProReadings::load(pinyinPro, error);
     if (!readingOrder) return fail(error);
 
+    std::optional<CharacterValues> glosses = readGlosses(
+        data / "texts" / "glosses", [](std::string_view s) { return lumivo::gbkCanHold(s); }, error);
+    if (!glosses) return fail(error);
+    std::optional<std::string> otherMappings = readBzip2File(unicode / "Unihan_OtherMappings.txt.bz2");
+    std::vector<std::string> standardList = otherMappings
+                                                ? tableCharactersOf(*otherMappings, kStandardCharacterCount)
+                                                : std::vector<std::string>{};
+    if (standardList.empty())
+        return fail((unicode / "Unihan_OtherMappings.txt.bz2").string() +
+                    ": kTGH does not number the 8105 characters of the standard table");
+    const std::set<std::string> standardCharacters(standardList.begin(), standardList.end());
+
     BuildReport report;
-    CharacterValues glosses = readGlosses(data / "texts" / "glosses", report);
     CharacterValues strokeExceptions =
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
@@ -216,9 +230,10 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
     if (!writer) return fail(error);
-    writeCharacterTable({*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions,
-                         *traditionalForms, *readingOrder, mainReadings},
-                        *writer, report);
+    writeCharacterTable(
+        {*unihan, *s2t, *t2s, *radicals, *wubi, words, *glosses, strokeExceptions, elementExceptions,
+         *traditionalForms, *readingOrder, mainReadings, standardCharacters},
+        *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);
     writeThreeTalentTable(data, *writer, report);

@@ -10,6 +10,7 @@
 #include "data_file_writer.h"
 #include "five_elements.h"
 #include "form_decisions.h"
+#include "gloss_table.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
@@ -59,8 +60,9 @@ struct Counts {
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
     size_t noReading = 0, readingsDropped = 0;
     size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
-    size_t wubi = 0, glossesDropped = 0, glossTeam = 0, glossEnglish = 0, glossNone = 0,
-           gb2312WithoutGloss = 0, definitionsDropped = 0, definitionOfTraditional = 0;
+    size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
+           gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
+           definitionOfTraditional = 0;
     size_t fromCompatibility = 0;
 };
 
@@ -90,6 +92,11 @@ bool isGb2312Hanzi(const std::string& utf8Character) {
     auto lead = static_cast<unsigned char>(gbk[0]), trail = static_cast<unsigned char>(gbk[1]);
     // Level 1 ends at D7F9: the five places after it are empty in GB2312.
     return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE && !(lead == 0xD7 && trail >= 0xFA);
+}
+
+std::string borrowedGloss(const std::string& character, const std::string& standard,
+                          const std::string& gloss) {
+    return "“" + character + "”同“" + standard + "”。" + gloss;
 }
 
 std::string basicWithoutGloss(const std::string& englishDefinition) {
@@ -123,6 +130,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     std::string traditionalText = src.toTraditional.convert(all);
     std::vector<std::string_view> converted = splitAt(traditionalText, '\n');
     bool aligned = converted.size() == rows.size() + 1;
+    std::string simplifiedText = src.toSimplified.convert(all);
+    std::vector<std::string_view> simplified = splitAt(simplifiedText, '\n');
+    bool simplifiedAligned = simplified.size() == rows.size() + 1;
 
     std::vector<RadicalItem> radicalItems;
     radicalItems.reserve(rows.size());
@@ -213,13 +223,27 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         r.wubi = src.wubi.of(r.code);
         if (!r.wubi.empty()) counts.wubi++;
 
-        // 基本解释: the team's gloss; else a Chinese note, with Unihan's English definition labelled as such.
+        // 基本解释: the team's gloss; for an old or traditional form outside the standard table, the gloss
+        // of its one standard form; else a Chinese note, with Unihan's English definition labelled as such.
         auto gloss = src.glosses.values.find(r.character);
-        if (gloss != src.glosses.values.end() && !gbkCanHold(gloss->second)) {
-            counts.glossesDropped++;
-            gloss = src.glosses.values.end();
+        std::string standard = r.character;
+        if (gloss == src.glosses.values.end() && src.standardCharacters.count(r.character) == 0) {
+            std::string opencc =
+                simplifiedAligned ? std::string(simplified[i]) : src.toSimplified.convert(r.character);
+            std::vector<std::string> variants;
+            for (char32_t v : src.unihan.simplifiedVariants(r.code)) variants.push_back(utf8Of(v));
+            std::string form = glossSource(r.character, opencc, variants, [&](const std::string& f) {
+                return src.standardCharacters.count(f) != 0 && src.glosses.values.count(f) != 0;
+            });
+            if (!form.empty()) {
+                standard = form;
+                gloss = src.glosses.values.find(standard);
+            }
         }
-        if (gloss != src.glosses.values.end()) {
+        if (gloss != src.glosses.values.end() && standard != r.character) {
+            r.basic = borrowedGloss(r.character, standard, gloss->second);
+            counts.glossBorrowed++;
+        } else if (gloss != src.glosses.values.end()) {
             r.basic = gloss->second;
             counts.glossTeam++;
         } else {
@@ -233,6 +257,7 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                 }
             }
             if (isGb2312Hanzi(r.character)) counts.gb2312WithoutGloss++;
+            if (src.standardCharacters.count(r.character) != 0) counts.standardWithoutGloss++;
             if (!defined->definition.empty() && gbkCanHold(defined->definition)) {
                 r.basic = basicWithoutGloss(defined->definition);
                 counts.glossEnglish++;
@@ -300,8 +325,11 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
                             std::to_string(radicalStats.fromMajority));
     report.note(kTable, "基本解释: " + std::to_string(counts.glossTeam) + " team glosses, " +
-                            std::to_string(counts.gb2312WithoutGloss) +
-                            " GB2312 characters still without one; " + "no Chinese gloss: " +
+                            std::to_string(counts.glossBorrowed) +
+                            " old or traditional forms with the gloss of their standard form; " +
+                            std::to_string(counts.gb2312WithoutGloss) + " GB2312 and " +
+                            std::to_string(counts.standardWithoutGloss) +
+                            " standard-table characters still without one; " + "no Chinese gloss: " +
                             std::to_string(counts.glossEnglish) + " with the labelled English definition (" +
                             std::to_string(counts.definitionOfTraditional) +
                             " of them given for the traditional form), " + std::to_string(counts.glossNone) +
@@ -330,8 +358,6 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     for (const auto& [ch, gloss] : src.glosses.values)
         if (written.count(ch) == 0) unused++;
     report.skipped(kTable, "glosses for a character that has no row (outside GBK or Unihan)", unused);
-    report.skipped(kTable, "glosses with a character GBK cannot hold (the English definition stands)",
-                   counts.glossesDropped);
 }
 
 }  // namespace lumivo::namedata
