@@ -49,7 +49,7 @@ void placeOver(QWidget* window, const QWidget* owner) {
     placeInsideScreen(window, over.center() - QPoint(outer.width() / 2, outer.height() / 2), owner);
 }
 
-void placeBeside(QWidget* window, const QWidget* owner) {
+void placeBeside(QWidget* window, QWidget* owner) {
     const QRect area = freeArea(owner);
     const QRect next = owner->frameGeometry();
     const QSize outer = frameSize(window);
@@ -58,7 +58,15 @@ void placeBeside(QWidget* window, const QWidget* owner) {
         return placeInsideScreen(window, QPoint(next.right() + 1 + gap, next.top()), owner);
     if (next.left() - gap - outer.width() >= area.left())
         return placeInsideScreen(window, QPoint(next.left() - gap - outer.width(), next.top()), owner);
-    placeOver(window, owner);
+    // Neither side has room: the window goes to the side with more, and the owner (a small box the
+    // parent works in) moves beside it where it fits, so that both stay in sight.
+    const bool right = area.right() - next.right() >= next.left() - area.left();
+    placeInsideScreen(window, QPoint(right ? area.right() + 1 - outer.width() : area.left(), next.top()),
+                      owner);
+    const QSize box = frameSize(owner);
+    const int x = right ? window->x() - gap - box.width() : window->x() + frameSize(window).width() + gap;
+    if (x >= area.left() && x + box.width() <= area.right() + 1)
+        placeInsideScreen(owner, QPoint(x, next.top()), owner);
 }
 
 }  // namespace lumivo::app

@@ -8,9 +8,9 @@ namespace lumivo::app {
 
 // Centres `window` over `owner`.
 void placeOver(QWidget* window, const QWidget* owner);
-// Puts `window` to the right of `owner`, or to its left when the right has no room, or over it when
-// neither side has.
-void placeBeside(QWidget* window, const QWidget* owner);
+// Puts `window` to the right of `owner`, or to its left when the right has no room; when neither side
+// has, at the screen's roomier side with `owner` moved beside it where it fits.
+void placeBeside(QWidget* window, QWidget* owner);
 // Moves `window` so that its frame, with its top-left corner wanted at `topLeft`, lies inside the free
 // area of the screen that holds `anchor` (shrinking it first when it cannot).
 void placeInsideScreen(QWidget* window, QPoint topLeft, const QWidget* anchor);
