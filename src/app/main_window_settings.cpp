@@ -1,8 +1,9 @@
 // The main window's part of the settings file: which controls the keys fill and are read from, and
 // when the file is written (at every change of the records list and at the shutdown).
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 #include "gbk_text.h"
@@ -25,7 +26,14 @@ void MainWindow::loadSettings() {
     pages_.combination->chars->setText(fromGbk(settings.text(SettingKey::CombineChars)));
     pages_.englishName->givenName->setText(fromGbk(settings.text(SettingKey::EnglishName)));
     pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
-    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");  // the others follow
+    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) ==
+                                                  "1");  // the others follow
+    // The birth date and the mode of the last run; a file without them leaves today's date and 经典起名.
+    if (const auto date = birthDateFromStored(settings.text(SettingKey::BirthDate))) {
+        modes.restoreBirthDate(*date);
+        pages_.birthChart->query();  // the chart of the window is that of the kept date
+    }
+    modes.checkMode(namingModeIndexFromStored(settings.text(SettingKey::ChosenMode)));
 
     NameListModel* records = pages_.records->records;
     records->clear();
@@ -58,10 +66,11 @@ void MainWindow::keepDamagedSettings() {
                         .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
         return;
     }
-    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
-                QStringLiteral("设置文件有损坏的地方：\n%1\n\n它无法复制到 %2（请检查该文件夹的权限和剩余空间）。"
-                               "为免丢失其中的记录，本次运行不会覆盖这个文件，本次的输入和起名记录也不会被保存。")
-                    .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
+    showMessage(
+        this, QMessageBox::Warning, QStringLiteral("提示"),
+        QStringLiteral("设置文件有损坏的地方：\n%1\n\n它无法复制到 %2（请检查该文件夹的权限和剩余空间）。"
+                       "为免丢失其中的记录，本次运行不会覆盖这个文件，本次的输入和起名记录也不会被保存。")
+            .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
 }
 
 bool MainWindow::saveSettings() {
@@ -74,6 +83,10 @@ bool MainWindow::saveSettings() {
     settings.set(SettingKey::EnglishName, toGbk(pages_.englishName->givenName->text()));
     settings.set(SettingKey::ScoredName, toGbk(pages_.scoring->givenName->text()));
     settings.set(SettingKey::AvoidUnfit, pages_.highScore->avoidUnfitBox()->isChecked() ? "1" : "0");
+    // Written once the parent chose a date: a file of a parent who never did stays as it was.
+    if (const auto date = modes.chosenBirthDate())
+        settings.set(SettingKey::BirthDate, storedBirthDate(*date));
+    settings.set(SettingKey::ChosenMode, std::to_string(std::max(modes.checkedMode(), 0)));
 
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;
@@ -99,10 +112,12 @@ void MainWindow::warnIfSettingsCannotBeSaved() {
     if (settingsFolderWritable(context_.paths.settingsFile.toStdString(), error)) return;
     // The system's own words stay out of the message: they are English and say no more than this.
     const QString folder = QDir::toNativeSeparators(QFileInfo(context_.paths.settingsFile).absolutePath());
-    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
-                QStringLiteral("设置文件无法保存到这个文件夹：\n%1\n\n程序可以照常使用，但本次的输入和起名记录不会被保存。"
-                               "请检查该文件夹的权限。")
-                    .arg(folder));
+    showMessage(
+        this, QMessageBox::Warning, QStringLiteral("提示"),
+        QStringLiteral(
+            "设置文件无法保存到这个文件夹：\n%1\n\n程序可以照常使用，但本次的输入和起名记录不会被保存。"
+            "请检查该文件夹的权限。")
+            .arg(folder));
 }
 
 }  // namespace lumivo::app
