@@ -30,7 +30,9 @@ std::unique_ptr<DataFileWriter> DataFileWriter::create(const std::filesystem::pa
     }
     // The file is private until the rename: no journal is needed to keep it whole.
     if (!w->exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", error)) return nullptr;
-    for (const TableDef& def : referenceTables()) {
+    std::vector<TableDef> all = referenceTables();
+    all.insert(all.end(), optionalReferenceTables().begin(), optionalReferenceTables().end());
+    for (const TableDef& def : all) {
         std::string name = gbkToUtf8(def.name);
         if (!w->exec(gbkToUtf8(ReferenceStore::createTableSql(def.name, def.columns)), error)) return nullptr;
         Table t;

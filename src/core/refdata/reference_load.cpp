@@ -44,6 +44,14 @@ bool setAsideImpossibleRows(ReferenceStore& store, int& count, std::string& erro
     return true;
 }
 
+bool attachedHolds(ReferenceStore& store, const std::string& table) {
+    const SqlValue name = table;
+    Statement found =
+        store.select("select count(*) from new_db.sqlite_master where type = 'table' and name = ?",
+                     std::span<const SqlValue>(&name, 1));
+    return found.hasRow() && found.integer(0) > 0;
+}
+
 }  // namespace
 
 std::string setAsideMessage(int rows) {
@@ -62,10 +70,12 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
     if (!store.open()) return fail("打开内存数据库失败！"_gbk);
 
     std::string error;
-    for (const TableDef& table : referenceTables()) {
-        if (!store.createTable(table.name, table.columns, error)) {
-            store.close();
-            return fail(error);
+    for (const auto* tables : {&referenceTables(), &optionalReferenceTables()}) {
+        for (const TableDef& table : *tables) {
+            if (!store.createTable(table.name, table.columns, error)) {
+                store.close();
+                return fail(error);
+            }
         }
     }
     if (!store.attach(dataFile, "new_db", error)) {
@@ -79,6 +89,14 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
         return fail("打开内存数据库失败！"_gbk);
     }
     for (const TableDef& table : referenceTables()) {
+        if (!store.exec("insert into " + table.name + " select * from new_db." + table.name, error)) {
+            store.rollback();
+            store.close();
+            return fail(error);
+        }
+    }
+    for (const TableDef& table : optionalReferenceTables()) {
+        if (!attachedHolds(store, table.name)) continue;
         if (!store.exec("insert into " + table.name + " select * from new_db." + table.name, error)) {
             store.rollback();
             store.close();

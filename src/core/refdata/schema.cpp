@@ -84,4 +84,15 @@ const std::vector<TableDef>& referenceTables() {
     return tables;
 }
 
+const std::vector<TableDef>& optionalReferenceTables() {
+    // The judgement of a name beyond its numbers: each character's rating for a given name (佳 可 慎)
+    // and whether it may stand doubled (可 否), and everyday words that are not names. A data file
+    // without them still loads; the rating then goes by what it has.
+    static const std::vector<TableDef> tables = {
+        makeTable("ND_字评级", {{"Id", 0}, {"汉字", 2}, {"评级", 2}, {"叠用", 2}, {"理由", 100}}),
+        makeTable("ND_常用词", {{"Id", 0}, {"词语", 8}, {"理由", 100}}),
+    };
+    return tables;
+}
+
 }  // namespace lumivo

@@ -18,6 +18,8 @@ inline constexpr int32_t kTypeInteger = 3;
 inline constexpr int32_t kTypeVarChar = 10;
 
 const std::vector<TableDef>& referenceTables();
+// Tables a data file may lack: created empty in memory, filled when the file holds them.
+const std::vector<TableDef>& optionalReferenceTables();
 
 // Column positions of every table, read by name after "select *".
 namespace cnword {
@@ -69,6 +71,12 @@ inline constexpr int kId = 0, kSurname = 1, kPinyin = 2;
 }
 namespace commonchar {
 inline constexpr int kId = 0, kHanzi = 1, kNumber = 2;
+}
+namespace charrating {
+inline constexpr int kId = 0, kHanzi = 1, kGrade = 2, kDoubling = 3, kReason = 4;
+}
+namespace everydayword {
+inline constexpr int kId = 0, kWord = 1, kReason = 2;
 }
 
 }  // namespace lumivo
