@@ -28,6 +28,7 @@ const char* kUsage =
     "                       write the analysis page of a name (with --birth: what the birth chart asks of\n"
     "                       the name); print its score line\n"
     "  sound FAMILY GIVEN   the pinyin of a full name, its tone pattern and what it may sound like\n"
+    "  rate FAMILY GIVEN [--sex 男|女]   名字评价=<优|良|中|差> and one 理由= line per reason\n"
     "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate --help)\n"
     "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine --help)\n"
     "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English name\n"
@@ -49,6 +50,7 @@ const Command kCommands[] = {
     {"speak", lumivo::cli::runSpeak},
     {"mine", lumivo::cli::runMine},
     {"sound", lumivo::cli::runSound},
+    {"rate", lumivo::cli::runRate},
 };
 
 }  // namespace
