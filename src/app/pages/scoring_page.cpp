@@ -83,7 +83,9 @@ void ScoringPage::onScore() {
     writePageFile(context.paths, QStringLiteral("temp.html"), report.page);
     if (names_->findRow(NameColumn::Name, fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given)) >= 0)
         return;
-    names_->appendRow(makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score));
+    NameCandidate row = makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score);
+    row.rating = report.rating.level;
+    names_->appendRow(std::move(row));
 }
 
 }  // namespace lumivo::app
