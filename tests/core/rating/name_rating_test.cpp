@@ -1,13 +1,17 @@
 // 名字评价 and 精选 over facts a test sets itself, and the rating of a data file without the team's
 // tables.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "generation/builtin_lists.h"
+#include "generation/generation_job.h"
+#include "generation/job_control.h"
 #include "rating/name_rating.h"
 #include "rating/shortlist.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
+#include "support/recording_sink.h"
 #include "text/characters.h"
 #include "text/gbk.h"
 
@@ -100,6 +104,53 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
                 << gbkToUtf8(name);
         }
     }
+}
+
+// 排除谐音不雅、字义不佳的名字 also leaves out the names rated 差; off, they are listed and marked.
+TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "fixture.db";
+    testing::writeFixtureDb(file, {.builtinChars = true});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "create table ND_字评级 (Id integer, 汉字 text, 评级 text, 叠用 text, 理由 text)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "insert into ND_字评级 values (?, ?, '慎', '否', '')", -1, &insert, nullptr);
+    const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
+    for (int i = 0; i < 600; ++i) {
+        const std::string c = gbkToUtf8(chars[static_cast<size_t>(i)]);
+        sqlite3_bind_int(insert, 1, i + 1);
+        sqlite3_bind_text(insert, 2, c.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    ReferenceStore store;
+    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
+
+    GenerationRequest request;
+    request.mode = NamingMode::HighScore;
+    request.familyName = utf8ToGbk("张");
+    request.sex = utf8ToGbk("男");
+    request.givenLength = 2;
+    request.shuffleSeed = 3;
+    auto poorRows = [&] {
+        testing::RecordingSink sink;
+        runGenerationJob(request, store, sink, std::make_shared<JobControlState>());
+        const std::vector<NameCandidate>& rows = sink.lists[ResultList::HighScore];
+        EXPECT_FALSE(rows.empty());
+        size_t poor = 0;
+        for (const NameCandidate& r : rows) {
+            EXPECT_NE(r.rating, RatingLevel::None) << gbkToUtf8(r.cells[1]);
+            poor += r.rating == RatingLevel::Poor;
+        }
+        return poor;
+    };
+    EXPECT_GT(poorRows(), 0u);
+    request.avoidUnfit = true;
+    EXPECT_EQ(poorRows(), 0u);
 }
 
 NameCandidate row(const char* name, int score, RatingLevel level, const char* note = "") {
