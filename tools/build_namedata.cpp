@@ -13,8 +13,10 @@
 #include "character_table.h"
 #include "chinese_converter.h"
 #include "data_file_writer.h"
+#include "file_input.h"
 #include "form_decisions.h"
 #include "generation/builtin_lists.h"
+#include "gloss_table.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
@@ -151,8 +153,19 @@ int main(int argc, char** argv) {
     std::optional<PinyinProReadings> readingOrder = PinyinProReadings::load(pinyinPro, error);
     if (!readingOrder) return fail(error);
 
+    std::optional<CharacterValues> glosses = readGlosses(
+        data / "texts" / "glosses", [](std::string_view s) { return lumivo::gbkCanHold(s); }, error);
+    if (!glosses) return fail(error);
+    std::optional<std::string> otherMappings = readBzip2File(unicode / "Unihan_OtherMappings.txt.bz2");
+    std::vector<std::string> standardList = otherMappings
+                                                ? tableCharactersOf(*otherMappings, kStandardCharacterCount)
+                                                : std::vector<std::string>{};
+    if (standardList.empty())
+        return fail((unicode / "Unihan_OtherMappings.txt.bz2").string() +
+                    ": kTGH does not number the 8105 characters of the standard table");
+    const std::set<std::string> standardCharacters(standardList.begin(), standardList.end());
+
     BuildReport report;
-    CharacterValues glosses = readGlosses(data / "texts" / "glosses", report);
     CharacterValues strokeExceptions =
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
@@ -165,9 +178,9 @@ int main(int argc, char** argv) {
                         return cp != 0 && unihan->find(cp) != nullptr && lumivo::gbkCanHold(c);
                     },
                     [&](const std::string& c) { return candidates->of(c); },
-                    [&](const std::string& c, const std::string& form) {
-                        // The team's count of a character's traditional form stands (kangxi-exceptions.tsv).
-                        if (auto it = strokeExceptions.values.find(c); it != strokeExceptions.values.end())
+                    [&](const std::string& /*character*/, const std::string& form) {
+                        // The team's count of a form stands (kangxi-exceptions.tsv).
+                        if (auto it = strokeExceptions.values.find(form); it != strokeExceptions.values.end())
                             return std::stoi(it->second);
                         return numerologyStrokes(*unihan, soleCodePoint(form));
                     }};
@@ -228,9 +241,10 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
     if (!writer) return fail(error);
-    writeCharacterTable({*unihan, *s2t, *radicals, *wubi, words, glosses, strokeExceptions, elementExceptions,
-                         *traditionalForms, *readingOrder, mainReadings},
-                        *writer, report);
+    writeCharacterTable(
+        {*unihan, *s2t, *t2s, *radicals, *wubi, words, *glosses, strokeExceptions, elementExceptions,
+         *traditionalForms, *readingOrder, mainReadings, standardCharacters},
+        *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);
     writeRatingTables(*ratingTables, *writer, report);

@@ -11,6 +11,7 @@
 #include "explanation_cleaning.h"
 #include "form_decisions.h"
 #include "gbk_fallback.h"
+#include "gloss_table.h"
 #include "json_document.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
@@ -283,6 +284,59 @@ TEST(BuilderGlosses, NoEnglishWhereChineseIsExpected) {
     EXPECT_EQ(basicWithoutGloss("bright"), "暂无中文释义。（英文释义）bright");
     for (const char* c : {"啊", "蜒", "撼", "齄", "亍"}) EXPECT_TRUE(isGb2312Hanzi(c)) << c;
     for (const char* c : {"鬱", "龍", "A", "，", "明月"}) EXPECT_FALSE(isGb2312Hanzi(c)) << c;
+}
+
+TEST(BuilderGlosses, AFaultyGlossRowStopsTheBuildWithItsPlace) {
+    auto gbk = [](std::string_view s) { return gbkCanHold(s); };
+    struct Case {
+        const char* b;         // the second file, after a.tsv (which glosses 明)
+        const char* expected;  // the place and reason in the error, or "" for a good folder
+    } cases[] = {
+        {"汉字\t基本解释\n# note\n\n清\t（qīng）①水纯净，如“清澈”。\n", ""},
+        {"汉字\t基本解释\n清\t纯净\t多余\n", "b.tsv:2: 2 tab-separated fields expected, found 3"},
+        {"汉字\t基本解释\n清澈\t纯净\n", "b.tsv:2: \"清澈\" is not one character"},
+        {"汉字\t基本解释\n清\t\n", "b.tsv:2: 清: the gloss is empty"},
+        {"汉字\t基本解释\n清\tclear, pure\n", "b.tsv:2: 清: a Latin letter outside a reading in （）"},
+        {"汉字\t基本解释\n清\t纯净，如“X光”。\n", "b.tsv:2: 清: a Latin letter outside a reading in （）"},
+        {"汉字\t基本解释\n清\t纯净𠀀\n", "b.tsv:2: 清: the gloss has a character GBK cannot write"},
+        {"汉字\t基本解释\n\n明\t光亮\n", "b.tsv:3: 明 is glossed twice (first at "},
+        {"汉字\t释义\n清\t纯净\n", "b.tsv:1: the header is not 汉字<TAB>基本解释"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        dir.write("g/a.tsv", "汉字\t基本解释\n明\t光亮。\n");
+        dir.write("g/b.tsv", c.b);
+        std::string error;
+        std::optional<CharacterValues> glosses = readGlosses(dir.path() / "g", gbk, error);
+        if (std::string(c.expected).empty()) {
+            ASSERT_TRUE(glosses) << error;
+            EXPECT_EQ(glosses->values.size(), 2u);
+            EXPECT_EQ(glosses->values.at("清"), "（qīng）①水纯净，如“清澈”。");
+        } else {
+            EXPECT_FALSE(glosses) << c.b;
+            EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(BuilderGlosses, AFormBorrowsOnlyFromOneCertainStandardForm) {
+    auto glossed = [](const std::string& c) { return c == "笃" || c == "干" || c == "台"; };
+    struct Case {
+        const char* character;
+        const char* opencc;
+        std::vector<std::string> variants;
+        const char* expected;
+    } cases[] = {
+        {"篤", "笃", {"笃"}, "笃"},                            // both sources
+        {"篤", "笃", {}, "笃"},                                // OpenCC alone
+        {"篤", "篤", {"笃"}, "笃"},                            // Unihan alone
+        {"篤", "笃", {"干"}, ""},                              // they disagree
+        {"乾", "乾", {"干", "乾"}, ""},                        // several simplified variants
+        {"颱", "台", {"台"}, "台"},     {"鋆", "鋆", {}, ""},  // no other form
+        {"鐶", "镮", {"镮"}, ""},                              // the form has no gloss of its own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(glossSource(c.character, c.opencc, c.variants, glossed), c.expected) << c.character;
 }
 
 TEST(BuilderTeamTables, PartlyWrittenSourcesGiveWholeRowsOnly) {

@@ -73,7 +73,7 @@ TEST_F(ReferenceDataTest, TheTraditionalFormShownIsTheOneCounted) {
     } cases[] = {
         {"征", "征", 8},  {"斗", "斗", 4},  {"采", "采", 8}, {"占", "占", 5},  {"岩", "岩", 8},
         {"栗", "栗", 10}, {"郁", "郁", 13}, {"里", "里", 7}, {"系", "系", 7},  {"范", "範", 15},
-        {"张", "張", 11}, {"梦", "夢", 16}, {"于", "于", 3}, {"钟", "鍾", 17}, {"发", "發", 12},
+        {"张", "張", 11}, {"梦", "夢", 14}, {"于", "于", 3}, {"钟", "鍾", 17}, {"发", "發", 12},
     };
     for (const Case& c : cases) {
         auto r = rows("select * from ND_CNWord where 汉字=?"_gbk, {utf8ToGbk(c.hanzi)});

@@ -10,6 +10,7 @@
 #include "data_file_writer.h"
 #include "five_elements.h"
 #include "form_decisions.h"
+#include "gloss_table.h"
 #include "kangxi_strokes.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
@@ -51,6 +52,7 @@ struct Row {
     std::string character, traditional;
     int simplifiedStrokes = 0, traditionalStrokes = 0;
     std::string pinyin1, pinyin2, initial, final, radical, element, wubi, basic, detailed;
+    std::string soundElement, elementBasis;  // set only where the sound rule gives another element
 };
 
 struct Counts {
@@ -58,9 +60,10 @@ struct Counts {
     size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
     size_t noReading = 0, readingsDropped = 0;
-    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
-    size_t wubi = 0, glossesDropped = 0, glossTeam = 0, glossEnglish = 0, glossNone = 0,
-           gb2312WithoutGloss = 0, definitionsDropped = 0, definitionOfTraditional = 0;
+    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
+    size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
+           gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
+           definitionOfTraditional = 0;
     size_t fromCompatibility = 0;
 };
 
@@ -90,6 +93,11 @@ bool isGb2312Hanzi(const std::string& utf8Character) {
     auto lead = static_cast<unsigned char>(gbk[0]), trail = static_cast<unsigned char>(gbk[1]);
     // Level 1 ends at D7F9: the five places after it are empty in GB2312.
     return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE && !(lead == 0xD7 && trail >= 0xFA);
+}
+
+std::string borrowedGloss(const std::string& character, const std::string& standard,
+                          const std::string& gloss) {
+    return "“" + character + "”同“" + standard + "”。" + gloss;
 }
 
 std::string basicWithoutGloss(const std::string& englishDefinition) {
@@ -123,6 +131,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     std::string traditionalText = src.toTraditional.convert(all);
     std::vector<std::string_view> converted = splitAt(traditionalText, '\n');
     bool aligned = converted.size() == rows.size() + 1;
+    std::string simplifiedText = src.toSimplified.convert(all);
+    std::vector<std::string_view> simplified = splitAt(simplifiedText, '\n');
+    bool simplifiedAligned = simplified.size() == rows.size() + 1;
 
     std::vector<RadicalItem> radicalItems;
     radicalItems.reserve(rows.size());
@@ -154,7 +165,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             r.traditionalStrokes = *value;
             counts.numerals++;
         }
-        if (auto it = src.strokeExceptions.values.find(r.character);
+        // A decision on a count belongs to the form counted, so a character and its traditional
+        // form always agree (梦 counts as 夢).
+        if (auto it = src.strokeExceptions.values.find(utf8Of(traditional));
             it != src.strokeExceptions.values.end()) {
             r.traditionalStrokes = std::stoi(it->second);
             counts.strokeExceptions++;
@@ -194,32 +207,59 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         radicalItems.push_back({r.character, own.value_or(RadicalStroke{}), {}});
 
         // 五行属性: exception list, radical meaning, initial sound, and for a character without a
-        // reading the digit of its stroke count.
+        // reading the digit of its stroke count. Where the meaning decided and the sound rule of the
+        // naming tables gives another element, that one is kept beside it for the pages.
+        std::string basis;
+        bool byMeaning = true;
         if (auto it = src.elementExceptions.values.find(r.character);
             it != src.elementExceptions.values.end()) {
             r.element = it->second;
             counts.elementException++;
         } else if (std::string byRadical = own ? elementOfRadical(own->radical) : ""; !byRadical.empty()) {
             r.element = byRadical;
+            basis = "字从" + meaningRadicalName(own->radical);
             counts.elementRadical++;
         } else if (!readings.empty()) {
+            byMeaning = false;
             r.element = elementOfInitial(r.initial);
             counts.elementSound++;
         } else {
+            byMeaning = false;
             r.element = elementOfStrokes(r.traditionalStrokes);
             counts.elementStrokes++;
+        }
+        if (byMeaning && !readings.empty()) {
+            if (std::string bySound = elementOfInitial(r.initial); bySound != r.element) {
+                r.soundElement = bySound;
+                r.elementBasis = basis;
+                counts.otherBySound++;
+            }
         }
 
         r.wubi = src.wubi.of(r.code);
         if (!r.wubi.empty()) counts.wubi++;
 
-        // 基本解释: the team's gloss; else a Chinese note, with Unihan's English definition labelled as such.
+        // 基本解释: the team's gloss; for an old or traditional form outside the standard table, the gloss
+        // of its one standard form; else a Chinese note, with Unihan's English definition labelled as such.
         auto gloss = src.glosses.values.find(r.character);
-        if (gloss != src.glosses.values.end() && !gbkCanHold(gloss->second)) {
-            counts.glossesDropped++;
-            gloss = src.glosses.values.end();
+        std::string standard = r.character;
+        if (gloss == src.glosses.values.end() && src.standardCharacters.count(r.character) == 0) {
+            std::string opencc =
+                simplifiedAligned ? std::string(simplified[i]) : src.toSimplified.convert(r.character);
+            std::vector<std::string> variants;
+            for (char32_t v : src.unihan.simplifiedVariants(r.code)) variants.push_back(utf8Of(v));
+            std::string form = glossSource(r.character, opencc, variants, [&](const std::string& f) {
+                return src.standardCharacters.count(f) != 0 && src.glosses.values.count(f) != 0;
+            });
+            if (!form.empty()) {
+                standard = form;
+                gloss = src.glosses.values.find(standard);
+            }
         }
-        if (gloss != src.glosses.values.end()) {
+        if (gloss != src.glosses.values.end() && standard != r.character) {
+            r.basic = borrowedGloss(r.character, standard, gloss->second);
+            counts.glossBorrowed++;
+        } else if (gloss != src.glosses.values.end()) {
             r.basic = gloss->second;
             counts.glossTeam++;
         } else {
@@ -233,6 +273,7 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                 }
             }
             if (isGb2312Hanzi(r.character)) counts.gb2312WithoutGloss++;
+            if (src.standardCharacters.count(r.character) != 0) counts.standardWithoutGloss++;
             if (!defined->definition.empty() && gbkCanHold(defined->definition)) {
                 r.basic = basicWithoutGloss(defined->definition);
                 counts.glossEnglish++;
@@ -270,6 +311,10 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                                  r.detailed};
         writer.insert(kTable, row, report, "character");
     }
+    int64_t soundId = 0;
+    for (const Row& r : rows)
+        if (!r.soundElement.empty())
+            writer.insert("ND_读音五行", {++soundId, r.character, r.soundElement, r.elementBasis}, report);
 
     size_t n = rows.size();
     report.note(kTable, "繁体: " + std::to_string(counts.traditionalDiffers) +
@@ -295,13 +340,18 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
                             " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
                             std::to_string(counts.elementSound) + " by initial, " +
-                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading)");
+                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading); " +
+                            std::to_string(counts.otherBySound) +
+                            " of those by meaning have another by sound");
     report.note(kTable, "部首: " + std::to_string(n - noRadical) + " rows; form read from stroke data for " +
                             std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
                             std::to_string(radicalStats.fromMajority));
     report.note(kTable, "基本解释: " + std::to_string(counts.glossTeam) + " team glosses, " +
-                            std::to_string(counts.gb2312WithoutGloss) +
-                            " GB2312 characters still without one; " + "no Chinese gloss: " +
+                            std::to_string(counts.glossBorrowed) +
+                            " old or traditional forms with the gloss of their standard form; " +
+                            std::to_string(counts.gb2312WithoutGloss) + " GB2312 and " +
+                            std::to_string(counts.standardWithoutGloss) +
+                            " standard-table characters still without one; " + "no Chinese gloss: " +
                             std::to_string(counts.glossEnglish) + " with the labelled English definition (" +
                             std::to_string(counts.definitionOfTraditional) +
                             " of them given for the traditional form), " + std::to_string(counts.glossNone) +
@@ -330,8 +380,6 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     for (const auto& [ch, gloss] : src.glosses.values)
         if (written.count(ch) == 0) unused++;
     report.skipped(kTable, "glosses for a character that has no row (outside GBK or Unihan)", unused);
-    report.skipped(kTable, "glosses with a character GBK cannot hold (the English definition stands)",
-                   counts.glossesDropped);
 }
 
 }  // namespace lumivo::namedata

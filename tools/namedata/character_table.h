@@ -1,5 +1,6 @@
 #pragma once
 // ND_CNWord: one row for every character that GBK encodes and Unihan knows.
+#include <set>
 #include <string>
 
 #include "team_sources.h"
@@ -19,6 +20,7 @@ class WubiCodes;
 struct CharacterSources {
     const Unihan& unihan;
     const ChineseConverter& toTraditional;
+    const ChineseConverter& toSimplified;
     const RadicalForms& radicals;
     const WubiCodes& wubi;
     const WordExplanations& words;
@@ -28,10 +30,15 @@ struct CharacterSources {
     const FormDecisions& traditionalForms;  // the team's 繁体 decisions, which override OpenCC
     const PinyinProReadings& readingOrder;
     const CharacterValues& mainReadings;  // the team's main reading where the order of pinyin-pro is not it
+    const std::set<std::string>& standardCharacters;  // the 8,105 of 通用规范汉字表 (kTGH)
 };
 
 // A hanzi of GB2312 (levels 1 and 2, 6,763 characters).
 bool isGb2312Hanzi(const std::string& utf8Character);
+
+// 基本解释 of an old, traditional or variant form: the gloss of its standard form, which it names.
+std::string borrowedGloss(const std::string& character, const std::string& standard,
+                          const std::string& gloss);
 
 // 基本解释 of a character without a Chinese gloss: a plain Chinese note, and the English definition
 // after an explicit label when there is one.

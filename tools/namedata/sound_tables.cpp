@@ -164,7 +164,11 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
 }
 
 std::vector<std::string> commonCharactersOf(std::string_view otherMappings) {
-    std::vector<std::string> byNumber(kCommonCount);
+    return tableCharactersOf(otherMappings, kCommonCount);
+}
+
+std::vector<std::string> tableCharactersOf(std::string_view otherMappings, size_t count) {
+    std::vector<std::string> byNumber(count);
     size_t found = 0;
     forEachLine(otherMappings, [&](std::string_view line) {
         // U+4E00	kTGH	2013:1
@@ -177,12 +181,12 @@ std::vector<std::string> commonCharactersOf(std::string_view otherMappings) {
             if (c < '0' || c > '9') return;
             number = number * 10 + static_cast<size_t>(c - '0');
         }
-        if (number < 1 || number > kCommonCount) return;
+        if (number < 1 || number > count) return;
         char32_t cp = static_cast<char32_t>(std::stoul(std::string(f[0].substr(2)), nullptr, 16));
         if (byNumber[number - 1].empty()) ++found;
         byNumber[number - 1] = utf8Of(cp);
     });
-    if (found != kCommonCount) return {};
+    if (found != count) return {};
     return byNumber;
 }
 

@@ -53,6 +53,10 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
 // The characters numbered 1 to 3500 by kTGH in Unihan_OtherMappings' text; empty when they are not all
 // there.
 std::vector<std::string> commonCharactersOf(std::string_view otherMappings);
+// The characters numbered 1 to `count` by kTGH, in their order; empty when they are not all there.
+// The whole table of standard characters (all three levels) is 8,105.
+std::vector<std::string> tableCharactersOf(std::string_view otherMappings, size_t count);
+constexpr size_t kStandardCharacterCount = 8105;
 
 // Reads the three team files under `data`/sound and the common characters from `unicode`.
 std::optional<SoundTables> readSoundTables(const std::filesystem::path& data,

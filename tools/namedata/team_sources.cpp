@@ -41,23 +41,6 @@ void readInto(const std::filesystem::path& file, const std::vector<std::string>&
 
 }  // namespace
 
-CharacterValues readGlosses(const std::filesystem::path& folder, BuildReport& report) {
-    CharacterValues out;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        report.note(kTable, "source missing: " + folder.string());
-        return out;
-    }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".tsv") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files)
-        readInto(
-            file, {"汉字", "基本解释"}, [](const std::string& v) { return !v.empty(); }, out, report);
-    return out;
-}
-
 CharacterValues readStrokeExceptions(const std::filesystem::path& file, BuildReport& report) {
     CharacterValues out;
     auto valid = [](const std::string& v) {

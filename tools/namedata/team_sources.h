@@ -1,6 +1,6 @@
 #pragma once
-// The per-character sources the team writes under data/: glosses (基本解释), and the exception
-// lists of the stroke counts and of the five-element attribute.
+// The per-character sources the team writes under data/: the exception lists of the stroke counts
+// and of the five-element attribute, and the main readings. (The glosses: gloss_table.h.)
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,9 +13,6 @@ struct CharacterValues {
     std::map<std::string, std::string> values;  // character (UTF-8) → value
     size_t files = 0;                           // files read
 };
-
-// data/texts/glosses/*.tsv, header 汉字<TAB>基本解释. The first gloss of a character wins.
-CharacterValues readGlosses(const std::filesystem::path& folder, BuildReport& report);
 
 // data/strokes/kangxi-exceptions.tsv, header 汉字<TAB>繁体笔画数<TAB>说明.
 CharacterValues readStrokeExceptions(const std::filesystem::path& file, BuildReport& report);

@@ -26,6 +26,7 @@ std::string* fieldOf(UnihanEntry& e, std::string_view key) {
     if (key == "kDefinition") return &e.definition;
     if (key == "kCompatibilityVariant") return &e.compatibilityVariant;
     if (key == "kTraditionalVariant") return &e.traditionalVariant;
+    if (key == "kSimplifiedVariant") return &e.simplifiedVariant;
     return nullptr;
 }
 
@@ -123,13 +124,25 @@ std::optional<RadicalStroke> Unihan::radicalStroke(char32_t codePoint, bool kang
     return parseRadicalStroke(e->rsUnicode);
 }
 
-std::vector<char32_t> Unihan::traditionalVariants(char32_t codePoint) const {
+namespace {
+
+std::vector<char32_t> codePointList(const std::string& value) {
     std::vector<char32_t> out;
-    const UnihanEntry* e = find(codePoint);
-    if (e == nullptr) return out;
-    for (std::string_view item : splitAt(e->traditionalVariant, ' '))
+    for (std::string_view item : splitAt(value, ' '))
         if (std::optional<char32_t> cp = parseCodePoint(item)) out.push_back(*cp);
     return out;
+}
+
+}  // namespace
+
+std::vector<char32_t> Unihan::traditionalVariants(char32_t codePoint) const {
+    const UnihanEntry* e = find(codePoint);
+    return e == nullptr ? std::vector<char32_t>{} : codePointList(e->traditionalVariant);
+}
+
+std::vector<char32_t> Unihan::simplifiedVariants(char32_t codePoint) const {
+    const UnihanEntry* e = find(codePoint);
+    return e == nullptr ? std::vector<char32_t>{} : codePointList(e->simplifiedVariant);
 }
 
 }  // namespace lumivo::namedata

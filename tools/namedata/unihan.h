@@ -19,6 +19,7 @@ struct UnihanEntry {
     std::string definition;            // kDefinition
     std::string compatibilityVariant;  // kCompatibilityVariant, "U+XXXX"
     std::string traditionalVariant;    // kTraditionalVariant, "U+XXXX U+YYYY"
+    std::string simplifiedVariant;     // kSimplifiedVariant, likewise
 };
 
 // A radical number (1 to 214), whether the simplified form of the radical is meant (the "'" of
@@ -46,6 +47,8 @@ class Unihan {
     std::optional<RadicalStroke> radicalStroke(char32_t codePoint, bool kangXiFirst) const;
     // The code points of kTraditionalVariant, in the file's order.
     std::vector<char32_t> traditionalVariants(char32_t codePoint) const;
+    // The code points of kSimplifiedVariant, in the file's order.
+    std::vector<char32_t> simplifiedVariants(char32_t codePoint) const;
 
   private:
     std::unordered_map<char32_t, UnihanEntry> entries_;

@@ -1,5 +1,6 @@
 #include "analysis/name_report_sound.h"
 
+#include "analysis/element_note.h"
 #include "chart/chart_complement.h"
 #include "rating/name_rating.h"
 #include "refdata/character_rows.h"
@@ -81,6 +82,13 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
         if (!data.isCommon(sounds[i].character))
             html +=
                 row(quoted(sounds[i].character) + "是生僻字，不在3500个常用字之内，输入和认读都比较难。"_gbk);
+    // A given-name character whose element many naming tables give otherwise by its sound says both.
+    for (size_t i = familyCount; i < sounds.size(); ++i) {
+        const std::optional<CharacterRow> r = lookupCharacterRow(store, sounds[i].character);
+        const std::string element = r ? r->element : std::string();
+        if (const std::string line = elementLine(store, sounds[i].character, element); line != element)
+            html += row(quoted(sounds[i].character) + "五行："_gbk + line + "。"_gbk);
+    }
     return html + "</table>\r\n";
 }
 

@@ -74,6 +74,9 @@ std::vector<TableDef> buildTables() {
         makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}),
         makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}),
         makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}),
+        // The element the sound rule of many naming tables gives a character whose own element comes
+        // from its meaning, where the two differ, with what the meaning rests on (字从日, or empty).
+        makeTable("ND_读音五行", {{"Id", 0}, {"汉字", 2}, {"读音五行", 2}, {"依据", 10}}),
     };
 }
 
