@@ -1,6 +1,5 @@
 // 名字评价 and 精选 in the window: the rating column sorts and comes back to the list's order, the 精选
 // beside the list fills when the run ends, opens its names and exports them to a file of its own.
-#include <sqlite3.h>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,23 +35,7 @@ class ShortlistTest : public AppTest {
     // The fixture with the built-in characters, and the first 300 characters of the boys' list rated 慎
     // and not to be doubled, so that a run holds names of every level.
     MainWindow& openRated() {
-        lumivo::testing::writeFixtureDb(dataFile(), {.builtinChars = true});
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(dataFile().c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "create table ND_字评级 (Id integer, 汉字 text, 评级 text, 叠用 text, 理由 text)",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "insert into ND_字评级 values (?, ?, '慎', '否', '')", -1, &insert, nullptr);
-        const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
-        for (int i = 0; i < 300; ++i) {
-            const std::string c = gbkToUtf8(chars[static_cast<size_t>(i)]);
-            sqlite3_bind_int(insert, 1, i + 1);
-            sqlite3_bind_text(insert, 2, c.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_close(db);
+        lumivo::testing::writeFixtureDb(dataFile(), {.builtinChars = true, .doubtfulMaleChars = 300});
         MainWindow& w = openWindow();
         QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
         EXPECT_TRUE(loaded.wait(20000));

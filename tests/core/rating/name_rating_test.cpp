@@ -1,7 +1,6 @@
 // 名字评价 and 精选 over facts a test sets itself, and the rating of a data file without the team's
 // tables.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "generation/builtin_lists.h"
 #include "generation/generation_job.h"
@@ -110,23 +109,7 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
 TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
     testing::TempDir dir;
     const auto file = dir.path() / "fixture.db";
-    testing::writeFixtureDb(file, {.builtinChars = true});
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "create table ND_字评级 (Id integer, 汉字 text, 评级 text, 叠用 text, 理由 text)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "insert into ND_字评级 values (?, ?, '慎', '否', '')", -1, &insert, nullptr);
-    const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
-    for (int i = 0; i < 600; ++i) {
-        const std::string c = gbkToUtf8(chars[static_cast<size_t>(i)]);
-        sqlite3_bind_int(insert, 1, i + 1);
-        sqlite3_bind_text(insert, 2, c.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
+    testing::writeFixtureDb(file, {.builtinChars = true, .doubtfulMaleChars = 600});
     ReferenceStore store;
     ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
 

@@ -9,14 +9,14 @@ namespace lumivo::testing {
 
 // A fresh temporary folder, removed when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -35,6 +35,9 @@ struct FixtureOptions {
     // Adds every character of the built-in lists with made-up but stable strokes and elements, so
     // that generation jobs have a full pool to work with.
     bool builtinChars = false;
+    // Adds the character ratings with the first N characters of the boys' set rated 慎, not to be
+    // doubled, so that a run holds names of every 名字评价; 0 leaves the table out, as an older file has.
+    int doubtfulMaleChars = 0;
 };
 
 void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& options = {});
