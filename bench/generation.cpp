@@ -2,7 +2,8 @@
 // run with every element allowed, and beside the latter the least work any super-lucky run must do: a
 // loop over the same pairs of characters that only adds their stroke counts and reads the verdict tables.
 // The super-lucky run reports its time as a multiple of that loop's (least_work_ratio), both measured in
-// the same iterations. The other modes run once each. Skipped when the data file has not been built.
+// the same iterations. A high-score run also reports what the rating of its rows costs. The other modes
+// run once each. Skipped when the data file has not been built.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -16,6 +17,7 @@
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
 #include "numerology/verdicts.h"
+#include "rating/name_rating.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "text/characters.h"
@@ -34,10 +36,15 @@ class NullSink : public GenerationSink {
     void jobFinished(NamingMode, JobOutcome) override {}
     void showMessage(const JobMessage&, std::function<void()> closed) override { closed(); }
     void appendRows(ResultList, std::vector<NameCandidate>) override {}
-    void replaceRows(ResultList, std::vector<NameCandidate> rows) override { listed = rows.size(); }
+    void replaceRows(ResultList, std::vector<NameCandidate> rows) override {
+        listed = rows.size();
+        if (keepRows) kept = std::move(rows);
+    }
     void appendEnglishRows(std::vector<EnglishNameRow>) override {}
     void setClassicText(const std::string&) override {}
     size_t listed = 0;
+    bool keepRows = false;
+    std::vector<NameCandidate> kept;
 };
 
 ReferenceStore* loadedStore() {
@@ -143,6 +150,41 @@ void BM_SuperLuckyRun(benchmark::State& state) {
 }
 BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
+
+// A high-score run (which marks and rates every listed row) and beside it, in the same iterations, the
+// rating of its rows done again from scratch as the job does it: the facts read once, then each row.
+// rating_share is the rating's time as a part of the whole run's.
+void BM_HighScoreRating(benchmark::State& state) {
+    ReferenceStore* store = loadedStore();
+    if (store == nullptr) {
+        state.SkipWithError("no reference data file: build it first");
+        return;
+    }
+    GenerationRequest request = requestFor(NamingMode::HighScore);
+    NullSink sink;
+    sink.keepRows = true;
+    uint32_t seed = 1;
+    double runSeconds = 0, rateSeconds = 0;
+    size_t rated = 0;
+    for (auto _ : state) {
+        request.shuffleSeed = seed++;
+        double start = threadSeconds();
+        runGenerationJob(request, *store, sink, std::make_shared<JobControlState>());
+        runSeconds += threadSeconds() - start;
+        start = threadSeconds();
+        NameRater rater(*store, request.familyName, request.sex);
+        std::string note;
+        for (const NameCandidate& row : sink.kept)
+            benchmark::DoNotOptimize(
+                rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()), note));
+        rateSeconds += threadSeconds() - start;
+        rated = sink.kept.size();
+    }
+    state.counters["rows"] = static_cast<double>(rated);
+    state.counters["rating_ms"] = rateSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["rating_share"] = rateSeconds / runSeconds;
+}
+BENCHMARK(BM_HighScoreRating)->Unit(benchmark::kMillisecond);
 
 // The least-work loop alone, on the pairs of the first seed.
 void BM_SuperLuckyLeastWork(benchmark::State& state) {

@@ -22,6 +22,7 @@
 #include "pinyin_pro.h"
 #include "poetry_tables.h"
 #include "radical_form.h"
+#include "rating_tables.h"
 #include "sound_tables.h"
 #include "surname_forms.h"
 #include "surname_table.h"
@@ -230,6 +231,16 @@ int main(int argc, char** argv) {
                                }};
     std::optional<SoundTables> soundTables = readSoundTables(data, unicode, soundRules, error);
     if (!soundTables) return fail(error);
+    std::set<std::string> unfitCharacters;
+    for (const UnfitLine& l : soundTables->unfit) unfitCharacters.insert(l.character);
+    // The ratings cover the common-character table, whose rare characters GBK may not hold: the writer
+    // leaves those rows out and counts them.
+    auto inUnihan = [&](const std::string& c) {
+        char32_t cp = soleCodePoint(c);
+        return cp != 0 && unihan->find(cp) != nullptr;
+    };
+    std::optional<RatingTables> ratingTables = readRatingTables(data, inUnihan, unfitCharacters, error);
+    if (!ratingTables) return fail(error);
 
     std::unique_ptr<DataFileWriter> writer = DataFileWriter::create(options["output"], error);
     if (!writer) return fail(error);
@@ -239,6 +250,7 @@ int main(int argc, char** argv) {
         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);
+    writeRatingTables(*ratingTables, *writer, report);
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);

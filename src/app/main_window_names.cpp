@@ -5,6 +5,7 @@
 #include "analysis/name_detail_window.h"
 #include "analysis/name_report.h"
 #include "analysis/page_view.h"
+#include "chart/chart_complement.h"
 #include "gbk_text.h"
 #include "generation/name_candidate.h"
 #include "main_window.h"
@@ -87,9 +88,11 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
     const std::string given = toGbk(givenName);
     const AppPaths& paths = context_.paths;
     // The report tells what the chart of the first page's date asks of the name, when the chart takes it.
-    // A date the chart cannot take is said so in the report.
+    // A date the chart cannot take is said so in the report; the 名字评价 counts the classic names of
+    // the sex the first page holds.
     const std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
-    const NameReport built = buildNameReport(context_.store, family, given, birth);
+    const std::string sex = toGbk(pages_.modeChoice->sex->currentText());
+    const NameReport built = buildNameReport(context_.store, family, given, birth, sex);
     const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"), built.page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);

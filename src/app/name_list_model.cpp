@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QStyle>
+#include <algorithm>
 
 #include "gbk_text.h"
 
@@ -43,7 +44,7 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int NameListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kNameColumnCount + (sourceShown_ ? 1 : 0);
+    return parent.isValid() ? 0 : kNameColumnCount + (sourceShown_ ? 1 : 0) + 1;
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
@@ -75,6 +76,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             if (sourceShown_) return fromGbk(candidate(index.row()).source);
             return {};
         case SortValueRole:
+            if (index.column() == ratingColumn()) return static_cast<int>(candidate(index.row()).rating);
             return sortValue(index.row());
         case FamilyNameRole:
             return familyName(index.row());
@@ -86,6 +88,8 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
 QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && validColumn(section))
         return candidateHeaders()[section];
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == ratingColumn())
+        return QStringLiteral("名字评价");
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && sourceShown_ &&
         section == kNameColumnCount)
         return QStringLiteral("出处");
@@ -100,6 +104,7 @@ void NameListModel::setRowIcon(const QIcon& icon) {
 QString NameListModel::cell(int row, NameColumn column) const {
     const int c = static_cast<int>(column);
     if (row < 0 || row >= rowCount()) return {};
+    if (c == ratingColumn()) return fromGbk(ratingLevelText(rows_[static_cast<size_t>(row)].rating));
     if (sourceShown_ && c == kNameColumnCount) return fromGbk(rows_[static_cast<size_t>(row)].source);
     if (!validColumn(c)) return {};
     return fromGbk(rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(c)]);
@@ -108,7 +113,7 @@ QString NameListModel::cell(int row, NameColumn column) const {
 NameListModel::Row NameListModel::row(int row) const {
     if (row < 0 || row >= rowCount()) return {};
     Row cells;
-    for (int c = 0; c < columnCount(); ++c) cells.append(cell(row, c));
+    for (int c = 0; c < ratingColumn(); ++c) cells.append(cell(row, c));
     return cells;
 }
 
@@ -137,6 +142,7 @@ void NameListModel::appendRows(std::vector<NameCandidate> rows, const QString& f
     for (NameCandidate& row : rows) {
         rows_.push_back(std::move(row));
         familyNames_.append(familyName.isNull() ? familyNameOfNewRows_ : familyName);
+        arrival_.push_back(arrived_++);
     }
     endInsertRows();
 }
@@ -179,6 +185,7 @@ void NameListModel::flush() {
     // Appended whole: the list's storage grows geometrically, not by each batch.
     rows_.insert(rows_.end(), std::make_move_iterator(pending_.begin()),
                  std::make_move_iterator(pending_.end()));
+    while (arrival_.size() < rows_.size()) arrival_.push_back(arrived_++);
     familyNames_.append(std::move(pendingFamilyNames_));
     pending_.clear();
     pendingFamilyNames_.clear();
@@ -192,6 +199,8 @@ void NameListModel::replaceRows(std::vector<NameCandidate> rows, const QString& 
     beginResetModel();
     rows_ = std::move(rows);
     familyNames_ = QList<QString>(static_cast<qsizetype>(rows_.size()), familyName);
+    arrival_.resize(rows_.size());
+    for (uint64_t& a : arrival_) a = arrived_++;
     endResetModel();
 }
 
@@ -200,6 +209,7 @@ void NameListModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
     familyNames_.removeAt(row);
+    arrival_.erase(arrival_.begin() + row);
     endRemoveRows();
 }
 
@@ -211,7 +221,55 @@ void NameListModel::clear() {
     beginRemoveRows({}, 0, rowCount() - 1);
     rows_.clear();
     familyNames_.clear();
+    arrival_.clear();
     endRemoveRows();
+}
+
+void NameListModel::sort(int column, Qt::SortOrder order) {
+    if (column != ratingColumn()) return;  // the other columns keep the order the rows came in
+    std::vector<size_t> at(rows_.size());
+    for (size_t i = 0; i < at.size(); ++i) at[i] = i;
+    std::stable_sort(at.begin(), at.end(), [&](size_t a, size_t b) {
+        if (rows_[a].rating != rows_[b].rating)
+            return order == Qt::DescendingOrder ? rows_[a].rating > rows_[b].rating
+                                                : rows_[a].rating < rows_[b].rating;
+        return arrival_[a] < arrival_[b];
+    });
+    reorder(at);
+}
+
+void NameListModel::restoreOrder() {
+    std::vector<size_t> at(rows_.size());
+    for (size_t i = 0; i < at.size(); ++i) at[i] = i;
+    std::sort(at.begin(), at.end(), [&](size_t a, size_t b) { return arrival_[a] < arrival_[b]; });
+    reorder(at);
+}
+
+void NameListModel::reorder(const std::vector<size_t>& order) {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> newPlace(order.size());
+    for (size_t i = 0; i < order.size(); ++i) newPlace[order[i]] = static_cast<int>(i);
+    std::vector<NameCandidate> rows;
+    QList<QString> families;
+    std::vector<uint64_t> arrival;
+    rows.reserve(order.size());
+    families.reserve(static_cast<qsizetype>(order.size()));
+    arrival.reserve(order.size());
+    for (size_t i : order) {
+        rows.push_back(std::move(rows_[i]));
+        families.append(familyNames_[static_cast<qsizetype>(i)]);
+        arrival.push_back(arrival_[i]);
+    }
+    rows_ = std::move(rows);
+    familyNames_ = std::move(families);
+    arrival_ = std::move(arrival);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.append(index(newPlace[static_cast<size_t>(i.row())], i.column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void NameListModel::renumber() {

@@ -53,12 +53,20 @@ class NameListModel : public QAbstractTableModel {
     // (the names found in the classics).
     void showSourceColumn(bool shown) { sourceShown_ = shown; }
 
+    // 名字评价, the last column of every list: its level (优 良 中 差), blank for a row made without one.
+    // Sorting by it orders the rows best first, then worst first, then back to the order they came in.
+    int ratingColumn() const { return columnCount() - 1; }
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The rows back in the order they came in (as the job listed them).
+    void restoreOrder();
+
     // The rows the view shows, as the job made them (queued rows not included).
     const std::vector<NameCandidate>& candidates() const { return rows_; }
     const NameCandidate& candidate(int row) const { return rows_[static_cast<size_t>(row)]; }
     // A cell as text as stored: a record's name keeps its "\r\n" (the view shows it as a blank).
     QString cell(int row, NameColumn column) const;
     QString cell(int row, int column) const { return cell(row, static_cast<NameColumn>(column)); }
+    // The row as its export and the records keep it: every column but 名字评价.
     Row row(int row) const;
     int sortValue(int row) const;
     QString familyName(int row) const;
@@ -91,8 +99,12 @@ class NameListModel : public QAbstractTableModel {
     void setFamilyNameOfNewRows(const QString& familyName) { familyNameOfNewRows_ = familyName; }
 
   private:
+    void reorder(const std::vector<size_t>& order);
+
     std::vector<NameCandidate> rows_;
-    QList<QString> familyNames_;  // one per row
+    QList<QString> familyNames_;     // one per row
+    std::vector<uint64_t> arrival_;  // one per row: its place in the order the rows came in
+    uint64_t arrived_ = 0;
     std::vector<NameCandidate> pending_;
     QList<QString> pendingFamilyNames_;
     QTimer batchTimer_;

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <memory>
 
 #include "resources_icons.h"
 
@@ -82,7 +83,40 @@ QTableView* createList(const QString& objectName, QAbstractItemModel* model,
 QTableView* createNameList(const QString& objectName, QWidget* parent) {
     auto* model = new NameListModel;
     model->setRowIcon(rowIcon());
-    return createList(objectName, model, kNameColumnChars, parent);
+    QTableView* view = createList(objectName, model, kNameColumnChars, parent);
+    // A click on 名字评价 lists the best names first, a second the worst first, a third the rows in the
+    // order they came in; a new list starts in that order.
+    QHeaderView* header = view->horizontalHeader();
+    header->setSortIndicatorShown(false);
+    // The header flips its own indicator on a click; the step of the cycle is kept here.
+    auto step = std::make_shared<int>(0);  // 0 as listed, 1 best first, 2 worst first
+    auto show = [header, step](int column) {
+        header->setSortIndicatorShown(*step != 0);
+        if (*step != 0)
+            header->setSortIndicator(column, *step == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    };
+    QObject::connect(header, &QHeaderView::sectionClicked, view, [view, model, step, show](int section) {
+        if (section != model->ratingColumn()) {
+            show(model->ratingColumn());
+            return;
+        }
+        *step = (*step + 1) % 3;
+        if (*step == 0)
+            model->restoreOrder();
+        else
+            model->sort(section, *step == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        show(section);
+        view->scrollToTop();
+    });
+    auto unsorted = [step, show, model] {
+        *step = 0;
+        show(model->ratingColumn());
+    };
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, unsorted);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, [model, unsorted] {
+        if (model->rowCount() == 0) unsorted();
+    });
+    return view;
 }
 
 QTableView* createTextList(const QString& objectName, const QStringList& headers,

@@ -47,6 +47,7 @@ int runReport(const Context& context);
 int runSpeak(const Context& context);
 int runMine(const Context& context);
 int runSound(const Context& context);
+int runRate(const Context& context);
 
 // Four command-line words Y M D H as a birth moment the chart takes; nullopt, with the chart's message in
 // `error`, otherwise.

@@ -1,4 +1,5 @@
 // lumivo-cli generate: runs one generation job without windows and prints the finished list.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "cli/cli_common.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "rating/shortlist.h"
 #include "refdata/reference_store.h"
 #include "text/characters.h"
 #include "text/gbk.h"
@@ -60,6 +62,8 @@ const char* kUsage =
     "  --given 明 [--english-style 1|2|3]     english: the Chinese given name and the style\n"
     "  --avoid-unfit                          skip names that sound like a bad word or hold a character of\n"
     "                                         unfit meaning (排除谐音不雅、字义不佳的名字)\n"
+    "  --with-rating                          a last column with each name's 名字评价 (优 良 中 差)\n"
+    "  --shortlist N                          print the first N names of the run's 精选 instead of its list\n"
     "  --complement Y M D H                   super-lucky: only names with a given-name character of an\n"
     "                                         element the birth chart of that moment lacks\n";
 
@@ -85,6 +89,8 @@ int runGenerate(const Context& context) {
     request.givenLength = 2;
     std::optional<std::string> mode, poemAuthor, poemTitle;
     bool charsGiven = false;
+    std::optional<size_t> shortlist;
+    bool withRating = false;
     const auto& a = context.args;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& option = a[i];
@@ -98,6 +104,10 @@ int runGenerate(const Context& context) {
             if (i + 2 >= a.size()) return fail("--poem needs AUTHOR and TITLE");
             poemAuthor = a[++i];
             poemTitle = a[++i];
+            continue;
+        }
+        if (option == "--with-rating") {
+            withRating = true;
             continue;
         }
         if (option == "--avoid-unfit") {
@@ -161,6 +171,12 @@ int runGenerate(const Context& context) {
                                                             {"阿A", PetStyle::AhA}};
             if (!styles.count(v)) return fail("--style is AA, 小A, A儿 or 阿A");
             request.petStyle = styles.at(v);
+        } else if (option == "--shortlist") {
+            try {
+                shortlist = static_cast<size_t>(std::stoul(v));
+            } catch (...) {
+                return fail("--shortlist takes a whole number");
+            }
         } else if (option == "--given") {
             request.englishGivenName = *gbk;
         } else if (option == "--english-style") {
@@ -202,8 +218,11 @@ int runGenerate(const Context& context) {
             o << row.cells[0] << '\t' << out(row.cells[1]) << '\t' << out(row.cells[2]) << '\t'
               << out(row.cells[3]) << '\n';
     } else {
+        if (shortlist)
+            sink.rows = chooseShortlist(sink.rows, request.familyName, std::min(*shortlist, kShortlistSize));
         for (const auto& row : sink.rows) {
             for (size_t c = 0; c < row.cells.size(); ++c) o << (c ? "\t" : "") << out(row.cells[c]);
+            if (withRating) o << '\t' << out(ratingLevelText(row.rating));
             o << '\n';
         }
     }

@@ -39,6 +39,7 @@ const char* kUsage =
     "--help)\n"
     "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English "
     "name\n"
+    "  rate FAMILY GIVEN [--sex 男|女]   名字评价=<优|良|中|差> and one 理由= line per reason\n"
     "\n"
     "  --db FILE            the reference data file (default: data/namedata.db beside this program,\n"
     "                       else <prefix>/share/lumivo/data/namedata.db)\n";
@@ -53,6 +54,7 @@ const Command kCommands[] = {
     {"chart", lumivo::cli::runChart},   {"generate", lumivo::cli::runGenerate},
     {"report", lumivo::cli::runReport}, {"speak", lumivo::cli::runSpeak},
     {"mine", lumivo::cli::runMine},     {"sound", lumivo::cli::runSound},
+    {"rate", lumivo::cli::runRate},
 };
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, EveryNamedControlIsThereWithItsText) {
         for (int c = 0; c < m->columnCount(); ++c) h << m->headerData(c, Qt::Horizontal).toString();
         return h.join(QLatin1Char(' '));
     };
-    const QString candidate = QStringLiteral("编号 姓名 简体笔划 繁体笔划 五行 五格 三才 评分");
+    const QString candidate = QStringLiteral("编号 姓名 简体笔划 繁体笔划 五行 五格 三才 评分 名字评价");
     for (const char* list :
          {"超级列表框_高分起名", "超级列表框_诗名列表", "超级列表框_组合列表", "超级列表框_小名列表",
           "超级列表框_评分列表", "超级列表框_记录列表", "超级列表框_超吉起名"})

@@ -99,6 +99,40 @@ TEST(NameListModel, ShowsALineBreakAsABlankAndKeepsTheStoredText) {
     EXPECT_FALSE(model.flags(name) & Qt::ItemIsEditable);
 }
 
+TEST(NameListModel, TheRatingColumnSortsBestFirstThenWorstFirstAndComesBack) {
+    NameListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const RatingLevel levels[] = {RatingLevel::Good, RatingLevel::Poor, RatingLevel::Excellent,
+                                  RatingLevel::Good, RatingLevel::Fair, RatingLevel::None};
+    std::vector<NameCandidate> rows;
+    for (int n = 1; n <= 6; ++n) {
+        rows.push_back(candidate(n, 90));
+        rows.back().rating = levels[n - 1];
+    }
+    model.replaceRows(std::move(rows), QStringLiteral("张"));
+    const int column = model.ratingColumn();
+    EXPECT_EQ(column, kNameColumnCount);
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), QStringLiteral("名字评价"));
+    QPersistentModelIndex third(model.index(2, 1));
+    auto order = [&] {
+        QString text;
+        for (int r = 0; r < model.rowCount(); ++r) text += model.cell(r, 0);
+        return text;
+    };
+    model.sort(column, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("314526"));  // equal levels keep their order
+    EXPECT_EQ(model.cell(0, column), QStringLiteral("优"));
+    EXPECT_EQ(model.cell(5, column), QString());
+    EXPECT_EQ(third.row(), 0);  // a selection follows its row
+    model.sort(column, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("625143"));
+    model.sort(1, Qt::AscendingOrder);  // no other column sorts
+    EXPECT_EQ(order(), QStringLiteral("625143"));
+    model.restoreOrder();
+    EXPECT_EQ(order(), QStringLiteral("123456"));
+    EXPECT_EQ(model.row(0).size(), kNameColumnCount);  // what an export writes
+}
+
 TEST(TextListModel, ListsTextsUnderTheirHeaders) {
     TextListModel model({QStringLiteral("编号"), QStringLiteral("诗人")});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);

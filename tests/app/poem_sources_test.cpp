@@ -68,8 +68,9 @@ TEST_F(PoemSourcesTest, AParentFindsNamesInACollectionAndExportsThemWithTheirLin
 
     EXPECT_EQ(control<QTabWidget>(u("高级选择夹2"))->currentIndex(), 3);
     const NameListModel* names = nameListModel(control<QTableView>(u("超级列表框_出处列表")));
-    ASSERT_EQ(names->columnCount(), 9);
+    ASSERT_EQ(names->columnCount(), 10);
     EXPECT_EQ(names->headerData(8, Qt::Horizontal).toString(), u("出处"));
+    EXPECT_EQ(names->headerData(9, Qt::Horizontal).toString(), u("名字评价"));
     // 明月 清风 月清 明清 月风 明风 安宁 静思: the Tang poem's 秋雪 is not in 诗经.
     ASSERT_EQ(names->rowCount(), 8);
     QStringList listed;

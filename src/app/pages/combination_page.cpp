@@ -9,6 +9,7 @@
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "pages/shortlist_panel.h"
 #include "text/characters.h"
 
 namespace lumivo::app {
@@ -27,7 +28,8 @@ CombinationPage::CombinationPage(PageHost& host, QWidget* parent) : QWidget(pare
     names_ = nameListModel(list_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(input);
-    layout->addWidget(listGroup(nameListTitle(), list_), 1);
+    shortlist_ = new ShortlistPanel(host_, *names_, QStringLiteral("组合起名"), false);
+    layout->addWidget(besideShortlist(listGroup(nameListTitle(), list_), shortlist_), 1);
     connect(generateButton_, &QPushButton::clicked, this, &CombinationPage::onGenerate);
     connect(list_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });

@@ -1,9 +1,9 @@
 #pragma once
 // Page 3, 组合起名: names from the characters the parent types.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QCheckBox>
 #include <QWidget>
 
 #include "generation/generation_request.h"
@@ -11,6 +11,7 @@
 namespace lumivo::app {
 
 class NameListModel;
+class ShortlistPanel;
 class PageHost;
 
 class CombinationPage : public QWidget {
@@ -24,6 +25,7 @@ class CombinationPage : public QWidget {
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
+    ShortlistPanel* shortlist() const { return shortlist_; }
     void fillRequest(GenerationRequest& request) const;
 
   private:
@@ -31,8 +33,9 @@ class CombinationPage : public QWidget {
     void onGenerate();  // 按钮_组合起名
 
     PageHost& host_;
-    QPushButton* generateButton_;  // 按钮_组合起名 "生成"
-    QTableView* list_;             // 超级列表框_组合列表
+    QPushButton* generateButton_;          // 按钮_组合起名 "生成"
+    QTableView* list_;                     // 超级列表框_组合列表
+    ShortlistPanel* shortlist_ = nullptr;  // 精选
     NameListModel* names_;
 };
 

@@ -8,6 +8,7 @@
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "pages/shortlist_panel.h"
 
 namespace lumivo::app {
 
@@ -19,7 +20,8 @@ HighScorePage::HighScorePage(PageHost& host, QWidget* parent) : QWidget(parent),
     againButton_ = makeButton(QStringLiteral("按钮_再生成一次"), QStringLiteral("不满意?再生成一次"));
     exportButton_ = makeButton(QStringLiteral("按钮_高分导出"), QStringLiteral("导出列表"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(listGroup(nameListTitle(), list_), 1);
+    shortlist_ = new ShortlistPanel(host_, *names_, QStringLiteral("高分起名"), false);
+    layout->addWidget(besideShortlist(listGroup(nameListTitle(), list_), shortlist_), 1);
     avoidUnfit_ = makeAvoidUnfitBox();
     layout->addLayout(buttonRow({avoidUnfit_, pauseButton_, againButton_, exportButton_}));
 

@@ -1,9 +1,9 @@
 #pragma once
 // Page 1, 高分模式: the list that fills while the names are generated, best first when the run ends,
 // with 暂停/继续, 不满意?再生成一次 and 导出列表.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableView>
-#include <QCheckBox>
 #include <QWidget>
 
 #include "generation/mode_controls.h"
@@ -11,6 +11,7 @@
 namespace lumivo::app {
 
 class NameListModel;
+class ShortlistPanel;
 class PageHost;
 
 class HighScorePage : public QWidget {
@@ -22,6 +23,7 @@ class HighScorePage : public QWidget {
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
+    ShortlistPanel* shortlist() const { return shortlist_; }
     // The family name the list was last started with.
     const QString& lastFamilyName() const { return lastFamilyName_; }
 
@@ -40,7 +42,8 @@ class HighScorePage : public QWidget {
     void onExport();  // 按钮_高分导出
 
     PageHost& host_;
-    QTableView* list_;  // 超级列表框_高分起名
+    QTableView* list_;                     // 超级列表框_高分起名
+    ShortlistPanel* shortlist_ = nullptr;  // 精选
     NameListModel* names_;
     QPushButton* pauseButton_;   // 按钮_高分暂停 "暂停" / "继续"
     QPushButton* againButton_;   // 按钮_再生成一次 "不满意?再生成一次"

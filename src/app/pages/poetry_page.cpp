@@ -12,6 +12,7 @@
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "pages/shortlist_panel.h"
 #include "poetry/poetry_browser.h"
 
 namespace lumivo::app {
@@ -108,7 +109,8 @@ PoetryPage::PoetryPage(PageHost& host, QWidget* parent) : QWidget(parent), host_
     list_ = createNameList(QStringLiteral("超级列表框_诗名列表"));
     names_ = nameListModel(list_);
     auto* resultLayout = new QVBoxLayout(result);
-    resultLayout->addWidget(listGroup(nameListTitle(), list_));
+    shortlist_ = new ShortlistPanel(host_, *names_, QStringLiteral("诗词起名"), false);
+    resultLayout->addWidget(besideShortlist(listGroup(nameListTitle(), list_), shortlist_));
     steps_->addTab(result, QStringLiteral("生成名字"));
 
     // 从诗集中找名字: the second way in, without choosing a poem.
@@ -129,7 +131,9 @@ PoetryPage::PoetryPage(PageHost& host, QWidget* parent) : QWidget(parent), host_
     sourceRow->addWidget(sourceExportButton_);
     auto* sourcesLayout = new QVBoxLayout(sources);
     sourcesLayout->addLayout(sourceRow);
-    sourcesLayout->addWidget(listGroup(QStringLiteral("姓名及出处(双击姓名可查看详细解释)"), sourceList_));
+    sourceShortlist_ = new ShortlistPanel(host_, *sourceNames_, QStringLiteral("从诗集中找名字"), true);
+    sourcesLayout->addWidget(besideShortlist(
+        listGroup(QStringLiteral("姓名及出处(双击姓名可查看详细解释)"), sourceList_), sourceShortlist_));
     steps_->addTab(sources, QStringLiteral("从诗集中找名字"));
 
     auto* layout = new QVBoxLayout(this);
@@ -181,7 +185,8 @@ void PoetryPage::onSourcesGenerate() {
 }
 
 void PoetryPage::onSourcesExport() {
-    host_.writeExport(QStringLiteral("SourceNameList.txt"), sourcedNameListFileText(sourceNames_->candidates()));
+    host_.writeExport(QStringLiteral("SourceNameList.txt"),
+                      sourcedNameListFileText(sourceNames_->candidates()));
 }
 
 void PoetryPage::onUsePoem() {

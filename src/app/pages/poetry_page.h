@@ -16,6 +16,7 @@
 namespace lumivo::app {
 
 class NameListModel;
+class ShortlistPanel;
 class TextListModel;
 class PageHost;
 class PoetryBrowser;
@@ -27,6 +28,8 @@ class PoetryPage : public QWidget {
 
     NameListModel* names() const { return names_; }
     NameListModel* sourceNames() const { return sourceNames_; }
+    ShortlistPanel* shortlist() const { return shortlist_; }
+    ShortlistPanel* sourceShortlist() const { return sourceShortlist_; }
     // 开始起名 with this mode: every poet listed, the first step shown.
     void startFromModeChoice();
     // The job has begun: its names are shown on the step 生成名字.
@@ -38,8 +41,8 @@ class PoetryPage : public QWidget {
   private:
     friend class PoetryBrowser;  // fills the lists, the poem and the character grid of this page
 
-    void onUsePoem();   // 按钮2
-    void onGenerate();  // 按钮_诗词起名
+    void onUsePoem();          // 按钮2
+    void onGenerate();         // 按钮_诗词起名
     void onSourcesGenerate();  // 按钮_诗集生成
     void onSourcesExport();    // 按钮_诗集导出
 
@@ -63,7 +66,9 @@ class PoetryPage : public QWidget {
     QPushButton* clearButton_;     // 按钮4 "全清"
     QPushButton* generateButton_;  // 按钮_诗词起名 "生成"
     // 生成名字
-    QTableView* list_;  // 超级列表框_诗名列表
+    QTableView* list_;                           // 超级列表框_诗名列表
+    ShortlistPanel* shortlist_ = nullptr;        // 精选 of the poem's names
+    ShortlistPanel* sourceShortlist_ = nullptr;  // 精选 of the names found in the classics
     NameListModel* names_;
     // 从诗集中找名字: names whose two characters stand in one line of a whole collection
     QComboBox* collection_;              // 组合框_诗集: 诗经 楚辞 唐诗 宋词 全部

@@ -95,6 +95,7 @@ void ScoringPage::onScore() {
     NameCandidate candidate = makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score);
     // The same warning as the generated lists give (谐音、字义), by the same rule.
     candidate.note = NameScreen(context.store, family).noteOn(given);
+    candidate.rating = report.rating.level;
     names_->appendRow(std::move(candidate));
     showRow(names_->rowCount() - 1);
     host_.setStatus(-1, QString());

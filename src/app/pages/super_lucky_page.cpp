@@ -14,6 +14,7 @@
 #include "message_box.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "pages/shortlist_panel.h"
 
 namespace lumivo::app {
 
@@ -71,7 +72,8 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
     top->addWidget(principleBox, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(listGroup(nameListTitle(), list_), 1);
+    shortlist_ = new ShortlistPanel(host_, *names_, QStringLiteral("超吉起名"), false);
+    layout->addWidget(besideShortlist(listGroup(nameListTitle(), list_), shortlist_), 1);
     complementChart_ = makeCheck(QStringLiteral("选择框_补八字所缺五行"), QStringLiteral("补八字所缺五行"));
     avoidUnfit_ = makeAvoidUnfitBox();
     layout->addLayout(buttonRow({complementChart_, avoidUnfit_, generateButton_, pauseButton_, exportButton_}));

@@ -14,6 +14,7 @@
 namespace lumivo::app {
 
 class NameListModel;
+class ShortlistPanel;
 class PageHost;
 
 class SuperLuckyPage : public QWidget {
@@ -25,6 +26,7 @@ class SuperLuckyPage : public QWidget {
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
+    ShortlistPanel* shortlist() const { return shortlist_; }
     const QString& lastFamilyName() const { return lastFamilyName_; }
 
     // 开始起名 with this mode: an empty list when anything that shapes it changed since it was made,
@@ -50,7 +52,8 @@ class SuperLuckyPage : public QWidget {
     std::array<QCheckBox*, 4> rowBoxes_;
     // Per row the element boxes 选择框_金N, 选择框_木N, 选择框_水N, 选择框_火N, 选择框_土N.
     std::array<std::array<QCheckBox*, 5>, 4> elementBoxes_;
-    QTableView* list_;  // 超级列表框_超吉起名
+    QTableView* list_;                     // 超级列表框_超吉起名
+    ShortlistPanel* shortlist_ = nullptr;  // 精选
     NameListModel* names_;
     QPushButton* generateButton_;  // 按钮_超吉生成 "生成"
     QPushButton* pauseButton_;     // 按钮_超吉暂停 "暂停"

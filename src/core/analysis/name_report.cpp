@@ -122,7 +122,7 @@ const std::string& scoreComment(float total) {
 }
 
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth) {
+                           const std::optional<BirthMoment>& birth, std::string_view sex) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
     const Position f1 = lookUp(store, family, 0, true);
@@ -198,7 +198,8 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{评分总分}", std::to_string(s.score));
     if (const size_t end = page.rfind("</body>"); end != std::string::npos)
         page.insert(end, sourceSection(store, givenName));
-    appendSoundSections(store, page, familyName, givenName, birth);
+    report.rating = NameRater(store, std::string(familyName), std::string(sex)).rate(givenName);
+    appendSoundSections(store, page, familyName, givenName, birth, report.rating);
     return report;
 }
 

@@ -7,14 +7,16 @@
 
 #include "chart/chart_calendar.h"
 #include "numerology/name_score.h"
+#include "rating/name_rating.h"
 
 namespace lumivo {
 
 class ReferenceStore;
 
 struct NameReport {
-    NameScore score;   // as this report computed it (its own character lookup)
-    std::string page;  // GBK HTML
+    NameScore score;    // as this report computed it (its own character lookup)
+    std::string page;   // GBK HTML
+    NameRating rating;  // 名字评价, as the page gives it
 };
 
 // The comment for an unrounded score total (the bands are compared with a tolerance of 1e-7).
@@ -22,8 +24,9 @@ const std::string& scoreComment(float total);
 
 // Builds the page. The name parts are the user's text: they are escaped where they enter the page.
 // After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
-// birth chart asks of it.
+// birth chart asks of it, and ends with its 名字评价 (`sex`, GBK 男 or 女, picks the classic names that
+// count; "" takes either).
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth = std::nullopt);
+                           const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {});
 
 }  // namespace lumivo

@@ -2,6 +2,7 @@
 
 #include "analysis/element_note.h"
 #include "chart/chart_complement.h"
+#include "rating/name_rating.h"
 #include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "sound/name_sound.h"
@@ -137,10 +138,23 @@ std::string chartSection(ReferenceStore& store, std::string_view givenName, cons
     return html + "</table>\r\n";
 }
 
+std::string ratingSection(const NameRating& rating) {
+    std::string html = tableStart();
+    html += row(heading("名字评价："_gbk) + ratingLevelText(rating.level));
+    // The reasons quote the checked name's characters.
+    for (const std::string& reason : rating.reasons) {
+        const bool against = rating.level == RatingLevel::Poor || rating.level == RatingLevel::Fair;
+        html += row(against ? warn(escapeHtml(reason)) : escapeHtml(reason));
+    }
+    return html + "</table>\r\n";
+}
+
 void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
-                         std::string_view givenName, const std::optional<BirthMoment>& birth) {
+                         std::string_view givenName, const std::optional<BirthMoment>& birth,
+                         const NameRating& rating) {
     const NameSoundData data = NameSoundData::load(store);
     std::string sections = soundSection(store, data, familyName, givenName);
+    sections += ratingSection(rating);
     if (birth) sections += chartSection(store, givenName, *birth);
     const std::string end = "<div class=\"divh\">&nbsp;</div>\r\n</body>";
     size_t at = page.rfind(end);

@@ -11,6 +11,7 @@ namespace lumivo {
 
 class ReferenceStore;
 class NameSoundData;
+struct NameRating;
 
 // 读音: the pinyin, the tone pattern, the readings of polyphonic characters, a flat-sound note, the
 // words the name sounds like, characters of unfit meaning and rare characters.
@@ -22,8 +23,12 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
 // "" when the chart refuses the moment.
 std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment);
 
-// Puts both sections (the second only with a birth moment) before the end of the report's page.
+// 名字评价: the name's level (优 良 中 差) and the reasons for it.
+std::string ratingSection(const NameRating& rating);
+
+// Puts the sections (the chart's only with a birth moment) before the end of the report's page.
 void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
-                         std::string_view givenName, const std::optional<BirthMoment>& birth);
+                         std::string_view givenName, const std::optional<BirthMoment>& birth,
+                         const NameRating& rating);
 
 }  // namespace lumivo

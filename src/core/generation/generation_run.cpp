@@ -15,8 +15,8 @@
 #include "numerology/name_score.h"
 #include "numerology/verdicts.h"
 #include "poetry/source_search.h"
+#include "rating/name_rating.h"
 #include "refdata/reference_store.h"
-#include "sound/name_screen.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -300,12 +300,14 @@ class JobRun {
         return true;
     }
 
-    // With 排除谐音不雅、字义不佳的名字 on, a name that sounds like a bad word or holds a character of unfit
-    // meaning is not listed; the list still fills to its capacity with the others.
+    // With 排除谐音不雅、字义不佳的名字 on, a name that sounds like a bad word, holds a character of unfit
+    // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
-        if (!screen_) screen_.emplace(store_, req_.familyName);
-        return screen_->suits(given);
+        if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
+        std::string note;
+        const RatingLevel level = rater_->rateWithNote(given, note);
+        return note.empty() && level != RatingLevel::Poor;
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
@@ -357,7 +359,7 @@ class JobRun {
     std::weak_ptr<JobControlState> controlHandle_;
     CharRecordCache cache_;
     VerdictTables verdicts_;
-    std::optional<NameScreen> screen_;
+    std::optional<NameRater> rater_;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
 };
 
@@ -366,7 +368,7 @@ class JobRun {
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
                       const std::shared_ptr<JobControlState>& control) {
     // Every listed row carries what speaks against its name, whether or not such names are skipped.
-    MarkingSink marking(sink, store, request.familyName);
+    MarkingSink marking(sink, store, request.familyName, request.sex);
     JobRun(request, store, marking, control).run();
 }
 

@@ -1,21 +1,22 @@
 #include "generation/marking_sink.h"
 
-#include "sound/name_screen.h"
+#include "rating/name_rating.h"
 
 namespace lumivo {
 
-MarkingSink::MarkingSink(GenerationSink& target, ReferenceStore& store, std::string familyName)
-    : target_(target), store_(store), familyName_(std::move(familyName)) {}
+MarkingSink::MarkingSink(GenerationSink& target, ReferenceStore& store, std::string familyName,
+                         std::string sex)
+    : target_(target), store_(store), familyName_(std::move(familyName)), sex_(std::move(sex)) {}
 
 MarkingSink::~MarkingSink() = default;
 
 void MarkingSink::mark(std::vector<NameCandidate>& rows) {
     if (rows.empty()) return;
-    if (!screen_) screen_ = std::make_unique<NameScreen>(store_, familyName_);
+    if (!rater_) rater_ = std::make_unique<NameRater>(store_, familyName_, sex_);
     for (NameCandidate& row : rows) {
         const std::string& name = row.cells[1];
         if (name.compare(0, familyName_.size(), familyName_) != 0) continue;
-        row.note = screen_->noteOn(std::string_view(name).substr(familyName_.size()));
+        row.rating = rater_->rateWithNote(std::string_view(name).substr(familyName_.size()), row.note);
     }
 }
 

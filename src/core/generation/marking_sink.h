@@ -1,6 +1,7 @@
 #pragma once
 // Passes a job's events on to the window's sink and gives each listed row the note of what speaks
-// against its name (a homophone, a character of unfit meaning), so that every list can mark it.
+// against its name (a homophone, a character of unfit meaning) and its 名字评价, so that every list can
+// mark and sort it.
 #include <memory>
 #include <string>
 
@@ -9,11 +10,11 @@
 namespace lumivo {
 
 class ReferenceStore;
-class NameScreen;
+class NameRater;
 
 class MarkingSink : public GenerationSink {
   public:
-    MarkingSink(GenerationSink& target, ReferenceStore& store, std::string familyName);
+    MarkingSink(GenerationSink& target, ReferenceStore& store, std::string familyName, std::string sex);
     ~MarkingSink() override;
 
     void jobStarted(NamingMode mode) override { target_.jobStarted(mode); }
@@ -37,7 +38,8 @@ class MarkingSink : public GenerationSink {
     GenerationSink& target_;
     ReferenceStore& store_;
     std::string familyName_;
-    std::unique_ptr<NameScreen> screen_;  // made with the first rows: a run that lists nothing reads nothing
+    std::string sex_;
+    std::unique_ptr<NameRater> rater_;  // made with the first rows: a run that lists nothing reads nothing
 };
 
 }  // namespace lumivo

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rating/rating_level.h"
+
 namespace lumivo {
 
 struct NameScore;
@@ -15,7 +17,8 @@ struct NameCandidate {
     std::array<std::string, 8> cells;
     int32_t sortValue = 0;
     std::string source;  // GBK: the line a name found in the classics comes from; empty for other names
-    std::string note;  // GBK: what speaks against the name (谐音、字义), "" when nothing; not a cell
+    std::string note;    // GBK: what speaks against the name (谐音、字义), "" when nothing; not a cell
+    RatingLevel rating = RatingLevel::None;  // 名字评价, not a cell: exports keep their columns
 };
 
 // A row of the English list: 编号, 英文名, 中文读音, 相关含义.

@@ -109,6 +109,11 @@ std::vector<TableDef> buildTables() {
         // The element the sound rule of many naming tables gives a character whose own element comes
         // from its meaning, where the two differ, with what the meaning rests on (字从日, or empty).
         makeTable("ND_读音五行", {{"Id", 0}, {"汉字", 2}, {"读音五行", 2}, {"依据", 10}}, true),
+        // The judgement of a name beyond its numbers: each character's rating for a given name (佳 可 慎)
+        // and whether it may stand doubled (可 否), and everyday words that are not names. Without them
+        // the rating goes by what the file has.
+        makeTable("ND_字评级", {{"Id", 0}, {"汉字", 2}, {"评级", 2}, {"叠用", 2}, {"理由", 100}}, true),
+        makeTable("ND_常用词", {{"Id", 0}, {"词语", 8}, {"理由", 100}}, true),
     };
 }
 

@@ -81,5 +81,11 @@ inline constexpr int kId = 0, kSurname = 1, kPinyin = 2;
 namespace commonchar {
 inline constexpr int kId = 0, kHanzi = 1, kNumber = 2;
 }
+namespace charrating {
+inline constexpr int kId = 0, kHanzi = 1, kGrade = 2, kDoubling = 3, kReason = 4;
+}
+namespace everydayword {
+inline constexpr int kId = 0, kWord = 1, kReason = 2;
+}
 
 }  // namespace lumivo

@@ -18,10 +18,19 @@ const CharacterSound& NameScreen::soundOf(const std::string& character) {
         .first->second;
 }
 
-std::string NameScreen::noteOn(std::string_view givenName) {
+std::vector<CharacterSound> NameScreen::soundsOf(std::string_view givenName) {
     std::vector<CharacterSound> sounds = family_;
     for (const std::string& c : splitCharacters(givenName)) sounds.push_back(soundOf(c));
-    return joinWarnings(nameWarnings(data_, sounds, family_.size()));
+    return sounds;
+}
+
+std::string NameScreen::noteOn(std::string_view givenName) {
+    return joinWarnings(nameWarnings(data_, soundsOf(givenName), family_.size()));
+}
+
+SoundFindings NameScreen::findingsOn(std::string_view givenName) {
+    const std::vector<CharacterSound> sounds = soundsOf(givenName);
+    return {nameWarnings(data_, sounds, family_.size()), flatToneNote(sounds, family_.size())};
 }
 
 }  // namespace lumivo

@@ -14,6 +14,13 @@ namespace lumivo {
 
 class ReferenceStore;
 
+// What is known against a given name from its sound: the warnings (谐音, 字义) and the note when the
+// full name reads flat.
+struct SoundFindings {
+    std::vector<std::string> warnings;
+    std::string flatTone;
+};
+
 class NameScreen {
   public:
     NameScreen(ReferenceStore& store, const std::string& familyName);
@@ -22,8 +29,10 @@ class NameScreen {
     // against the name.
     std::string noteOn(std::string_view givenName);
     bool suits(std::string_view givenName) { return noteOn(givenName).empty(); }
+    SoundFindings findingsOn(std::string_view givenName);
 
   private:
+    std::vector<CharacterSound> soundsOf(std::string_view givenName);
     const CharacterSound& soundOf(const std::string& character);
 
     ReferenceStore& store_;

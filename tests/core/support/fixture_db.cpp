@@ -125,6 +125,13 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
             run(db, sql.str());
         }
     }
+    if (options.doubtfulMaleChars > 0) {
+        run(db, "create table ND_字评级 (Id integer, 汉字 text, 评级 text, 叠用 text, 理由 text)");
+        const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
+        for (int i = 0; i < options.doubtfulMaleChars && i < static_cast<int>(chars.size()); ++i)
+            run(db, "insert into ND_字评级 values (" + std::to_string(i + 1) + ", '" +
+                        gbkToUtf8(chars[static_cast<size_t>(i)]) + "', '慎', '否', '')");
+    }
     // English names: (EIndex, EIndex2, Name, Sex) in file order.
     int eid = 1;
     for (auto [index, index2, name, sex] :

@@ -37,6 +37,9 @@ struct FixtureOptions {
     bool builtinChars = false;
     // Leaves out every table added after the original nine, as in a data file made before them.
     bool originalTablesOnly = false;
+    // Adds the character ratings with the first N characters of the boys' set rated 慎, not to be
+    // doubled, so that a run holds names of every 名字评价; 0 leaves the table out, as an older file has.
+    int doubtfulMaleChars = 0;
 };
 
 void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& options = {});

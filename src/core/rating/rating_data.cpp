@@ -1,0 +1,99 @@
+#include "rating/rating_data.h"
+
+#include "generation/builtin_lists.h"
+#include "refdata/reference_store.h"
+#include "refdata/schema.h"
+#include "text/characters.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+const std::string kNone;
+
+// The two-character names of a classic list as keys.
+void addClassicNames(std::unordered_set<uint32_t>& into, BuiltinList list) {
+    for (const std::string& name : splitAtCommas(builtinList(list))) {
+        std::vector<std::string> chars = splitCharacters(name);
+        if (chars.size() != 2) continue;
+        const uint16_t a = RatingData::codeOf(chars[0]), b = RatingData::codeOf(chars[1]);
+        if (a != 0 && b != 0) into.insert(RatingData::wordKey(a, b));
+    }
+}
+
+}  // namespace
+
+uint16_t RatingData::codeOf(std::string_view character) {
+    if (character.size() != 2) return 0;
+    return static_cast<uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
+                                 static_cast<unsigned char>(character[1]));
+}
+
+RatingData RatingData::load(ReferenceStore& store) {
+    RatingData data;
+    store.forEachRow("select * from ND_字评级"_gbk, {}, [&](const Statement& row) {
+        const uint16_t code = codeOf(row.text(charrating::kHanzi));
+        if (code == 0) return;
+        const std::string grade = row.text(charrating::kGrade);
+        const CharGrade g = grade == "佳"_gbk   ? CharGrade::Fine
+                            : grade == "慎"_gbk ? CharGrade::Doubtful
+                                                : CharGrade::Usable;
+        data.setCharacter(code, g, row.text(charrating::kDoubling) == "否"_gbk,
+                          row.text(charrating::kReason));
+    });
+    store.forEachRow("select * from ND_常用词"_gbk, {}, [&](const Statement& row) {
+        std::vector<std::string> chars = splitCharacters(row.text(everydayword::kWord));
+        if (chars.size() != 2) return;
+        const uint16_t a = codeOf(chars[0]), b = codeOf(chars[1]);
+        if (a != 0 && b != 0) data.addEverydayWord(wordKey(a, b), row.text(everydayword::kReason));
+    });
+    // Rare: outside the 3,500 common characters; with no such list in the data nothing is rare.
+    std::array<bool, 65536> common{};
+    bool anyCommon = false;
+    store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
+        if (const uint16_t code = codeOf(row.text(commonchar::kHanzi))) {
+            common[code] = true;
+            anyCommon = true;
+        }
+    });
+    if (anyCommon)
+        for (size_t code = 0x8000; code < common.size(); ++code)
+            if (!common[code]) data.flags_[code] |= kRare;
+    addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
+    addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
+    return data;
+}
+
+void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason,
+                              bool rare) {
+    const uint8_t kept = flags_[code] & kRare;
+    flags_[code] = static_cast<uint8_t>(kept | static_cast<uint8_t>(grade) |
+                                        (refusesDoubling ? kNoDoubling : 0) | (rare ? kRare : 0));
+    if (reason.empty())
+        reasons_.erase(code);
+    else
+        reasons_[code] = std::move(reason);
+}
+
+void RatingData::addEverydayWord(uint32_t key, std::string reason) {
+    everyday_[key] = std::move(reason);
+}
+
+const std::string& RatingData::reasonOf(uint16_t code) const {
+    auto it = reasons_.find(code);
+    return it == reasons_.end() ? kNone : it->second;
+}
+
+const std::string& RatingData::everydayReason(uint32_t key) const {
+    auto it = everyday_.find(key);
+    return it == everyday_.end() ? kNone : it->second;
+}
+
+bool RatingData::isClassicName(uint32_t key, std::string_view sex) const {
+    const bool male = classicMale_.count(key) > 0, female = classicFemale_.count(key) > 0;
+    if (sex == "男"_gbk) return male;
+    if (sex == "女"_gbk) return female;
+    return male || female;
+}
+
+}  // namespace lumivo

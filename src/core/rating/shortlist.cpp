@@ -1,0 +1,38 @@
+#include "rating/shortlist.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "text/characters.h"
+
+namespace lumivo {
+
+std::vector<NameCandidate> chooseShortlist(const std::vector<NameCandidate>& rows,
+                                           std::string_view familyName, size_t limit) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const NameCandidate& r = rows[i];
+        const bool rated = r.rating == RatingLevel::Excellent || r.rating == RatingLevel::Good;
+        const bool ours = r.cells[1].size() > familyName.size() && r.cells[1].starts_with(familyName);
+        if (rated && r.note.empty() && ours) order.push_back(i);
+    }
+    // Equal scores and levels keep the list's own order.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (rows[a].sortValue != rows[b].sortValue) return rows[a].sortValue > rows[b].sortValue;
+        return rows[a].rating > rows[b].rating;
+    });
+    std::vector<NameCandidate> out;
+    std::unordered_set<std::string> firsts;
+    for (size_t i : order) {
+        if (out.size() >= limit) break;
+        const std::vector<std::string> given =
+            splitCharacters(std::string_view(rows[i].cells[1]).substr(familyName.size()));
+        if (given.empty() || !firsts.insert(given.front()).second) continue;
+        out.push_back(rows[i]);
+        out.back().cells[0] = std::to_string(out.size());
+    }
+    return out;
+}
+
+}  // namespace lumivo
