@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
     CharacterValues mainReadings = readMainReadings(data / "readings" / "main-readings.tsv", report);
+    CharacterValues unusedReadings = readUnusedReadings(data / "readings" / "unused-readings.tsv", report);
 
     // The team's decisions on forms are checked before anything is written: a decision that is
     // missing or does not fit stops the build with its file and line.
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
     if (!writer) return fail(error);
     writeCharacterTable(
         {*unihan, *s2t, *t2s, *radicals, *wubi, words, *glosses, strokeExceptions, elementExceptions,
-         *traditionalForms, *readingOrder, mainReadings, standardCharacters},
+         *traditionalForms, *readingOrder, mainReadings, standardCharacters, unusedReadings},
         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);

@@ -42,7 +42,7 @@ TEST_F(ReferenceDataTest, EveryBuiltinAndSurnameCharacterHasAUsableRow) {
         for (const std::string& c : splitCharacters(builtinList(list)))
             if (c != ",") characters.insert(c);
     auto surnames = rows("select * from ND_百家姓"_gbk);
-    EXPECT_EQ(surnames.size(), 438u);
+    EXPECT_GE(surnames.size(), 438u);  // 百家姓, then the common family names it lacks
     for (const auto& s : surnames)
         for (const std::string& c : splitCharacters(s[1])) characters.insert(c);
     ASSERT_GT(characters.size(), 2000u);
@@ -182,7 +182,10 @@ TEST_F(ReferenceDataTest, SurnamesStartWithTheirAncestralPlace) {
     auto ouyang = rows("select * from ND_百家姓 where 姓=?"_gbk, {"欧阳"_gbk});
     ASSERT_EQ(ouyang.size(), 1u);
     EXPECT_EQ(gbkToUtf8(ouyang[0][3]).rfind("郡望：", 0), 0u) << gbkToUtf8(ouyang[0][3]);
-    EXPECT_EQ(count("select count(*) from ND_百家姓 where 聚集地 not like ?"_gbk, {"郡望：%"_gbk}), 0);
+    // Every surname of 百家姓 has its place; only the family names of today that follow them may not.
+    const int withPlace = count("select count(*) from ND_百家姓 where 聚集地 like ?"_gbk, {"郡望：%"_gbk});
+    EXPECT_GE(withPlace, 438);
+    EXPECT_EQ(count("select max(Id) from ND_百家姓 where 聚集地 like ?"_gbk, {"郡望：%"_gbk}), withPlace);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct Counts {
     size_t traditionalDiffers = 0, traditionalOutsideGbk = 0, traditionalDecided = 0;
     size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
-    size_t noReading = 0, readingsDropped = 0;
+    size_t noReading = 0, readingsDropped = 0, unihanOnlyLeft = 0, unusedLeft = 0;
     size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
     size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
            gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
@@ -177,12 +177,25 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
 
         // Readings.
         std::vector<std::string> unihanReadings = readingsOf(e);
-        const std::vector<std::string>& packageReadings = src.readingOrder.of(r.character);
+        std::vector<std::string> packageReadings = src.readingOrder.of(r.character);
+        if (auto it = src.unusedReadings.values.find(r.character); it != src.unusedReadings.values.end())
+            for (std::string_view unused : splitAt(it->second, ' ')) {
+                auto at = std::find(packageReadings.begin(), packageReadings.end(), unused);
+                if (at == packageReadings.end()) continue;
+                packageReadings.erase(at);
+                counts.unusedLeft++;
+            }
         if (!packageReadings.empty()) counts.readingOrderFromPackage++;
         std::string teamMain;
         if (auto it = src.mainReadings.values.find(r.character); it != src.mainReadings.values.end())
             teamMain = it->second;
-        std::vector<std::string> ordered = orderedReadings(packageReadings, unihanReadings, teamMain);
+        // pinyin-pro lists the readings in use today; Unihan adds old dictionaries' readings that no
+        // parent would say (帆 fán, 琳 shú), so it speaks only for characters the package lacks.
+        std::vector<std::string> ordered = orderedReadings(
+            packageReadings, packageReadings.empty() ? unihanReadings : std::vector<std::string>{}, teamMain);
+        if (!packageReadings.empty())
+            for (const std::string& u : unihanReadings)
+                if (std::find(ordered.begin(), ordered.end(), u) == ordered.end()) counts.unihanOnlyLeft++;
         if (!teamMain.empty() && !ordered.empty() && ordered.front() == teamMain) counts.mainReadingByTeam++;
         if (!unihanReadings.empty() && !ordered.empty() && ordered.front() != unihanReadings.front())
             counts.mainReadingChanged++;
@@ -327,10 +340,12 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             " from total strokes (no radical data), " + std::to_string(counts.numerals) +
                             " numerals by value, " + std::to_string(counts.strokeExceptions) +
                             " from the exception list");
-    report.note(kTable, "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
-                            percent(n - counts.noReading, n) + "), " +
-                            std::to_string(counts.readingsDropped) +
-                            " readings left out (GBK cannot write them)");
+    report.note(kTable,
+                "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
+                    percent(n - counts.noReading, n) + "), " + std::to_string(counts.readingsDropped) +
+                    " readings left out (GBK cannot write them), " + std::to_string(counts.unihanOnlyLeft) +
+                    " readings of Unihan alone left out (pinyin-pro lists the character without them), " +
+                    std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv");
     report.note(kTable,
                 "拼音 order: " + std::to_string(counts.readingOrderFromPackage) +
                     " characters in pinyin-pro's order, the rest in Unihan's; main reading changed from "

@@ -171,6 +171,10 @@ class JobRun {
     // 从诗集中找名字: the search pairs and scores the names itself, as it must score them all to keep
     // the best; the job lends it its pause and cancel.
     bool runPoemSources() {
+        // A data file of the original nine tables has no collections: say so, then list nothing.
+        if (!hasPoemCollections(store_) &&
+            !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
+            return false;
         std::optional<SourceSearchResult> found = searchPoemSources(
             store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
         if (!found) return false;
@@ -274,7 +278,8 @@ class JobRun {
         while (names.next()) {
             if (!control_.checkpoint(flush)) return false;
             if (names.holdsFamily()) continue;
-            // The user's filters only look at names that would be listed: their texts are made for them alone.
+            // The user's filters only look at names that would be listed: their texts are made for them
+            // alone.
             if (names.score() >= threshold && admitted(names.text()) && complements(names.text()))
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
