@@ -1,11 +1,11 @@
 // The name analysis seen from the main window: the detail window opened from a Chinese name list, the
 // records list that a generated name goes into, and the reading room's windows (articles, character
 // lookup).
-#include "chart/chart_complement.h"
 #include "analysis/character_page.h"
 #include "analysis/name_detail_window.h"
 #include "analysis/name_report.h"
 #include "analysis/page_view.h"
+#include "chart/chart_complement.h"
 #include "gbk_text.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -76,8 +76,9 @@ void MainWindow::openNameDetail(const QString& caption, const QString& familyNam
     // The report tells what the chart of the first page's date asks of the name, when the chart takes it.
     std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
     if (!chartRefusal(*birth).empty()) birth.reset();
-    const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"),
-                                             buildNameReport(context_.store, family, given, birth).page);
+    const WrittenPage report =
+        writePageFile(paths, QStringLiteral("temp.html"),
+                      buildNameReport(context_.store, family, given, birth, chosenFavour()).page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);
     for (size_t i = 0; i < chars.size() && i < 4; ++i) {

@@ -1,10 +1,11 @@
 // The main window's part of the settings file: which controls the keys fill and are read from, and
 // when the file is written (at every change of the records list and at the shutdown).
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
+#include "chart/chart_balance.h"
 #include "gbk_text.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -25,7 +26,8 @@ void MainWindow::loadSettings() {
     pages_.combination->chars->setText(fromGbk(settings.text(SettingKey::CombineChars)));
     pages_.englishName->givenName->setText(fromGbk(settings.text(SettingKey::EnglishName)));
     pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
-    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");  // the others follow
+    // The other result pages' boxes follow this one.
+    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");
 
     NameListModel* records = pages_.records->records;
     records->clear();
@@ -36,6 +38,8 @@ void MainWindow::loadSettings() {
         rows.append(row);
     }
     records->appendRows(rows);
+
+    pages_.birthChart->showFavour();  // the chart was drawn before the parent's own 喜用神 was read
 
     if (settings.damaged()) keepDamagedSettings();
 
@@ -58,10 +62,11 @@ void MainWindow::keepDamagedSettings() {
                         .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
         return;
     }
-    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
-                QStringLiteral("设置文件有损坏的地方：\n%1\n\n它无法复制到 %2（请检查该文件夹的权限和剩余空间）。"
-                               "为免丢失其中的记录，本次运行不会覆盖这个文件，本次的输入和起名记录也不会被保存。")
-                    .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
+    showMessage(
+        this, QMessageBox::Warning, QStringLiteral("提示"),
+        QStringLiteral("设置文件有损坏的地方：\n%1\n\n它无法复制到 %2（请检查该文件夹的权限和剩余空间）。"
+                       "为免丢失其中的记录，本次运行不会覆盖这个文件，本次的输入和起名记录也不会被保存。")
+            .arg(original, QFile::decodeName(settings.damagedCopyPath().c_str())));
 }
 
 bool MainWindow::saveSettings() {
@@ -94,15 +99,26 @@ bool MainWindow::saveSettings() {
     return false;
 }
 
+std::string MainWindow::chosenFavour() const {
+    return favourChoice(context_.settings.text(SettingKey::ChosenFavour));
+}
+
+bool MainWindow::setChosenFavour(const std::string& favour) {
+    context_.settings.set(SettingKey::ChosenFavour, favourChoice(favour));
+    return saveSettings();
+}
+
 void MainWindow::warnIfSettingsCannotBeSaved() {
     std::string error;
     if (settingsFolderWritable(context_.paths.settingsFile.toStdString(), error)) return;
     // The system's own words stay out of the message: they are English and say no more than this.
     const QString folder = QDir::toNativeSeparators(QFileInfo(context_.paths.settingsFile).absolutePath());
-    showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
-                QStringLiteral("设置文件无法保存到这个文件夹：\n%1\n\n程序可以照常使用，但本次的输入和起名记录不会被保存。"
-                               "请检查该文件夹的权限。")
-                    .arg(folder));
+    showMessage(
+        this, QMessageBox::Warning, QStringLiteral("提示"),
+        QStringLiteral(
+            "设置文件无法保存到这个文件夹：\n%1\n\n程序可以照常使用，但本次的输入和起名记录不会被保存。"
+            "请检查该文件夹的权限。")
+            .arg(folder));
 }
 
 }  // namespace lumivo::app

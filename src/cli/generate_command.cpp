@@ -61,7 +61,9 @@ const char* kUsage =
     "  --avoid-unfit                          skip names that sound like a bad word or hold a character of\n"
     "                                         unfit meaning (排除谐音不雅、字义不佳的名字)\n"
     "  --complement Y M D H                   super-lucky: only names with a given-name character of an\n"
-    "                                         element the birth chart of that moment lacks\n";
+    "                                         element the birth chart of that moment lacks\n"
+    "  --favour Y M D H                       super-lucky: only names with a given-name character of an\n"
+    "                                         element of that chart's 喜用神 (按喜用神选字)\n";
 
 // Sets the element boxes of a filter row from a text of element characters.
 bool setRow(ElementFilterRow& row, const std::string& elementsUtf8) {
@@ -104,12 +106,14 @@ int runGenerate(const Context& context) {
             request.avoidUnfit = true;
             continue;
         }
-        if (option == "--complement") {
-            if (i + 4 >= a.size()) return fail("--complement needs Y M D H");
+        if (option == "--complement" || option == "--favour") {
+            if (i + 4 >= a.size()) return fail(option + " needs Y M D H");
             std::string error;
-            request.complementChart = parseBirthMoment(
+            std::optional<BirthMoment>& chart =
+                option == "--complement" ? request.complementChart : request.favourChart;
+            chart = parseBirthMoment(
                 {a.begin() + static_cast<long>(i) + 1, a.begin() + static_cast<long>(i) + 5}, error);
-            if (!request.complementChart) return fail(error);
+            if (!chart) return fail(error);
             i += 4;
             continue;
         }

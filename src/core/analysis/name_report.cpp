@@ -119,7 +119,7 @@ const std::string& scoreComment(float total) {
 }
 
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth) {
+                           const std::optional<BirthMoment>& birth, std::string_view chosenFavour) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
     const Position f1 = lookUp(store, family, 0, true);
@@ -195,7 +195,7 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{评分总分}", std::to_string(s.score));
     if (const size_t end = page.rfind("</body>"); end != std::string::npos)
         page.insert(end, sourceSection(store, givenName));
-    appendSoundSections(store, page, familyName, givenName, birth);
+    appendSoundSections(store, page, familyName, givenName, birth, chosenFavour);
     return report;
 }
 

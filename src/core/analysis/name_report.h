@@ -22,8 +22,9 @@ const std::string& scoreComment(float total);
 
 // Builds the page. The name parts are the user's text: they are escaped where they enter the page.
 // After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
-// birth chart asks of it.
+// birth chart asks of it, with the parent's own 喜用神 (GBK) when one is set.
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth = std::nullopt);
+                           const std::optional<BirthMoment>& birth = std::nullopt,
+                           std::string_view chosenFavour = {});
 
 }  // namespace lumivo

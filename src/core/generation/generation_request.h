@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "poetry/poem_collection.h"
 #include "chart/chart_calendar.h"
+#include "poetry/poem_collection.h"
 
 namespace lumivo {
 
@@ -47,9 +47,9 @@ struct GenerationRequest {
     std::string sex;         // GBK, 男 or 女
     GenerationCharSetting generationChar;
     std::array<ElementFilterRow, 4> filters{};
-    std::vector<PoemCharBox> poemChars;  // in creation order
+    std::vector<PoemCharBox> poemChars;                   // in creation order
     PoemCollection collection = PoemCollection::Shijing;  // where PoemSources looks
-    std::string combinationText;         // GBK
+    std::string combinationText;                          // GBK
     PetStyle petStyle = PetStyle::DoubleA;
     std::string englishGivenName;         // GBK
     int englishStyle = 1;                 // 1 masculine, 2 feminine, 3 neutral, 0 none
@@ -59,6 +59,10 @@ struct GenerationRequest {
     bool avoidUnfit = false;
     // 补八字所缺五行 (超吉起名): only names with a given-name character of an element this chart lacks.
     std::optional<BirthMoment> complementChart;
+    // 按喜用神选字 (超吉起名): only names with a given-name character of an element of this chart's 喜用神,
+    // or of the parent's own choice of 喜用神 when there is one (GBK, one or two elements).
+    std::optional<BirthMoment> favourChart;
+    std::string chosenFavour;
 };
 
 }  // namespace lumivo
