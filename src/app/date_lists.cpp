@@ -1,5 +1,8 @@
 #include "date_lists.h"
 
+#include <QSignalBlocker>
+#include <algorithm>
+
 namespace lumivo::app {
 namespace {
 
@@ -42,6 +45,11 @@ QStringList monthItems() {
 QStringList dayItems() {
     return numbers(1, 31);
 }
+QStringList dayItems(int year, int month) {
+    const QDate first(year, month, 1);
+    if (year < kFirstYear || year > kLastYear || !first.isValid()) return dayItems();
+    return numbers(1, first.daysInMonth());
+}
 QStringList hourItems() {
     return numbers(0, 23);
 }
@@ -55,9 +63,36 @@ void fillDateBoxesWithToday(const DateBoxes& boxes) {
     if (day.year() > kLastYear) day = QDate(kLastYear, 12, 31);
     refill(boxes.year, yearItems(), day.year() - kFirstYear);
     refill(boxes.month, monthItems(), day.month() - 1);
-    refill(boxes.day, dayItems(), day.day() - 1);
+    refill(boxes.day, dayItems(day.year(), day.month()), day.day() - 1);
     refill(boxes.hour, hourItems(), 0);
     refill(boxes.minute, minuteItems(), 0);
+}
+
+void keepDaysOfMonth(QComboBox* year, QComboBox* month, QComboBox* day) {
+    auto follow = [year, month, day] {
+        const std::optional<int> y = selectedNumber(year), m = selectedNumber(month);
+        const QStringList items = dayItems(y.value_or(0), m.value_or(0));
+        if (day->count() == items.size() || day->count() == 0) return;
+        const QString before = day->currentText();
+        const int keep = std::min(selectedNumber(day).value_or(1), static_cast<int>(items.size()));
+        {
+            // One change for the listeners, the day as it ends up; never an empty list in between.
+            const QSignalBlocker quiet(day);
+            day->clear();
+            day->addItems(items);
+            day->setCurrentIndex(keep - 1);
+        }
+        if (day->currentText() != before) Q_EMIT day->currentIndexChanged(day->currentIndex());
+    };
+    QObject::connect(year, &QComboBox::currentIndexChanged, day, follow);
+    QObject::connect(month, &QComboBox::currentIndexChanged, day, follow);
+}
+
+bool selectNumber(QComboBox* box, int value) {
+    const int index = box->findText(QString::number(value));
+    if (index < 0) return false;
+    box->setCurrentIndex(index);
+    return true;
 }
 
 std::optional<int> selectedNumber(const QComboBox* box) {

@@ -2,8 +2,10 @@
 // The single-instance guard: a lock file in the user's runtime folder, held for the life of the
 // process. The desktop's own lock rules make it system-wide for the user; a lock left by a process
 // that died is taken over.
+#include <QLocalServer>
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace lumivo::app {
@@ -15,11 +17,22 @@ class InstanceGuard {
     bool acquire(const QString& lockPath);
     bool held() const { return lock_ != nullptr; }
 
+    // Once the lock is held: a later start that asks (askToComeForward) runs `comeForward`, while
+    // `context` lives. False when no one could reach this instance.
+    bool listenForLaterStarts(QObject* context, std::function<void()> comeForward);
+    // A start that found the lock held asks the running instance to bring its window to the front; it
+    // waits a moment at most and never fails loudly.
+    static void askToComeForward(const QString& lockPath);
+
     // $XDG_RUNTIME_DIR/lumivo.lock; without that variable, a per-user file in the temporary folder.
     static QString defaultLockPath();
 
   private:
+    static QString socketPath(const QString& lockPath) { return lockPath + QStringLiteral(".socket"); }
+
     std::unique_ptr<QLockFile> lock_;
+    QString lockPath_;
+    std::unique_ptr<QLocalServer> server_;
 };
 
 }  // namespace lumivo::app

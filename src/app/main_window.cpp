@@ -44,6 +44,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(pages_.modeChoice->surname, &QLineEdit::textChanged, this, keepFamilyName);
     keepFamilyName(pages_.modeChoice->surname->text());
     connect(loader_, &ReferenceLoader::loadFailed, this, &MainWindow::showLoadFailure);
+    connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::showStatusOfPage);
     resize(940, 640);
 }
 
@@ -104,8 +105,9 @@ void MainWindow::buildPages() {
 
     // 排除谐音不雅、字义不佳的名字 is one choice: ticking it on any result page ticks it on all of them.
     const std::array<QCheckBox*, 5> avoidBoxes = {
-        pages_.highScore->avoidUnfitBox(), pages_.superLucky->avoidUnfitBox(), pages_.classic->avoidUnfitBox(),
-        pages_.combination->avoidUnfitBox(), pages_.petName->avoidUnfitBox()};
+        pages_.highScore->avoidUnfitBox(), pages_.superLucky->avoidUnfitBox(),
+        pages_.classic->avoidUnfitBox(), pages_.combination->avoidUnfitBox(),
+        pages_.petName->avoidUnfitBox()};
     for (QCheckBox* box : avoidBoxes)
         connect(box, &QCheckBox::toggled, this, [avoidBoxes](bool on) {
             for (QCheckBox* other : avoidBoxes) other->setChecked(on);
@@ -139,8 +141,23 @@ void MainWindow::buildStatusBar() {
 void MainWindow::setStatus(int image, const QString& text) {
     statusImage_ = image;
     int size = statusTextLabel_->fontMetrics().height();
-    statusImageLabel_->setPixmap(statusIcon(image).pixmap(QSize(size, size)));
+    if (image < 0)
+        statusImageLabel_->clear();
+    else
+        statusImageLabel_->setPixmap(statusIcon(image).pixmap(QSize(size, size)));
     statusTextLabel_->setText(text);
+}
+
+// The status bar speaks of the page in front: the first page and a mode's result page show the hint
+// of their mode, the other pages nothing, so that no text of another page (an export, a hint) stays.
+void MainWindow::showStatusOfPage(int page) {
+    const auto& modes = namingModes();
+    int mode = page == kPageModeChoice ? pages_.modeChoice->checkedMode() : -1;
+    for (size_t i = 0; i < modes.size() && mode < 0; ++i)
+        if (modes[i].resultPage == page) mode = static_cast<int>(i);
+    if (mode < 0) return setStatus(-1, QString());
+    const NamingMode& m = modes[static_cast<size_t>(mode)];
+    setStatus(m.statusImage, QString::fromUtf16(m.statusText));
 }
 
 QString MainWindow::statusText() const {
@@ -149,7 +166,12 @@ QString MainWindow::statusText() const {
 
 bool MainWindow::onMainWindowCreated() {
     // 1. Only one instance: a second start ends here, silently.
-    if (!context_.instanceGuard.acquire(context_.paths.instanceLock)) return false;
+    // The running one is brought to the front, so that the parent sees where the program is.
+    if (!context_.instanceGuard.acquire(context_.paths.instanceLock)) {
+        InstanceGuard::askToComeForward(context_.paths.instanceLock);
+        return false;
+    }
+    context_.instanceGuard.listenForLaterStarts(this, [this] { comeForward(); });
     // 2. The start look.
     applyLook(kStartLook);
     currentLook_ = kStartLook;
@@ -216,6 +238,13 @@ void MainWindow::onMainWindowDestroyed() {
     // 4. The end of the run, with status 0.
     if (aboutWindow_) aboutWindow_->close();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::comeForward() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::nextSkin() {

@@ -75,7 +75,8 @@ class MainWindow : public QMainWindow, public PageHost {
     ~MainWindow() override;
 
     // The creation handler: runs the start-up sequence and shows the window. False when another
-    // instance of the program runs; the caller then ends the process silently with status 0.
+    // instance of the program runs (its window is asked to come to the front); the caller then ends
+    // the process silently with status 0.
     bool onMainWindowCreated();
     // The toolbar's click handler, by the index of the clicked item (buttons at 0, 2, 4, 6, 8).
     void onToolbarButton(int index);
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow, public PageHost {
     int skinCounter() const { return skinCounter_.value(); }
 
     // The status bar's one text field with its image (an index into the status images).
+    // An image below 0 shows none.
     void setStatus(int image, const QString& text) override;
     QString statusText() const;
     int statusImage() const { return statusImage_; }
@@ -124,6 +126,7 @@ class MainWindow : public QMainWindow, public PageHost {
     void setModeChoiceButtonEnabled(bool enabled) override;
     void writeExport(const QString& fileName, const std::string& bytes) override;
     void openNameOfRow(const NameListModel& list, int row, bool generated) override;
+    void openGeneratedName(const QString& familyName, const QString& givenName) override;
     std::string chosenFavour() const override;
     bool setChosenFavour(const std::string& favour) override;
 
@@ -154,11 +157,15 @@ class MainWindow : public QMainWindow, public PageHost {
     void openUserManual();
     void openAboutWindow();
     void showLoadFailure(const QString& message);
+    void showStatusOfPage(int page);
+    void comeForward();  // a second start asked for the window
 
     void onStartNaming();         // 按钮_起名: the chosen mode's page, and its job where it starts one
     void stopGenerationWorker();  // shutdown step 1
-    // Builds the pages of a name (report, characters, family name) and shows them in the detail window.
-    void openNameDetail(const QString& caption, const QString& familyName, const QString& givenName);
+    // Builds the pages of a name (report, characters, family name) and shows them in the detail window;
+    // the score is the report's.
+    lumivo::NameScore openNameDetail(const QString& caption, const QString& familyName,
+                                     const QString& givenName);
     void showArticleCategory(const QString& tableWord, const QString& category);
     void openCharLookup();
 

@@ -69,15 +69,16 @@ void MainWindow::buildMenus() {
 
 void MainWindow::openUserManual() {
     const QString path = context_.paths.userManual;
-    if (openDocument(path)) return;
     // The parent is told where the manual is, or that it is missing, rather than left with nothing.
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString text =
-        QFileInfo::exists(path)
-            ? QStringLiteral("用户手册在：\n%1\n\n本机没有能打开它的程序，请用浏览器打开这个文件。")
-                  .arg(shown)
-            : QStringLiteral("找不到用户手册：\n%1\n\n请重新安装本软件。").arg(shown);
-    showMessage(this, QMessageBox::Information, QStringLiteral("提示"), text);
+    openDocument(path, this, [this, path] {
+        const QString shown = QDir::toNativeSeparators(path);
+        const QString text =
+            QFileInfo::exists(path)
+                ? QStringLiteral("用户手册在：\n%1\n\n本机没有能打开它的程序，请用浏览器打开这个文件。")
+                      .arg(shown)
+                : QStringLiteral("找不到用户手册：\n%1\n\n请重新安装本软件。").arg(shown);
+        showMessage(this, QMessageBox::Information, QStringLiteral("提示"), text);
+    });
 }
 
 void MainWindow::openAboutWindow() {

@@ -5,14 +5,15 @@
 #include "analysis/name_detail_window.h"
 #include "analysis/name_report.h"
 #include "analysis/page_view.h"
-#include "chart/chart_complement.h"
 #include "gbk_text.h"
+#include "generation/name_candidate.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "name_list_model.h"
 #include "reading/article_window.h"
 #include "reading/char_lookup_window.h"
 #include "text/characters.h"
+#include "window_placement.h"
 
 namespace lumivo::app {
 namespace {
@@ -69,16 +70,27 @@ void MainWindow::openNameOfRow(const NameListModel& list, int row, bool generate
     records->appendRow(std::move(copy));
 }
 
-void MainWindow::openNameDetail(const QString& caption, const QString& familyName, const QString& givenName) {
+void MainWindow::openGeneratedName(const QString& familyName, const QString& givenName) {
+    if (characterCount(familyName) == 0 || characterCount(givenName) == 0) return;
+    const lumivo::NameScore score = openNameDetail(familyName + givenName, familyName, givenName);
+    NameListModel* records = pages_.records->records;
+    const QString record = familyName + kLineBreak + givenName;
+    if (records->findRow(1, record) >= 0) return;
+    // The text of the classic names holds no figures: the record takes the report's.
+    records->appendRow(
+        makeNameCandidate(records->rowCount() + 1, toGbk(familyName) + "\r\n", toGbk(givenName), score));
+}
+
+lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QString& familyName,
+                                             const QString& givenName) {
     const std::string family = toGbk(familyName);
     const std::string given = toGbk(givenName);
     const AppPaths& paths = context_.paths;
     // The report tells what the chart of the first page's date asks of the name, when the chart takes it.
-    std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
-    if (!chartRefusal(*birth).empty()) birth.reset();
-    const WrittenPage report =
-        writePageFile(paths, QStringLiteral("temp.html"),
-                      buildNameReport(context_.store, family, given, birth, chosenFavour()).page);
+    // A date the chart cannot take is said so in the report.
+    const std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
+    const NameReport built = buildNameReport(context_.store, family, given, birth, chosenFavour());
+    const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"), built.page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);
     for (size_t i = 0; i < chars.size() && i < 4; ++i) {
@@ -89,16 +101,23 @@ void MainWindow::openNameDetail(const QString& caption, const QString& familyNam
     const WrittenPage surname =
         writePageFile(paths, QStringLiteral("temp5.html"), buildSurnamePage(context_.store, family));
     // One detail window: a second name replaces the first, so no page can show another name's file.
-    if (!nameDetailWindow_) nameDetailWindow_ = new NameDetailWindow(this);
+    if (!nameDetailWindow_) {
+        nameDetailWindow_ = new NameDetailWindow(this);
+        placeOver(nameDetailWindow_, this);
+    }
     nameDetailWindow_->showName(caption, report, characters, surname);
     nameDetailWindow_->show();
     nameDetailWindow_->raise();
     nameDetailWindow_->activateWindow();
+    return built.score;
 }
 
 void MainWindow::showArticleCategory(const QString& tableWord, const QString& category) {
     // One reading window: a further category fills the open one.
-    if (!articleWindow_) articleWindow_ = new ArticleWindow(context_, this);
+    if (!articleWindow_) {
+        articleWindow_ = new ArticleWindow(context_, this);
+        placeOver(articleWindow_, this);
+    }
     articleWindow_->showArticleCategory(tableWord, category);
     articleWindow_->show();
     articleWindow_->raise();
@@ -106,7 +125,10 @@ void MainWindow::showArticleCategory(const QString& tableWord, const QString& ca
 }
 
 void MainWindow::openCharLookup() {
-    if (!charLookupWindow_) charLookupWindow_ = new CharLookupWindow(context_, this);
+    if (!charLookupWindow_) {
+        charLookupWindow_ = new CharLookupWindow(context_, this);
+        placeOver(charLookupWindow_, this);
+    }
     charLookupWindow_->show();
     charLookupWindow_->raise();
     charLookupWindow_->activateWindow();

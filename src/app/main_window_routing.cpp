@@ -5,9 +5,9 @@
 #include <QFile>
 #include <filesystem>
 
+#include "files/file_writer.h"
 #include "gbk_text.h"
 #include "generation/export.h"
-#include "files/file_writer.h"
 #include "generation/generation_controller.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -64,6 +64,8 @@ GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
 }
 
 void MainWindow::startGeneration(lumivo::NamingMode mode) {
+    // A new list: what the status bar said of the last one (its export) no longer holds.
+    showStatusOfPage(pageControl_->currentIndex());
     generation_->start(generationRequest(mode));
 }
 
@@ -131,11 +133,15 @@ void MainWindow::writeExport(const QString& fileName, const std::string& bytes) 
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);
-    setStatus(statusImage_, QStringLiteral("已导出到 %1").arg(shown));
-    if (!openDocument(path))
+    // The file is GBK text, as the lists have always been written; an editor that guesses otherwise
+    // shows garbage, so the encoding is named with the file.
+    setStatus(statusImage_, QStringLiteral("已导出到 %1（GBK 编码的文本文件）").arg(shown));
+    openDocument(path, this, [this, shown] {
         tell(this, QMessageBox::Information,
-             QStringLiteral("名单已导出到：\n%1\n\n本机没有能打开它的程序，请用文本编辑器打开这个文件。")
+             QStringLiteral("名单已导出到：\n%1\n\n本机没有能打开它的程序，请用文本编辑器打开这个文件"
+                            "（文件是 GBK 编码的文本，打开时请选择 GBK 或 GB18030 编码）。")
                  .arg(shown));
+    });
 }
 
 // ---- What a job shows

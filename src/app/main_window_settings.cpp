@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 #include "chart/chart_balance.h"
@@ -28,6 +29,12 @@ void MainWindow::loadSettings() {
     pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
     // The other result pages' boxes follow this one.
     pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");
+    // The birth date and the mode of the last run; a file without them leaves today's date and 经典起名.
+    if (const auto date = birthDateFromStored(settings.text(SettingKey::BirthDate))) {
+        modes.restoreBirthDate(*date);
+        pages_.birthChart->query();  // the chart of the window is that of the kept date
+    }
+    modes.checkMode(namingModeIndexFromStored(settings.text(SettingKey::ChosenMode)));
 
     NameListModel* records = pages_.records->records;
     records->clear();
@@ -79,6 +86,10 @@ bool MainWindow::saveSettings() {
     settings.set(SettingKey::EnglishName, toGbk(pages_.englishName->givenName->text()));
     settings.set(SettingKey::ScoredName, toGbk(pages_.scoring->givenName->text()));
     settings.set(SettingKey::AvoidUnfit, pages_.highScore->avoidUnfitBox()->isChecked() ? "1" : "0");
+    // Written once the parent chose a date: a file of a parent who never did stays as it was.
+    if (const auto date = modes.chosenBirthDate())
+        settings.set(SettingKey::BirthDate, storedBirthDate(*date));
+    settings.set(SettingKey::ChosenMode, std::to_string(std::max(modes.checkedMode(), 0)));
 
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;

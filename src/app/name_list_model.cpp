@@ -1,6 +1,7 @@
 #include "name_list_model.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QStyle>
 
 #include "gbk_text.h"
@@ -9,6 +10,15 @@ namespace lumivo::app {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+
+const QIcon& blankIcon() {
+    static const QIcon icon = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    return icon;
+}
 
 bool validColumn(int column) {
     return column >= 0 && column < kNameColumnCount;
@@ -52,9 +62,12 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
             return cell(index.row(), index.column());
         case Qt::DecorationRole:
             if (index.column() == 0 && !rowIcon_.isNull()) return rowIcon_;
-            // What speaks against the name (谐音、字义): a warning sign in its cell.
-            if (index.column() == 1 && !candidate(index.row()).note.empty())
-                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            // What speaks against the name (谐音、字义): a warning sign in its cell. Every other name
+            // keeps the sign's room blank, so that the names stand in one column.
+            if (index.column() == 1)
+                return candidate(index.row()).note.empty()
+                           ? blankIcon()
+                           : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             return {};
         case Qt::ToolTipRole:
             if (index.column() == 1 && !candidate(index.row()).note.empty())
@@ -73,7 +86,8 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
 QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && validColumn(section))
         return candidateHeaders()[section];
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && sourceShown_ && section == kNameColumnCount)
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && sourceShown_ &&
+        section == kNameColumnCount)
         return QStringLiteral("出处");
     return QAbstractTableModel::headerData(section, orientation, role);
 }

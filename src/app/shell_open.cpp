@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace lumivo::app {
 namespace {
@@ -30,10 +33,42 @@ bool openWithShell(const QString& target, const QString& parameters, int showMod
     return true;
 }
 
-bool openDocument(const QString& path) {
-    if (!QFileInfo::exists(path)) return false;
+void openDocument(const QString& path, QObject* context, std::function<void()> failed) {
+    if (!QFileInfo::exists(path)) return failed();
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    return opener() ? opener()(url) : QDesktopServices::openUrl(url);
+    if (opener()) {
+        if (!opener()(url)) failed();
+        return;
+    }
+    // The desktop's opener says by its exit status whether a program took the file; the toolkit's own
+    // call only says that the opener started.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) failed();
+        return;
+    }
+    // Without a parent: the program it starts may stay open after this one ends.
+    auto* process = new QProcess;
+    process->setProgram(xdgOpen);
+    process->setArguments({url.toString()});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QPointer<QObject> alive(context);
+    auto gaveUp = [alive, failed] {
+        if (alive) failed();
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, gaveUp](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0) gaveUp();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, gaveUp](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         gaveUp();
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
 void setShellOpener(std::function<bool(const QUrl&)> f) {

@@ -1,9 +1,12 @@
 // The name analysis in the main window: the detail window opened by a double click, the records list
 // and the scoring page.
 #include <QAbstractItemModelTester>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTextBrowser>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "app_test_support.h"
 #include "gbk_text.h"
 #include "name_list_view.h"
+#include "skins/looks.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -214,6 +218,8 @@ TEST_F(AnalysisTest, TheDetailWindowFillsAndEnablesOnlyThePagesOfTheName) {
         for (int p = 0; p < pages->count(); ++p) {
             titles << pages->tabText(p);
             enabled << (pages->isTabEnabled(p) ? QStringLiteral("1") : QStringLiteral("0"));
+            // A page without a character has no tab to show (no greyed "3" or "4").
+            EXPECT_EQ(pages->isTabVisible(p), pages->isTabEnabled(p)) << p;
         }
         EXPECT_EQ(titles.join(QLatin1Char(' ')), QString::fromUtf8(c.titles)) << c.family << c.given;
         EXPECT_EQ(enabled.join(QString()), QString::fromUtf8(c.enabled)) << c.family << c.given;
@@ -258,6 +264,54 @@ TEST_F(AnalysisTest, APageThatCannotBeWrittenIsSaidSoInsteadOfShowingAnOlderOne)
     EXPECT_NE(detail->browser(2)->documentTitle(), QStringLiteral("明"));
     detail->pageControl()->setCurrentIndex(1);
     EXPECT_EQ(detail->browser(1)->documentTitle(), QStringLiteral("王"));
+}
+
+TEST_F(AnalysisTest, TheDetailWindowOpensOverTheMainWindowInsideTheScreenAndEscClosesIt) {
+    MainWindow& w = openLoaded();
+    w.show();
+    score(QStringLiteral("王"), QStringLiteral("小明"));
+    doubleClickRow(w.pages().scoring->list(), 0);
+    NameDetailWindow* detail = detailWindow();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == detail->windowHandle(); }));
+    const QRect free = detail->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(detail->frameGeometry()));
+    EXPECT_TRUE(detail->frameGeometry().intersects(w.frameGeometry()));
+    EXPECT_NE(detail->pos(), QPoint(50, 50));
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(detailWindow(), nullptr);
+}
+
+// Under a dark look the pages are dark too: no background stays light, and every coloured text reads
+// on the page.
+TEST_F(AnalysisTest, ThePagesFollowADarkLook) {
+    MainWindow& w = openLoaded();
+    score(QStringLiteral("杜"), QStringLiteral("子腾"));
+    doubleClickRow(w.pages().scoring->list(), 0);
+    NameDetailWindow* detail = detailWindow();
+    ASSERT_NE(detail, nullptr);
+    auto colours = [](const QString& html, const QString& property) {
+        QList<QColor> found;
+        const QRegularExpression re(property + QStringLiteral(R"(\s*[:=]\s*"?(#[0-9a-fA-F]{6}))"));
+        for (auto it = re.globalMatch(html); it.hasNext();) found << QColor(it.next().captured(1));
+        return found;
+    };
+    const QString light = detail->browser(0)->toHtml();
+    const QString background = QStringLiteral("(?:background-color|bgcolor)");
+    ASSERT_FALSE(colours(light, background).isEmpty());
+    applyLook(79);  // a dark one
+    ASSERT_TRUE(lookColors(79).dark);
+    const QColor base = lookColors(79).base;
+    const QString dark = detail->browser(0)->toHtml();
+    EXPECT_TRUE(dark.contains(QStringLiteral("肚子疼")));
+    for (const QColor& c : colours(dark, background))
+        EXPECT_LT(c.lightnessF(), 0.4) << c.name().toStdString();
+    for (const QColor& c : colours(dark, QStringLiteral("(?<![-\\w])color")))
+        EXPECT_GE(contrastRatio(c, base), 4.5) << c.name().toStdString();
+    // Back to a light look: the page is as written again.
+    applyLook(1);
+    EXPECT_EQ(detail->browser(0)->toHtml(), light);
 }
 
 TEST_F(AnalysisTest, ScoringPageRefusesWhatItCannotScoreAndListsANameOnce) {
@@ -308,10 +362,21 @@ TEST_F(AnalysisTest, ScoringPageRefusesWhatItCannotScoreAndListsANameOnce) {
     const std::string shownScore = gbk(">") + toGbk(names->cell(1, 7)) + gbk("</font>");
     EXPECT_NE(page.find(shownScore), std::string::npos);
 
-    // Blanks around a part are not part of the name: " 小明 " is the 小明 listed already.
+    // Blanks around a part are not part of the name: " 小明 " is the 小明 listed already, and the page
+    // says so and shows its row.
     score(QStringLiteral(" 王"), QStringLiteral("小明 "));
     EXPECT_TRUE(takeMessages().isEmpty());
     EXPECT_EQ(names->rowCount(), 2);
+    EXPECT_EQ(w.pages().scoring->list()->currentIndex().row(), 0);
+    EXPECT_EQ(w.statusText(), QStringLiteral("“王 小明”已经评过分，见列表第1行。"));
+
+    // A name that sounds like a laughable word carries the lists' warning sign and its reason.
+    score(QStringLiteral("杜"), QStringLiteral("子腾"));
+    ASSERT_EQ(names->rowCount(), 3);
+    EXPECT_TRUE(
+        names->data(names->index(2, 1), Qt::ToolTipRole).toString().contains(QStringLiteral("肚子疼")));
+    EXPECT_TRUE(names->data(names->index(0, 1), Qt::ToolTipRole).isNull());
+    EXPECT_EQ(w.pages().scoring->list()->currentIndex().row(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The birth-chart page: the chart the window opens with, the two date sources of 按钮_八字查询, a day
-// that its month does not have, and the 喜用神 with its working and the parent's own choice.
+// The birth-chart page: the chart the window opens with, the two date sources of 按钮_八字查询, the
+// chart always that of the date shown, day lists that hold only the days of their month, and the 喜用神
+// with its working and the parent's own choice.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 
 #include "app_test_support.h"
 #include "chart/birth_chart.h"
@@ -71,6 +73,10 @@ class ChartPageTest : public AppTest {
             Qt::LeftButton);
     }
     void query() { QTest::mouseClick(control<QPushButton>(QStringLiteral("按钮_八字查询")), Qt::LeftButton); }
+    void clickToolbar(int index) {
+        QAction* action = window().toolbar()->actions().at(index);
+        QTest::mouseClick(window().toolbar()->widgetForAction(action), Qt::LeftButton);
+    }
 };
 
 TEST_F(ChartPageTest, TheWindowOpensWithTheChartOfItsNamingDate) {
@@ -152,57 +158,91 @@ TEST_F(ChartPageTest, TheQueryTakesTheDateOfTheChosenSource) {
     EXPECT_TRUE(messageBoxes().isEmpty());
 }
 
-TEST_F(ChartPageTest, BringingThePageUpDoesNotRedoTheChart) {
-    const QString before = chartText();
-    selectNamingDate({"1990", "5", "6", "7"});
+// Whatever the parent does on the page, the chart shown is that of the date the page shows for its
+// chosen source: the label's date with 使用起名日期, the page's own lists with 自定义日期.
+TEST_F(ChartPageTest, TheChartIsAlwaysThatOfTheDateShownAboveIt) {
+    auto shownDate = [this] {
+        if (control<QRadioButton>(QStringLiteral("单选框1"))->isChecked())
+            return control<QLabel>(QStringLiteral("透明标签_起名日期"))->text();
+        QStringList parts;
+        for (const char* name : {"组合框_八字年份", "组合框_八字月份", "组合框_八字日子", "组合框_八字时间"})
+            parts << control<QComboBox>(QString::fromUtf8(name))->currentText();
+        return QStringLiteral("%1年%2月%3日%4时").arg(parts[0], parts[1], parts[2], parts[3]);
+    };
+    auto expectChartOfShownDate = [&](const char* step) {
+        EXPECT_EQ(chartLine(QStringLiteral("公历日期：")), shownDate()) << step;
+        EXPECT_TRUE(messageBoxes().isEmpty()) << step;
+    };
+    // The first page's date, then the page.
+    selectNamingDate({"2012", "2", "29", "7"});
     openChartPage();
     EXPECT_EQ(control<QLabel>(QStringLiteral("透明标签_起名日期"))->text(),
-              QStringLiteral("1990年5月6日7时"));
-    EXPECT_EQ(chartText(), before);
+              QStringLiteral("2012年2月29日7时"));
+    expectChartOfShownDate("brought up");
+    // A date of the page's own, queried.
+    chooseSource(true);
+    expectChartOfShownDate("own source chosen");
+    selectOwnDate({"1990", "5", "6", "7"});
+    query();
+    EXPECT_EQ(chartLine(QStringLiteral("公历日期：")), QStringLiteral("1990年5月6日7时"));
+    // Away and back: the page's own lists are today's again, and the chart is the first page's date.
+    clickToolbar(0);
+    openChartPage();
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("单选框1"))->isChecked());
+    expectChartOfShownDate("back on the page");
+    EXPECT_EQ(chartLine(QStringLiteral("公历日期：")), QStringLiteral("2012年2月29日7时"));
+    // The page's own source chosen, or a date picked in its lists, without pressing 查询.
+    chooseSource(true);
+    expectChartOfShownDate("own source chosen again");
+    selectOwnDate({"2012", "5", "21", "12"});
+    expectChartOfShownDate("own date picked");
+    auto* month = control<QComboBox>(QStringLiteral("组合框_八字月份"));
+    chooseSource(false);
+    month->setCurrentText(QStringLiteral("2"));
+    Q_EMIT month->activated(month->currentIndex());  // as a user picks it: the own date is meant
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("单选框_自定义日期"))->isChecked());
+    expectChartOfShownDate("own month picked");
+    EXPECT_EQ(chartLine(QStringLiteral("公历日期：")), QStringLiteral("2012年2月21日12时"));
 }
 
-TEST_F(ChartPageTest, ADayTheMonthDoesNotHaveGivesAMessageAndKeepsTheChart) {
-    struct Case {
-        bool custom;
-        Date date;
-        const char* message;
-    };
-    const Case cases[] = {
-        {true, {"2013", "2", "30", "5"}, "2013年2月没有30日"},
-        {false, {"2021", "4", "31", "0"}, "2021年4月没有31日"},
-        {true, {"2023", "2", "29", "0"}, "2023年2月没有29日"},
-    };
+// The day lists hold the days of their month, so no date that the calendar lacks can be chosen (and a
+// chart or a report never goes without a word for one).
+TEST_F(ChartPageTest, TheDayListsHoldTheDaysOfTheirMonth) {
     openChartPage();
-    chooseSource(true);
-    selectOwnDate({"2012", "5", "21", "12"});
-    query();
-    const QString text = chartText(), elementList = elements(), missingList = missing();
-    ASSERT_TRUE(text.contains(QStringLiteral("闰四月")));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        chooseSource(c.custom);
-        if (c.custom)
-            selectOwnDate(c.date);
-        else
-            selectNamingDate(c.date);
-        query();
-        QList<QMessageBox*> boxes = messageBoxes();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("提示"));
-        EXPECT_TRUE(boxes[0]->text().contains(QString::fromUtf8(c.message)))
-            << boxes[0]->text().toStdString();
-        EXPECT_EQ(chartText(), text);
-        EXPECT_EQ(elements(), elementList);
-        EXPECT_EQ(missing(), missingList);
-        boxes[0]->accept();
-        QCoreApplication::processEvents();
+    const std::array<std::array<const char*, 3>, 3> pages = {{
+        {"组合框_年份", "组合框_月份", "组合框_日子"},
+        {"组合框_八字年份", "组合框_八字月份", "组合框_八字日子"},
+        {"组合框_评分年份", "组合框_评分月份", "组合框_评分日子"},
+    }};
+    clickToolbar(4);
+    for (const auto& names : pages) {
+        SCOPED_TRACE(names[2]);
+        auto* year = control<QComboBox>(QString::fromUtf8(names[0]));
+        auto* month = control<QComboBox>(QString::fromUtf8(names[1]));
+        auto* day = control<QComboBox>(QString::fromUtf8(names[2]));
+        // Every month of every year the lists offer.
+        for (int y = 0; y < year->count(); ++y) {
+            year->setCurrentIndex(y);
+            for (int m = 0; m < 12; ++m) {
+                day->setCurrentIndex(day->count() - 1);
+                month->setCurrentIndex(m);
+                const QDate first(year->currentText().toInt(), m + 1, 1);
+                ASSERT_EQ(day->count(), first.daysInMonth()) << first.toString(Qt::ISODate).toStdString();
+                ASSERT_EQ(day->itemText(day->count() - 1), QString::number(first.daysInMonth()));
+            }
+        }
+        // The chosen day stays where the new month has it, else becomes the month's last.
+        const std::pair<std::array<int, 3>, int> moves[] = {
+            {{2013, 31, 2}, 28}, {{2012, 31, 2}, 29}, {{2013, 15, 2}, 15}, {{2013, 30, 4}, 30}};
+        for (const auto& [from, kept] : moves) {
+            year->setCurrentText(QString::number(from[0]));
+            month->setCurrentText(QStringLiteral("1"));
+            day->setCurrentText(QString::number(from[1]));
+            month->setCurrentText(QString::number(from[2]));
+            EXPECT_EQ(day->currentText(), QString::number(kept)) << from[0] << "-" << from[2];
+        }
     }
-    // 29 February of a leap year exists.
-    selectOwnDate({"2012", "2", "29", "0"});
-    chooseSource(true);
-    query();
     EXPECT_TRUE(messageBoxes().isEmpty());
-    EXPECT_TRUE(chartLine(QStringLiteral("公历日期：")).startsWith(QStringLiteral("2012年2月29日")));
 }
 
 class FavourTest : public ChartPageTest {

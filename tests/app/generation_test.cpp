@@ -2,6 +2,7 @@
 // buttons, the super-lucky filter rows, the generation-character window and the messages a job waits for.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/name_detail_window.h"
 #include "app_test_support.h"
 #include "gbk_text.h"
 #include "generation/export.h"
@@ -314,12 +316,14 @@ TEST_F(GenerationTest, PausingTurnsTheCaptionOpensExportAndAPausedListExportsIts
     EXPECT_TRUE(text.ends_with("\r\n" + std::string(7 * 4, ' ') + "\r\n"));
     EXPECT_EQ(opened, QStringList{QString::fromStdString(file.string())});
     // The status bar says where the list went; a desktop that cannot open it gets a message naming it.
-    EXPECT_EQ(w.statusText(), u("已导出到 ") + QString::fromStdString(file.string()));
+    EXPECT_EQ(w.statusText(),
+              u("已导出到 ") + QString::fromStdString(file.string()) + u("（GBK 编码的文本文件）"));
     setShellOpener([](const QUrl&) { return false; });
     exportButton->click();
     QMessageBox* told = waitForMessage();
     ASSERT_NE(told, nullptr);
     EXPECT_TRUE(told->text().contains(QString::fromStdString(file.string())));
+    EXPECT_TRUE(told->text().contains(u("GBK")));
     told->close();
 
     QTest::mouseClick(pause, Qt::LeftButton);
@@ -660,6 +664,89 @@ TEST_F(GenerationTest, TheEnglishModeAsksForBothNamesThenListsTheNamesOfTheIniti
         ASSERT_EQ(names->rowCount(), 1);
         EXPECT_EQ(names->row(0), (QStringList{u("1"), u("Shane"), u("Shane译"), u("含义")}));
     }
+}
+
+// The style follows the first page's sex, and 名字长度 keeps to the chosen number of letters.
+TEST_F(GenerationTest, TheEnglishNamesFollowTheSexAndTheChosenLength) {
+    openReady();
+    const std::pair<const char*, const char*> sexes[] = {{"女", "单选框_女性化"}, {"男", "单选框_男性化"}};
+    for (auto [sex, style] : sexes) {
+        modeChoiceButton()->trigger();
+        setInputs("张", "单选框_起英文名", "二字", sex);
+        click("按钮_起名");
+        EXPECT_TRUE(control<QRadioButton>(u(style))->isChecked()) << sex;
+    }
+    control<QLineEdit>(u("编辑框_英文名字"))->setText(u("安明"));  // 安: initial a, English i
+    auto* from = control<QComboBox>(u("组合框_日子1"));
+    auto* to = control<QComboBox>(u("组合框_时间1"));
+    const struct {
+        const char* from;
+        const char* to;
+        QStringList names;
+    } cases[] = {{"3", "6", {u("Ian"), u("Isaac")}}, {"3", "3", {u("Ian")}}, {"5", "6", {u("Isaac")}}};
+    for (const auto& c : cases) {
+        from->setCurrentText(u(c.from));
+        to->setCurrentText(u(c.to));
+        ASSERT_TRUE(runJob([&] { click("按钮_英文起名"); }));
+        const TextListModel* names = textListModel(control<QTableView>(u("超级列表框_英文列表")));
+        QStringList shown;
+        for (int r = 0; r < names->rowCount(); ++r) shown << names->cell(r, 1);
+        EXPECT_EQ(shown, c.names) << c.from << "-" << c.to;
+    }
+}
+
+// The classic names: those the lists would mark are underlined with their reason, and a double click
+// on a name opens it and records it, as in the other lists.
+TEST_F(GenerationTest, TheClassicNamesAreMarkedAndOpenOnADoubleClick) {
+    MainWindow& w = openReady();
+    setInputs("欧阳", "单选框_经典起名", "一字", "男");  // the boys' characters hold 谁 and 这
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    ClassicPage* page = w.pages().classic;
+    QPlainTextEdit* box = page->namesBox();
+    const QString text = box->toPlainText();
+    const QMap<qsizetype, QString>& notes = page->unfitNotes();
+    ASSERT_EQ(notes.size(), box->extraSelections().size());
+    const qsizetype who = text.indexOf(u("欧阳谁"));
+    ASSERT_GE(who, 0);
+    ASSERT_TRUE(notes.contains(who));
+    EXPECT_TRUE(notes.value(who).contains(u("字义不佳")));
+    // Every marked name is one the option leaves out: the same rule.
+    control<QCheckBox>(u("选择框_排除不宜名字"))->setChecked(true);
+    ASSERT_TRUE(runJob([&] { click("按钮_经典生成"); }));
+    EXPECT_TRUE(page->unfitNotes().isEmpty());
+    EXPECT_EQ(box->toPlainText().indexOf(u("欧阳谁")), -1);
+
+    // A double click on the first name opens it and records it once.
+    const QString first = box->toPlainText().section(QLatin1Char(' '), 0, 0);
+    ASSERT_TRUE(first.startsWith(u("欧阳")));
+    QTextCursor at(box->document());
+    at.setPosition(3);
+    const QPoint point = box->cursorRect(at).center();
+    for (int time = 0; time < 2; ++time) QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, point);
+    NameDetailWindow* detail = w.findChild<NameDetailWindow*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->windowTitle().startsWith(first));
+    const NameListModel* records = w.pages().records->records;
+    ASSERT_EQ(records->rowCount(), 1);
+    EXPECT_EQ(records->cell(0, 1), u("欧阳") + QStringLiteral("\r\n") + first.mid(2));
+    EXPECT_FALSE(records->cell(0, 7).isEmpty());  // scored as the report scores it
+}
+
+// The status bar speaks of the page in front: an export's text goes with a new list or another page.
+TEST_F(GenerationTest, TheStatusBarDropsWhatNoLongerHolds) {
+    MainWindow& w = openReady();
+    setInputs("张", "单选框_经典起名");
+    ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
+    click("按钮_经典导出");
+    EXPECT_TRUE(w.statusText().startsWith(u("已导出到 "))) << w.statusText().toStdString();
+    EXPECT_TRUE(w.statusText().contains(u("GBK")));
+    ASSERT_TRUE(runJob([&] { click("按钮_经典生成"); }));
+    EXPECT_EQ(w.statusText(), u("高速生成,以好听为主,不考虑名字的五行数理等因素"));
+    click("按钮_经典导出");
+    w.onToolbarButton(2);  // 生辰八字: no naming mode's hint, no export
+    EXPECT_EQ(w.statusText(), QString());
+    w.onToolbarButton(0);
+    EXPECT_EQ(w.statusText(), u("高速生成,以好听为主,不考虑名字的五行数理等因素"));
 }
 
 }  // namespace

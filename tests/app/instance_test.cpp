@@ -48,6 +48,17 @@ TEST_F(InstanceTest, ASecondWindowInTheSameRunIsNotShown) {
     EXPECT_FALSE(second.isVisible());
 }
 
+TEST_F(InstanceTest, ASecondStartBringsTheOpenWindowToTheFront) {
+    MainWindow& first = openWindow();
+    first.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isMinimized(); }, 5000));
+    AppContext other;
+    other.paths = paths();
+    MainWindow second(other);
+    EXPECT_FALSE(second.onMainWindowCreated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first.isMinimized() && first.isVisible(); }, 5000));
+}
+
 TEST_F(InstanceTest, ASecondStartEndsAtOnceWithStatusZeroAndSaysNothing) {
     QString lock = InstanceGuard::defaultLockPath();
     // While this test holds the lock, the program is the second instance.

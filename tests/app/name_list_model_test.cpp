@@ -84,7 +84,17 @@ TEST(NameListModel, ShowsALineBreakAsABlankAndKeepsTheStoredText) {
     EXPECT_EQ(model.data(name, Qt::EditRole).toString(), QStringLiteral("欧阳\r\n修"));
     EXPECT_EQ(model.cell(0, 7), QString());  // missing cells are empty
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isNull());
-    EXPECT_TRUE(model.data(model.index(0, 1), Qt::DecorationRole).isNull());
+    // A name without a warning keeps the sign's room blank: names with and without one line up.
+    NameCandidate warned;
+    warned.cells[1] = "x";
+    warned.note = "y";
+    model.appendRow(warned);
+    const QIcon blank = qvariant_cast<QIcon>(model.data(model.index(0, 1), Qt::DecorationRole));
+    const QIcon sign = qvariant_cast<QIcon>(model.data(model.index(1, 1), Qt::DecorationRole));
+    ASSERT_FALSE(blank.isNull());
+    ASSERT_FALSE(sign.isNull());
+    EXPECT_NE(blank.cacheKey(), sign.cacheKey());
+    EXPECT_EQ(blank.actualSize(QSize(16, 16)), sign.actualSize(QSize(16, 16)));
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), QStringLiteral("评分"));
     EXPECT_FALSE(model.flags(name) & Qt::ItemIsEditable);
 }

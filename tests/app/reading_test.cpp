@@ -1,9 +1,11 @@
 // The reading room: the article window behind the two article menus, and the character lookup.
 #include <sqlite3.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextBrowser>
 
@@ -69,14 +71,12 @@ class ReadingTest : public AppTest {
         EXPECT_EQ(open.size(), 1);
         return open.value(0);
     }
+    // The page window that the lookup showed, or nullptr when it showed none (a message instead).
     ContentWindow* lookUp(CharLookupWindow* lookup, const QString& text) {
-        QList<ContentWindow*> before = lookup->findChildren<ContentWindow*>();
         lookup->edit()->setText(text);
         QTest::mouseClick(lookup->button(), Qt::LeftButton);
-        QList<ContentWindow*> after = lookup->findChildren<ContentWindow*>();
-        for (ContentWindow* w : after)
-            if (!before.contains(w)) return w;
-        return nullptr;
+        if (!lookup->findChildren<QMessageBox*>().isEmpty()) return nullptr;
+        return lookup->contentWindow();
     }
 };
 
@@ -120,6 +120,36 @@ TEST_F(ReadingTest, ASecondCategoryFillsTheSameArticleWindow) {
     EXPECT_TRUE(w.findChildren<ArticleWindow*>().isEmpty());
 }
 
+// The page of a character comes to the front, whole inside the screen's free area, and Esc closes it.
+TEST_F(ReadingTest, TheLookedUpPageIsInFrontAndInsideTheScreen) {
+    MainWindow& w = openLoaded();
+    w.show();
+    CharLookupWindow* lookup = openLookup();
+    ASSERT_NE(lookup, nullptr);
+    const QRect free = lookup->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(lookup->frameGeometry())) << "lookup box";
+    for (int time = 0; time < 2; ++time) {
+        // The parent types in the box, then asks.
+        lookup->activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == lookup->windowHandle(); }));
+        ContentWindow* page = lookUp(lookup, QStringLiteral("明"));
+        ASSERT_NE(page, nullptr);
+        // The page itself has the focus, not merely a window it belongs to.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == page->windowHandle(); }));
+        EXPECT_TRUE(free.contains(page->frameGeometry()))
+            << page->frameGeometry().x() << "," << page->frameGeometry().y() << " " << page->width() << "x"
+            << page->height() << " in " << free.width() << "x" << free.height();
+    }
+    // (The page window is wider than the offscreen screen's 800 pixels: it was made to fit.)
+    ContentWindow* page = lookup->contentWindow();
+    // Esc closes the page.
+    QPointer<ContentWindow> open = page;
+    QTest::keyClick(page, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
 TEST_F(ReadingTest, TheLookupCaptionsItsPagesWithTheTypedText) {
     openLoaded();
     CharLookupWindow* lookup = openLookup();
@@ -154,12 +184,11 @@ TEST_F(ReadingTest, TheLookupCaptionsItsPagesWithTheTypedText) {
         shown.first()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // A page opens beside the box, which stays in front for the next character.
-    EXPECT_FALSE(ming->frameGeometry().intersects(lookup->frameGeometry()));
-    // Blanks around a character are not part of it.
+    // Blanks around a character are not part of it; the next lookup shows in the same page window.
     ContentWindow* padded = lookUp(lookup, QStringLiteral(" 明 "));
-    ASSERT_NE(padded, nullptr);
+    EXPECT_EQ(padded, ming);
     EXPECT_EQ(padded->windowTitle(), QStringLiteral(" 汉字[ 明 ]的详细解释"));
+    EXPECT_EQ(lookup->findChildren<ContentWindow*>().size(), 1);
 
     // A character the character set cannot hold is refused with a message, and no page opens.
     EXPECT_EQ(lookUp(lookup, QString::fromUtf8("\xF0\xA0\x80\x80")), nullptr);

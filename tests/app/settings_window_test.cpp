@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableView>
 
 #include "app_test_support.h"
@@ -79,6 +81,53 @@ TEST_F(SettingsWindowTest, ClosingSavesWhatTheNextWindowShows) {
         EXPECT_EQ(list->data(list->index(0, 1)).toString(), QStringLiteral("张 伟"));
         closeWindow();
     }
+}
+
+TEST_F(SettingsWindowTest, TheBirthDateAndTheModeComeBackAndAreWrittenOnlyOnceChosen) {
+    // A file of the seven keys stays as it was while the parent neither picks a date nor a mode.
+    const std::string seven =
+        gbk("[设置]\n姓氏=张\n性别=1\n名字个数=1\n组合的字=\n英文名字=\n评分名字=\n名字记录=\n");
+    writeSettingsFile(seven);
+    openWindow();
+    closeWindow();
+    EXPECT_EQ(readSettingsFile(), seven);
+
+    openWindow();
+    const std::pair<const char*, const char*> date[] = {{"组合框_年份", "1990"},
+                                                        {"组合框_月份", "5"},
+                                                        {"组合框_日子", "6"},
+                                                        {"组合框_时间", "7"},
+                                                        {"组合框_分钟", "30"}};
+    for (auto [name, value] : date) {
+        auto* box = control<QComboBox>(QString::fromUtf8(name));
+        box->setCurrentText(QString::fromUtf8(value));
+        Q_EMIT box->activated(box->currentIndex());  // as a user picks it
+    }
+    control<QRadioButton>(QStringLiteral("单选框_起英文名"))->click();
+    closeWindow();
+    EXPECT_EQ(readSettingsFile(), seven + gbk("出生日期=1990-05-06 07:30\n起名模式=6\n"));
+
+    openWindow();
+    for (auto [name, value] : date)
+        EXPECT_EQ(control<QComboBox>(QString::fromUtf8(name))->currentText(), QString::fromUtf8(value))
+            << name;
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("单选框_起英文名"))->isChecked());
+    EXPECT_EQ(window().statusText(), QStringLiteral("有了中文名之后,还应该给宝宝起个英文名字,向国际化接轨"));
+    // The chart of the window is that of the kept date.
+    EXPECT_NE(control<QPlainTextEdit>(QStringLiteral("编辑框_八字信息"))
+                  ->toPlainText()
+                  .indexOf(QStringLiteral("公历日期：1990年5月6日7时")),
+              -1);
+    closeWindow();
+
+    // A kept date the calendar does not have, or a mode out of range, opens at today and 经典起名.
+    writeSettingsFile(seven + gbk("出生日期=2013-02-30 00:00\n起名模式=9\n"));
+    openWindow();
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_年份"))->currentText(),
+              QString::number(kTestToday.year()));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("组合框_日子"))->currentText(),
+              QString::number(kTestToday.day()));
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("单选框_经典起名"))->isChecked());
 }
 
 TEST_F(SettingsWindowTest, BadFilesOpenWithTheDefaultsAndLoseNothingSavedAfterwards) {

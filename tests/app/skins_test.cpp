@@ -61,6 +61,11 @@ TEST(Looks, SeventyNineReadableLooksInLightAndDarkWithLook67EqualToLook8) {
         };
         for (const auto& [what, colors] : pairs)
             EXPECT_GE(contrastRatio(colors.first, colors.second), 4.5) << "look " << n << ": " << what;
+        // A radio button's ring must be seen on a dark page.
+        if (c.dark) {
+            EXPECT_GE(contrastRatio(indicatorRing(c), c.window), 3.0) << "look " << n;
+            EXPECT_GE(contrastRatio(c.accent, c.base), 3.0) << "look " << n;
+        }
         // Disabled text is meant to look faded, yet stay legible.
         EXPECT_GE(contrastRatio(c.disabledText, c.window), 2.0) << "look " << n;
         EXPECT_LT(contrastRatio(c.disabledText, c.window), contrastRatio(c.windowText, c.window))

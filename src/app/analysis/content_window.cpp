@@ -22,6 +22,11 @@ ContentWindow::ContentWindow(const WrittenPage& page, QWidget* owner) : QWidget(
     browser_->setGeometry(0, 40, 864, 440);
     move(50, 50);
     resize(870, 506);
+    closeWithEscape(this);
+    showPage(page);
+}
+
+void ContentWindow::showPage(const WrittenPage& page) {
     showPageFile(browser_, page);
 }
 

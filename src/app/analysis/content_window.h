@@ -15,8 +15,11 @@ namespace lumivo::app {
 class ContentWindow : public QWidget {
     Q_OBJECT
   public:
-    // A window of the owner that shows `page` and destroys itself when closed.
+    // A window of the owner that shows `page` and destroys itself when closed (also by Esc).
     ContentWindow(const WrittenPage& page, QWidget* owner);
+
+    // Shows another page in the same window.
+    void showPage(const WrittenPage& page);
 
     QTextBrowser* browser() const { return browser_; }  // 网页浏览框1
     QToolBar* toolbar() const { return toolbar_; }

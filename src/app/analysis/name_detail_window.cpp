@@ -30,8 +30,8 @@ NameDetailWindow::NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
         browsers_[static_cast<size_t>(page)] =
             createPageView(QStringLiteral("网页浏览框%1").arg(page + 1), holder);
         pages_->addTab(holder, initialTitle(page));
-        // Nothing but the report until a name fills them.
-        if (page > 0) pages_->setTabEnabled(page, false);
+        // Nothing but the report until a name fills them; a page without a character has no tab.
+        if (page > 0) setPageShown(page, false);
     }
     connect(pages_, &QTabWidget::currentChanged, this, &NameDetailWindow::onPageChanged);
     statusBar_ = new QStatusBar(this);
@@ -42,6 +42,12 @@ NameDetailWindow::NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     pages_->setGeometry(3, 42, 864, 440);
     move(50, 50);
     resize(870, 506);
+    closeWithEscape(this);
+}
+
+void NameDetailWindow::setPageShown(int page, bool shown) {
+    pages_->setTabEnabled(page, shown);
+    pages_->setTabVisible(page, shown);
 }
 
 void NameDetailWindow::showName(const QString& name, const WrittenPage& report,
@@ -52,18 +58,18 @@ void NameDetailWindow::showName(const QString& name, const WrittenPage& report,
     for (int page = 1; page < kPageCount; ++page) {
         browser(page)->clear();
         pages_->setTabText(page, initialTitle(page));
-        pages_->setTabEnabled(page, false);
+        setPageShown(page, false);
     }
     for (int i = 0; i < characters.size() && i < 4; ++i) {
         const int page = i + 1;
         files_[static_cast<size_t>(page)] = characters[i].page;
-        pages_->setTabEnabled(page, true);
+        setPageShown(page, true);
         // A tab title reads "&" as the mark of a shortcut key; the character shows as typed.
         pages_->setTabText(page,
                            QString(characters[i].character).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     files_[5] = surnamePage;
-    pages_->setTabEnabled(5, true);
+    setPageShown(5, true);
     pages_->setTabText(5, QStringLiteral("姓氏起源"));
     showPageFile(browser(0), files_[0]);
     pages_->setCurrentIndex(0);

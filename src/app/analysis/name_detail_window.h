@@ -26,11 +26,12 @@ class NameDetailWindow : public QWidget {
         WrittenPage page;
     };
 
-    // A window of the owner that destroys itself when closed.
+    // A window of the owner that destroys itself when closed (also by Esc).
     explicit NameDetailWindow(QWidget* owner);
 
     // Shows a name: `name` before the caption, the report on page 0 at once, the characters on pages 1
-    // to 4 (at most four; pages without a character are disabled) and the family-name page on page 5.
+    // to 4 (at most four; pages without a character are disabled and their tabs hidden) and the family-name
+    // page on page 5.
     void showName(const QString& name, const WrittenPage& report, const QList<CharacterPage>& characters,
                   const WrittenPage& surnamePage);
 
@@ -46,6 +47,7 @@ class NameDetailWindow : public QWidget {
 
   private:
     void onPageChanged(int page);
+    void setPageShown(int page, bool shown);
 
     QToolBar* toolbar_;
     QFrame* rule_;

@@ -1,12 +1,16 @@
 #include "analysis/page_view.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "files/file_writer.h"
 #include "gbk_text.h"
+#include "skins/looks.h"
 
 namespace lumivo::app {
 namespace {
@@ -16,8 +20,90 @@ namespace {
 const QString kPageStyle =
     QStringLiteral("p { margin-top: 6px; margin-bottom: 8px; line-height: 150%; } li { line-height: 150%; }");
 
+// The pages are written with light colours of their own. Under a dark look they are shown dark, the
+// files themselves unchanged: a background keeps its hue and turns as dark as the look's lists (white
+// the darkest, a shaded band a little lighter, as on paper the other way round), and a text colour is
+// lightened until it reads on that background.
+QColor darkBackground(const QColor& light, const QColor& base) {
+    const float lightness = static_cast<float>(base.lightnessF() + (1.0 - light.lightnessF()) * 0.45);
+    return QColor::fromHslF(std::max(light.hslHueF(), 0.0f), light.hslSaturationF() * 0.5f,
+                            std::min(lightness, 1.0f));
+}
+
+QColor readableText(const QColor& colour, const QColor& base) {
+    QColor c = colour;
+    for (int step = 0; step < 40 && contrastRatio(c, base) < 4.5; ++step)
+        c = QColor::fromHslF(std::max(c.hslHueF(), 0.0f), c.hslSaturationF(),
+                             std::min(c.lightnessF() + 0.025f, 1.0f));
+    return c;
+}
+
+QString inLook(const QString& html, const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    if (base.lightnessF() >= 0.5) return html;
+    static const QRegularExpression colourAttribute(
+        QStringLiteral(R"(([A-Za-z-]+)(\s*[:=]\s*"?\s*)#([0-9A-Fa-f]{6})\b)"));
+    QString out;
+    out.reserve(html.size());
+    qsizetype last = 0;
+    for (auto it = colourAttribute.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString property = m.captured(1).toLower();
+        const QColor colour(QLatin1Char('#') + m.captured(3));
+        const QColor shown =
+            property == QLatin1String("color") ? readableText(colour, base) : darkBackground(colour, base);
+        out += QStringView(html).mid(last, m.capturedStart(3) - last);
+        out += shown.name(QColor::HexRgb).mid(1);
+        last = m.capturedEnd(3);
+    }
+    out += QStringView(html).mid(last);
+    return out;
+}
+
+// Shows a page's text in the look in force, and again in the next look when the look changes.
+class LookFollower : public QObject {
+  public:
+    explicit LookFollower(QTextBrowser* view) : QObject(view), view_(view) {}
+    void show(const QString& html) {
+        html_ = html;
+        render();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool lookChanged =
+            event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+        // A view emptied since (a name with fewer characters) stays empty.
+        if (watched == view_ && lookChanged && !rendering_ && !view_->document()->isEmpty()) render();
+        return false;
+    }
+
+  private:
+    void render() {
+        rendering_ = true;
+        view_->setHtml(inLook(html_, view_->palette()));
+        rendering_ = false;
+    }
+
+    QTextBrowser* view_;
+    QString html_;
+    bool rendering_ = false;
+};
+
+LookFollower* followerOf(QTextBrowser* view) {
+    // A class of its own without a meta-object: found by its type, not by the object tree's casts.
+    LookFollower* follower = nullptr;
+    for (QObject* child : view->children())
+        if ((follower = dynamic_cast<LookFollower*>(child)) != nullptr) break;
+    if (follower == nullptr) {
+        follower = new LookFollower(view);
+        view->installEventFilter(follower);
+    }
+    return follower;
+}
+
 void showNotice(QTextBrowser* view, const QString& what, const QString& why) {
-    view->setHtml(
+    followerOf(view)->show(
         QStringLiteral("<html><body bgcolor=\"#FFFFEC\"><table width=\"100%\" cellpadding=\"24\"><tr><td>"
                        "<p><font size=\"4\" color=\"#B00000\"><b>%1</b></font></p><p>%2</p>"
                        "</td></tr></table></body></html>")
@@ -66,7 +152,7 @@ void showPageFile(QTextBrowser* view, const WrittenPage& page) {
         return;
     }
     const QByteArray bytes = file.readAll();
-    view->setHtml(fromGbk(std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
+    followerOf(view)->show(fromGbk(std::string(bytes.constData(), static_cast<size_t>(bytes.size()))));
 }
 
 void printPage(QTextBrowser* view) {

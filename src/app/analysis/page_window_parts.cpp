@@ -1,5 +1,6 @@
 #include "analysis/page_window_parts.h"
 
+#include <QShortcut>
 #include <QStyle>
 
 #include "resources_icons.h"
@@ -46,6 +47,11 @@ QFrame* createToolbarRule(QWidget* window) {
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     return rule;
+}
+
+void closeWithEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 }  // namespace lumivo::app

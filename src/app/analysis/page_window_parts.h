@@ -17,5 +17,7 @@ QToolBar* createPageToolbar(QWidget* window, const std::function<void(int)>& cli
 // The button at item index `index`, or nullptr.
 QAction* pageToolbarButton(const QToolBar* toolbar, int index);
 QFrame* createToolbarRule(QWidget* window);
+// Esc closes the window, as it closes a dialog.
+void closeWithEscape(QWidget* window);
 
 }  // namespace lumivo::app

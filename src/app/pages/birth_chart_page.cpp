@@ -100,11 +100,33 @@ BirthChartPage::BirthChartPage(PageHost& host, QWidget* parent) : QWidget(parent
     connect(queryButton_, &QPushButton::clicked, this, &BirthChartPage::query);
     connect(setFavourButton_, &QPushButton::clicked, this, &BirthChartPage::setFavour);
     connect(resetFavourButton_, &QPushButton::clicked, this, &BirthChartPage::resetFavour);
+    keepDaysOfMonth(year_, month_, day_);
+    // The chart is always that of the date the page shows: choosing the source or another date of
+    // the page's own redoes it at once, and a date picked in the page's own lists chooses them.
+    connect(useNamingDate_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) query();
+    });
+    connect(customDate_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) query();
+    });
+    for (QComboBox* box : {year_, month_, day_, hour_}) {
+        connect(box, &QComboBox::activated, this, [this] { customDate_->setChecked(true); });
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (customDate_->isChecked() && !refilling_) query();
+        });
+    }
 }
 
 void BirthChartPage::bringUp() {
     namingDate_->setText(host_.modeChoice().dateText());
+    refilling_ = true;
     fillDateBoxesWithToday({year_, month_, day_, hour_, nullptr});
+    refilling_ = false;
+    // The page comes up with the chart of the first page's date, printed above it.
+    if (useNamingDate_->isChecked())
+        query();
+    else
+        useNamingDate_->setChecked(true);
 }
 
 void BirthChartPage::query() {
@@ -120,8 +142,7 @@ void BirthChartPage::query() {
     if (!numbers[0] || !numbers[1] || !numbers[2] || !numbers[3])
         return tell(QStringLiteral("请先选择出生日期。"));
     const BirthMoment moment{*numbers[0], *numbers[1], *numbers[2], *numbers[3]};
-    // The day lists offer 31 days in every month: a day the month does not have leaves the chart as
-    // it was.
+    // The day lists hold the days of their month; a day the chart does not serve leaves it as it was.
     if (!birthMomentExists(moment))
         return tell(QStringLiteral("%1年%2月没有%3日，请重新选择出生日期。")
                         .arg(moment.year)

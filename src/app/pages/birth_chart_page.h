@@ -23,7 +23,7 @@ class BirthChartPage : public QWidget {
     explicit BirthChartPage(PageHost& host, QWidget* parent = nullptr);
 
     // Brought up by the toolbar or the menu: the label shows the first page's date, the page's own
-    // date lists are filled again with today's date.
+    // date lists are filled again with today's date, and the chart is that of the first page's date.
     void bringUp();
     // The chart of the chosen date (the first page's unless 自定义日期 is chosen).
     void query();
@@ -47,6 +47,7 @@ class BirthChartPage : public QWidget {
     QLabel* elementsHolder_;               // 八字五行标签, a holder that is never shown
     QLabel* missingHolder_;                // 缺五行标签, a holder that is never shown
     ChartState chartState_;                // what the page holds from one query to the next
+    bool refilling_ = false;               // the page's own lists are being filled again
     std::optional<ChartBalance> balance_;  // of the last chart
     StrengthBars* bars_;
     QLabel* strengths_;               // 标签_五行力量

@@ -31,6 +31,8 @@ EnglishNamePage::EnglishNamePage(PageHost& host, QWidget* parent) : QWidget(pare
     lengthFrom_ = makeCombo(QStringLiteral("组合框_日子1"), lengths);
     lengthTo_ = makeCombo(QStringLiteral("组合框_时间1"), lengths);
     lengthTo_->setCurrentIndex(static_cast<int>(lengths.size()) - 1);
+    for (QComboBox* box : {lengthFrom_, lengthTo_})
+        box->setToolTip(QStringLiteral("英文名的字母数。选3时也列出更短的名字，选6时也列出更长的名字。"));
     generateButton_ = makeButton(QStringLiteral("按钮_英文起名"), QStringLiteral("生成"));
 
     auto* inputs = new QGroupBox(QStringLiteral("英文名设置"));
@@ -79,7 +81,10 @@ EnglishNamePage::EnglishNamePage(PageHost& host, QWidget* parent) : QWidget(pare
 }
 
 void EnglishNamePage::startFromModeChoice() {
-    surname_->setText(host_.modeChoice().surname->text());
+    const ModeChoicePage& modes = host_.modeChoice();
+    surname_->setText(modes.surname->text());
+    // The style follows the sex of the first page; 中性化 stays a choice made on this page.
+    (modes.sex->currentIndex() == 1 ? feminine_ : masculine_)->setChecked(true);
     names_->clear();
 }
 
@@ -89,6 +94,8 @@ void EnglishNamePage::fillRequest(GenerationRequest& request) const {
                            : feminine_->isChecked() ? 2
                            : neutral_->isChecked()  ? 3
                                                     : 0;
+    request.englishShortest = lengthFrom_->currentText().toInt();
+    request.englishLongest = lengthTo_->currentText().toInt();
 }
 
 void EnglishNamePage::onGenerate() {

@@ -102,6 +102,10 @@ ModeChoicePage::ModeChoicePage(PageHost& host, QWidget* parent) : QWidget(parent
     layout->addLayout(lower, 1);
 
     showGenerationCharSet(false);
+    keepDaysOfMonth(year_, month_, day_);
+    // A date the parent picks is theirs to keep for the next run.
+    for (QComboBox* box : {year_, month_, day_, hour_, minute_})
+        connect(box, &QComboBox::activated, this, [this] { birthDateChosen_ = true; });
 
     for (size_t i = 0; i < modes_.size(); ++i) {
         const int mode = static_cast<int>(i);
@@ -122,6 +126,25 @@ QString ModeChoicePage::dateText() const {
 
 void ModeChoicePage::fillDateLists() {
     fillDateBoxesWithToday({year_, month_, day_, hour_, minute_});
+}
+
+std::optional<lumivo::StoredBirthDate> ModeChoicePage::chosenBirthDate() const {
+    if (!birthDateChosen_) return std::nullopt;
+    const lumivo::BirthMoment m = birthMoment();
+    return lumivo::StoredBirthDate{m.year, m.month, m.day, m.hour, minute_->currentText().toInt()};
+}
+
+void ModeChoicePage::restoreBirthDate(const lumivo::StoredBirthDate& date) {
+    // The month's days are in the list once its year and month are chosen.
+    if (selectNumber(year_, date.year) && selectNumber(month_, date.month) && selectNumber(day_, date.day) &&
+        selectNumber(hour_, date.hour) && selectNumber(minute_, date.minute))
+        birthDateChosen_ = true;
+}
+
+void ModeChoicePage::checkMode(int index) {
+    if (index < 0 || index >= static_cast<int>(modes_.size())) return;
+    modes_[static_cast<size_t>(index)]->setChecked(true);
+    onModeChosen(index);
 }
 
 // Choosing a mode shows its hint in the status bar.

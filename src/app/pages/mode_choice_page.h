@@ -10,7 +10,10 @@
 #include <QWidget>
 #include <array>
 
+#include <optional>
+
 #include "chart/chart_calendar.h"
+#include "settings/settings_file.h"
 
 #include "clickable_label.h"
 #include "generation_char_setting.h"
@@ -42,9 +45,16 @@ class ModeChoicePage : public QWidget {
     QString dateText() const;
     // Fills the date lists with today's date selected (hour and minute 0).
     void fillDateLists();
+    // The birth date the parent chose (or that the settings brought back); nothing while the lists
+    // still show the day they opened at.
+    std::optional<lumivo::StoredBirthDate> chosenBirthDate() const;
+    // Selects a birth date kept from an earlier run.
+    void restoreBirthDate(const lumivo::StoredBirthDate& date);
 
     // The checked mode's index in namingModes(), -1 for none.
     int checkedMode() const;
+    // Checks mode `index` of namingModes() (the status bar shows its hint as when it is clicked).
+    void checkMode(int index);
 
     const GenerationCharSetting& generationChars() const { return generationChars_; }
     // A generation character set from elsewhere than its window (the marker follows).
@@ -71,6 +81,7 @@ class ModeChoicePage : public QWidget {
     std::array<QRadioButton*, 7> modes_;    // in the order of namingModes()
     QPushButton* startButton_;              // 按钮_起名 "开始起名"
     GenerationCharSetting generationChars_;
+    bool birthDateChosen_ = false;
     QPointer<GenerationCharWindow> generationCharWindow_;
 };
 

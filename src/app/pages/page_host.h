@@ -35,6 +35,9 @@ class PageHost {
     // Opens the detail window of a row of a Chinese name list; a row of a generated list also goes
     // into the records list.
     virtual void openNameOfRow(const NameListModel& list, int row, bool generated) = 0;
+    // Opens the detail window of a generated name known by its parts (the classic names' text) and
+    // records it as a name of a generated list.
+    virtual void openGeneratedName(const QString& familyName, const QString& givenName) = 0;
     virtual void setStatus(int image, const QString& text) = 0;
 
     // The parent's own 喜用神 (GBK, 水 or 金水; "" while the chart's own is used). Setting it, or "" to go

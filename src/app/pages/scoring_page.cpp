@@ -15,6 +15,7 @@
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "sound/name_screen.h"
 #include "text/name_check.h"
 
 namespace lumivo::app {
@@ -55,6 +56,7 @@ ScoringPage::ScoringPage(PageHost& host, QWidget* parent) : QWidget(parent), hos
     layout->addWidget(inputs);
     layout->addWidget(listGroup(nameListTitle(), list_), 1);
     connect(scoreButton_, &QPushButton::clicked, this, &ScoringPage::onScore);
+    keepDaysOfMonth(year_, month_, day_);
     connect(list_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), false); });
 }
@@ -81,9 +83,27 @@ void ScoringPage::onScore() {
     const NameReport report = buildNameReport(context.store, family, given);
     // The report page is rewritten as the name is scored; nothing shows it here.
     writePageFile(context.paths, QStringLiteral("temp.html"), report.page);
-    if (names_->findRow(NameColumn::Name, fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given)) >= 0)
+    const QString name = fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given);
+    if (const int row = names_->findRow(NameColumn::Name, name); row >= 0) {
+        // The name is in the list already: its row is shown and chosen, and the status bar says so.
+        showRow(row);
+        host_.setStatus(-1, QStringLiteral("“%1”已经评过分，见列表第%2行。")
+                                .arg(QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
+                                .arg(row + 1));
         return;
-    names_->appendRow(makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score));
+    }
+    NameCandidate candidate = makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score);
+    // The same warning as the generated lists give (谐音、字义), by the same rule.
+    candidate.note = NameScreen(context.store, family).noteOn(given);
+    names_->appendRow(std::move(candidate));
+    showRow(names_->rowCount() - 1);
+    host_.setStatus(-1, QString());
+}
+
+void ScoringPage::showRow(int row) {
+    const QModelIndex at = names_->index(row, 0);
+    list_->setCurrentIndex(at);
+    list_->scrollTo(at);
 }
 
 }  // namespace lumivo::app

@@ -27,6 +27,7 @@ class ScoringPage : public QWidget {
 
   private:
     void onScore();  // 按钮_评分
+    void showRow(int row);
 
     PageHost& host_;
     QLineEdit* surname_;        // 编辑框_评分姓氏

@@ -43,6 +43,7 @@ ArticleWindow::ArticleWindow(AppContext& context, QWidget* owner)
     browser_->setGeometry(236, 40, 637, 436);
     move(50, 50);
     resize(870, 506);
+    closeWithEscape(this);
     updateNavigation();
 }
 

@@ -9,6 +9,7 @@
 #include "gbk_text.h"
 #include "message_box.h"
 #include "refdata/character_rows.h"
+#include "window_placement.h"
 
 namespace lumivo::app {
 
@@ -56,14 +57,21 @@ void CharLookupWindow::lookupCharacter() {
         box->setTextFormat(Qt::PlainText);
         return;
     }
-    const std::string page = buildCharacterPage(context_.store, toGbk(wanted));
-    auto* content = new ContentWindow(writePageFile(context_.paths, QStringLiteral("temp.html"), page), this);
-    content->setWindowTitle(QStringLiteral(" 汉字[ ") + wanted + QStringLiteral(" ]的详细解释"));
-    // The page opens beside the box, not over it, and the box keeps the focus for the next character.
-    content->move(frameGeometry().topRight() + QPoint(12, 0));
-    content->show();
-    raise();
-    activateWindow();
+    const WrittenPage page = writePageFile(context_.paths, QStringLiteral("temp.html"),
+                                           buildCharacterPage(context_.store, toGbk(wanted)));
+    // One page window: the next character replaces the last. It opens beside the box where the screen
+    // has room, and comes to the front: a window that opens behind the others looks like nothing
+    // happened.
+    if (content_) {
+        content_->showPage(page);
+    } else {
+        content_ = new ContentWindow(page, this);
+        placeBeside(content_, this);
+    }
+    content_->setWindowTitle(QStringLiteral(" 汉字[ ") + wanted + QStringLiteral(" ]的详细解释"));
+    content_->show();
+    content_->raise();
+    content_->activateWindow();
 }
 
 }  // namespace lumivo::app

@@ -198,10 +198,25 @@ QString lookStyleSheet(const LookColors& c) {
         "QPushButton:disabled { color: %9; }\n"
         "QStatusBar { border-top: 1px solid %4; }\n"
         "QTabWidget::pane { border: 1px solid %4; top: -1px; }\n");
-    return sheet
-        .arg(css(c.toolbarTop), css(c.toolbarBottom), css(c.toolbarText), css(c.border), hover, css(c.accent),
-             css(c.header), css(c.headerText), css(c.disabledText))
-        .arg(css(c.button), css(c.buttonText), r, pressed);
+    sheet = sheet
+                .arg(css(c.toolbarTop), css(c.toolbarBottom), css(c.toolbarText), css(c.border), hover,
+                     css(c.accent), css(c.header), css(c.headerText), css(c.disabledText))
+                .arg(css(c.button), css(c.buttonText), r, pressed);
+    if (!c.dark) return sheet;
+    // The style draws a radio button's ring a shade darker than the page, which a dark page swallows:
+    // a dark look draws the ring in the text's direction and the chosen dot in its accent.
+    const QString ring = css(indicatorRing(c));
+    return sheet + QStringLiteral(
+                       "QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid %1;"
+                       " border-radius: 7px; background: %2; }\n"
+                       "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
+                       " radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.5 %3, stop:0.6 %2, stop:1 %2); }\n"
+                       "QRadioButton::indicator:disabled { border-color: %4; }\n")
+                       .arg(ring, css(c.base), css(c.accent), css(c.disabledText));
+}
+
+QColor indicatorRing(const LookColors& c) {
+    return mix(c.window, c.windowText, 0.6);
 }
 
 void applyLook(int number) {

@@ -30,6 +30,8 @@ struct LookColors {
 LookColors lookColors(int number);
 QPalette lookPalette(const LookColors& colors);
 QString lookStyleSheet(const LookColors& colors);
+// The ring of a radio button in a dark look (the style's own ring vanishes on a dark page).
+QColor indicatorRing(const LookColors& colors);
 
 // Puts look `number` on every window of the program, including those opened later.
 void applyLook(int number);

@@ -125,8 +125,9 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
 std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment,
                          std::string_view chosenFavour) {
     const std::optional<ChartNeeds> needs = chartNeeds(moment);
-    if (!needs) return {};
     std::string html = tableStart();
+    // A date the chart cannot take is said so, rather than the section going missing without a word.
+    if (!needs) return html + row(heading("八字五行："_gbk) + chartRefusal(moment)) + "</table>\r\n";
     html += row(heading("八字五行："_gbk) +
                 utf8ToGbk(std::to_string(moment.year) + "年" + std::to_string(moment.month) + "月" +
                           std::to_string(moment.day) + "日" + std::to_string(moment.hour) + "时出生，八字 ") +

@@ -1,5 +1,7 @@
 #include "generation/english_names.h"
 
+#include <utility>
+
 #include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
@@ -28,7 +30,16 @@ std::string lowerAscii(std::string s) {
 
 }  // namespace
 
-std::vector<EnglishNameRow> englishNameRows(ReferenceStore& store, std::string_view givenName, int style) {
+bool englishNameFitsLength(std::string_view name, int from, int to) {
+    if (from > to) std::swap(from, to);
+    int letters = 0;
+    for (char c : name)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++letters;
+    return (letters >= from || from <= kEnglishShortest) && (letters <= to || to >= kEnglishLongest);
+}
+
+std::vector<EnglishNameRow> englishNameRows(ReferenceStore& store, std::string_view givenName, int style,
+                                            int from, int to) {
     std::vector<EnglishNameRow> rows;
     std::vector<std::string> chars = splitCharacters(givenName);
     if (chars.empty()) return rows;
@@ -44,7 +55,8 @@ std::vector<EnglishNameRow> englishNameRows(ReferenceStore& store, std::string_v
     store.forEachRow("select * from ND_EName", {}, [&](const Statement& st) {
         std::string k = st.text(ename::kIndex2);
         if (k.empty()) k = st.text(ename::kIndex);
-        if (k == english && st.integer(ename::kSex) == style) {
+        if (k == english && st.integer(ename::kSex) == style &&
+            englishNameFitsLength(st.text(ename::kName), from, to)) {
             EnglishNameRow name;
             name.cells = {std::to_string(rows.size() + 1), st.text(ename::kName), st.text(ename::kChinese),
                           st.text(ename::kMeaning)};

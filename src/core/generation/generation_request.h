@@ -51,9 +51,10 @@ struct GenerationRequest {
     PoemCollection collection = PoemCollection::Shijing;  // where PoemSources looks
     std::string combinationText;                          // GBK
     PetStyle petStyle = PetStyle::DoubleA;
-    std::string englishGivenName;         // GBK
-    int englishStyle = 1;                 // 1 masculine, 2 feminine, 3 neutral, 0 none
-    std::optional<uint32_t> shuffleSeed;  // tests fix the order; otherwise the clock seeds it
+    std::string englishGivenName;                 // GBK
+    int englishStyle = 1;                         // 1 masculine, 2 feminine, 3 neutral, 0 none
+    int englishShortest = 3, englishLongest = 6;  // 名字长度, letters (english_names.h)
+    std::optional<uint32_t> shuffleSeed;          // tests fix the order; otherwise the clock seeds it
     // 排除谐音不雅、字义不佳的名字: names that sound like a bad word or hold a character of unfit meaning
     // are skipped before they are listed. Off, the lists are exactly what the modes make.
     bool avoidUnfit = false;

@@ -101,7 +101,8 @@ class JobRun {
     }
 
     bool runEnglish() {
-        std::vector<EnglishNameRow> rows = englishNameRows(store_, req_.englishGivenName, req_.englishStyle);
+        std::vector<EnglishNameRow> rows = englishNameRows(store_, req_.englishGivenName, req_.englishStyle,
+                                                           req_.englishShortest, req_.englishLongest);
         if (!control_.checkpoint()) return false;
         sink_.namesReady(req_.mode);
         if (!rows.empty()) sink_.appendEnglishRows(std::move(rows));

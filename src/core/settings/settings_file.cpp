@@ -3,10 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
+#include "chart/chart_calendar.h"
 #include "settings/ini_document.h"
 #include "settings/records_text.h"
 
@@ -88,7 +91,8 @@ WriteResult Settings::save() {
     if (damaged_) doc.dropUnreadableLines();
     for (const SettingDef& def : settingDefs()) {
         if (!def.written) continue;
-        if (def.onlyOnceSet && text(def.key) == def.defaultValue && !doc.value(def.section, def.name)) continue;
+        if (def.onlyOnceSet && text(def.key) == def.defaultValue && !doc.value(def.section, def.name))
+            continue;
         doc.setValue(def.section, def.name, text(def.key));
     }
     return replaceFile(path_, doc.text());
@@ -139,6 +143,34 @@ int sexIndexFromStored(const std::string& text) {
 
 int nameLengthIndexFromStored(const std::string& text) {
     return std::fabs(storedNumber(text) - 1.0) <= kTolerance ? 1 : 0;
+}
+
+std::string storedBirthDate(const StoredBirthDate& d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, d.hour, d.minute);
+    return text;
+}
+
+std::optional<StoredBirthDate> birthDateFromStored(const std::string& text) {
+    // Exactly the written form: digits where they belong, the separators between them, nothing after.
+    static constexpr std::string_view kForm = "0000-00-00 00:00";
+    if (text.size() != kForm.size()) return std::nullopt;
+    for (size_t i = 0; i < kForm.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return std::nullopt;
+    }
+    auto number = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    const StoredBirthDate d{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)};
+    if (d.year < 1901 || d.year > 2048 || d.minute > 59) return std::nullopt;
+    if (!birthMomentExists(BirthMoment{d.year, d.month, d.day, d.hour})) return std::nullopt;
+    return d;
+}
+
+int namingModeIndexFromStored(const std::string& text) {
+    const double n = storedNumber(text);
+    for (int mode = 0; mode <= 6; ++mode)
+        if (std::fabs(n - mode) <= kTolerance) return mode;
+    return 0;
 }
 
 }  // namespace lumivo

@@ -3,6 +3,7 @@
 // section "设置", and the hand-set keys of other sections (settings/setting_keys.h). It is read once
 // at start; every save writes the program's keys and keeps everything else the file holds.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "files/file_writer.h"
@@ -70,5 +71,19 @@ int sexIndexFromStored(const std::string& text);
 
 // 名字个数 read back: the item index, 1 ("二字") when the number equals 1, else 0 ("一字").
 int nameLengthIndexFromStored(const std::string& text);
+
+// The baby's birth date and time as 出生日期 keeps it.
+struct StoredBirthDate {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    bool operator==(const StoredBirthDate&) const = default;
+};
+// "1990-05-06 07:30".
+std::string storedBirthDate(const StoredBirthDate& date);
+// 出生日期 read back: nothing for an empty text, a text of another form, or a date that does not exist
+// or lies outside the years 1901 to 2048 (the date lists then open at today).
+std::optional<StoredBirthDate> birthDateFromStored(const std::string& text);
+
+// 起名模式 read back: the mode's index 0 to 6; anything else reads as 0 (经典起名).
+int namingModeIndexFromStored(const std::string& text);
 
 }  // namespace lumivo

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "generation/classic_text.h"
+#include "generation/english_names.h"
 #include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/pairing.h"
@@ -242,6 +243,43 @@ TEST_F(JobFixture, EnglishNamesFollowTheLetterMap) {
         EXPECT_EQ(names, c.names) << c.given;
         if (!sink->english.empty()) {
             EXPECT_EQ(sink->english.back().cells[0], std::to_string(c.names.size()));
+        }
+    }
+}
+
+TEST(EnglishNameLength, TheChosenRangeWithOpenEnds) {
+    const struct {
+        const char* name;
+        int from, to;
+        bool fits;
+    } cases[] = {
+        {"Ian", 3, 3, true},   {"Hadrian", 3, 3, false},  {"Hamilton", 3, 5, false}, {"Hezekiah", 3, 6, true},
+        {"Al", 3, 3, true},    {"Al", 4, 6, false},       {"Harrison", 6, 6, true},  {"Simon", 6, 6, false},
+        {"Simon", 5, 5, true}, {"Mary Ann", 5, 5, false}, {"Mary Ann", 6, 6, true},  {"Jo-Ann", 5, 5, true},
+        {"Isaac", 6, 4, true}, {"Ian", 6, 4, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(englishNameFitsLength(c.name, c.from, c.to), c.fits)
+            << c.name << " " << c.from << "-" << c.to;
+}
+
+TEST_F(JobFixture, EnglishNamesKeepToTheChosenLength) {
+    const struct {
+        int from, to;
+        std::vector<std::string> names;
+    } cases[] = {{3, 6, {"Ian", "Isaac"}}, {3, 3, {"Ian"}}, {4, 6, {"Isaac"}}, {4, 4, {}}};
+    for (const auto& c : cases) {
+        sink = std::make_shared<RecordingSink>();
+        GenerationRequest r = request(NamingMode::English, "张");
+        r.englishGivenName = utf8ToGbk("安明");
+        r.englishShortest = c.from;
+        r.englishLongest = c.to;
+        run(r);
+        std::vector<std::string> names;
+        for (const auto& row : sink->english) names.push_back(row.cells[1]);
+        EXPECT_EQ(names, c.names) << c.from << "-" << c.to;
+        if (!names.empty()) {
+            EXPECT_EQ(sink->english.back().cells[0], std::to_string(names.size()));
         }
     }
 }

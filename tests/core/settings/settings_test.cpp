@@ -147,7 +147,8 @@ TEST(SettingKeys, EveryKeyHasOneRowAndTheWrittenOnesComeFirstInTheirOrder) {
             EXPECT_TRUE(def.written);
             EXPECT_FALSE(def.onlyOnceSet);
             EXPECT_EQ(def.section, g("设置"));
-        } else if (def.key == SettingKey::AvoidUnfit || def.key == SettingKey::ChosenFavour) {
+        } else if (def.key == SettingKey::AvoidUnfit || def.key == SettingKey::BirthDate ||
+                   def.key == SettingKey::ChosenMode || def.key == SettingKey::ChosenFavour) {
             EXPECT_TRUE(def.written && def.onlyOnceSet);
         } else {
             EXPECT_FALSE(def.written) << gbkToUtf8(def.name);
@@ -366,6 +367,31 @@ TEST(SettingsPath, FollowsTheConfigFolderOfTheDesktop) {
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(StoredInputs, TheBirthDateComesBackOnlyWhenItIsADayOfTheCalendarInItsWrittenForm) {
+    const StoredBirthDate may6{1990, 5, 6, 7, 30};
+    EXPECT_EQ(storedBirthDate(may6), "1990-05-06 07:30");
+    EXPECT_EQ(birthDateFromStored(storedBirthDate(may6)), may6);
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {
+        {"2012-02-29 23:59", true},  {"1901-01-01 00:00", true},  {"2048-12-31 00:00", true},
+        {"2013-02-29 00:00", false}, {"2026-02-30 00:00", false}, {"2021-04-31 00:00", false},
+        {"1900-12-31 00:00", false}, {"2049-01-01 00:00", false}, {"2013-01-01 24:00", false},
+        {"2013-01-01 00:60", false}, {"2013-1-1 0:0", false},     {"2013-01-01 00:00x", false},
+        {" 013-01-01 00:00", false}, {"+013-01-01 00:00", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(birthDateFromStored(c.text).has_value(), c.read) << c.text;
+}
+
+TEST(StoredInputs, TheModeIsOneOfTheSevenOrTheFirst) {
+    const struct {
+        const char* text;
+        int mode;
+    } cases[] = {{"0", 0}, {"3", 3}, {"6", 6}, {"7", 0}, {"-1", 0}, {"2.5", 0}, {"x", 0}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(namingModeIndexFromStored(c.text), c.mode) << c.text;
 }
 
 TEST(IniDocument, AddsTheSectionWhenMissingAndDropsDamageInsideIt) {
