@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
     if (!wubi) return fail(error);
     std::optional<WordFrequencies> frequencies = WordFrequencies::load(rime / "essay.txt", *t2s, error);
     if (!frequencies) return fail(error);
-    WordExplanations words(cnchar / "explanation", *frequencies,
-                           [](std::string_view s) { return lumivo::gbkCanHold(s); });
+    auto gbkHoldable = [](std::string_view s) { return lumivo::gbkCanHold(s); };
+    std::optional<TeamWords> teamWords = readTeamWords(data / "texts" / "words", gbkHoldable, error);
+    if (!teamWords) return fail(error);
+    WordExplanations words(cnchar / "explanation", *frequencies, *teamWords, gbkHoldable);
     std::optional<TraditionalCandidates> candidates =
         TraditionalCandidates::load(opencc / "STCharacters.ocd2", *unihan, error);
     if (!candidates) return fail(error);
@@ -169,6 +171,7 @@ int main(int argc, char** argv) {
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
     CharacterValues mainReadings = readMainReadings(data / "readings" / "main-readings.tsv", report);
+    CharacterValues unusedReadings = readUnusedReadings(data / "readings" / "unused-readings.tsv", report);
 
     // The team's decisions on forms are checked before anything is written: a decision that is
     // missing or does not fit stops the build with its file and line.
@@ -177,9 +180,9 @@ int main(int argc, char** argv) {
                         return cp != 0 && unihan->find(cp) != nullptr && lumivo::gbkCanHold(c);
                     },
                     [&](const std::string& c) { return candidates->of(c); },
-                    [&](const std::string& c, const std::string& form) {
-                        // The team's count of a character's traditional form stands (kangxi-exceptions.tsv).
-                        if (auto it = strokeExceptions.values.find(c); it != strokeExceptions.values.end())
+                    [&](const std::string& /*character*/, const std::string& form) {
+                        // The team's count of a form stands (kangxi-exceptions.tsv).
+                        if (auto it = strokeExceptions.values.find(form); it != strokeExceptions.values.end())
                             return std::stoi(it->second);
                         return numerologyStrokes(*unihan, soleCodePoint(form));
                     }};
@@ -232,15 +235,14 @@ int main(int argc, char** argv) {
     if (!writer) return fail(error);
     writeCharacterTable(
         {*unihan, *s2t, *t2s, *radicals, *wubi, words, *glosses, strokeExceptions, elementExceptions,
-         *traditionalForms, *readingOrder, mainReadings, standardCharacters},
+         *traditionalForms, *readingOrder, mainReadings, standardCharacters, unusedReadings},
         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);
-    if (!writePoetryTables({poetry / "dist", *t2s, *variants, data / "poems" / "famous.tsv"}, *writer, report,
-                           error))
+    if (!writePoetryTables({poetry / "dist", *t2s, *variants, data / "poems"}, *writer, report, error))
         return fail(error);
     writeArticleTables(data, *writer, report);
     writeSurnameTable(poetry / "dist" / "mengxue" / "baijiaxing.json", data / "texts" / "surnames.tsv", *t2s,

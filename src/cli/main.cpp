@@ -17,20 +17,28 @@ const char* kUsage =
     "commands:\n"
     "  score FAMILY GIVEN   the five grids, three talents, elements, strokes and score of a name\n"
     "  score --batch        the same for every \"FAMILY GIVEN\" line of standard input, tab-separated:\n"
-    "                       family, given, 天格, 人格, 地格, 总格, 外格, 三才, 五行, 简体笔划, 繁体笔划, 评分\n"
+    "                       family, given, 天格, 人格, 地格, 总格, 外格, 三才, 五行, 简体笔划, 繁体笔划, "
+    "评分\n"
     "  char CHARACTER       the character's row of the character table, one column=value line per column\n"
     "  chart Y M D H        the birth chart of a Gregorian date and hour (1901-02-19 to 2048-12-31)\n"
-    "  chart --batch        for every \"Y M D H\" line of standard input, tab-separated: Y, M, D, H, the year,\n"
-    "                       month, day and hour pillars, lunar month, lunar day, and the four sound elements\n"
+    "  chart --batch        for every \"Y M D H\" line of standard input, tab-separated: Y, M, D, H, the "
+    "year,\n"
+    "                       month, day and hour pillars, lunar month, lunar day, and the four sound "
+    "elements\n"
     "  chart --terms Y      the 24 solar terms of a year: China Standard Time, TT Julian day, TT-UT seconds\n"
     "  chart --new-moons Y  the new moons of a year, likewise\n"
     "  report FAMILY GIVEN --out FILE [--birth Y M D H]\n"
     "                       write the analysis page of a name (with --birth: what the birth chart asks of\n"
     "                       the name); print its score line\n"
     "  sound FAMILY GIVEN   the pinyin of a full name, its tone pattern and what it may sound like\n"
-    "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate --help)\n"
-    "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine --help)\n"
-    "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English name\n"
+    "  sound --batch        the same for each \"FAMILY GIVEN\" line of standard input: pinyin, tone\n"
+    "                       pattern and notes (joined by \"；\"), tab-separated, one line each\n"
+    "  generate --mode MODE --family 张 ...   a list of names as a naming mode makes it (see generate "
+    "--help)\n"
+    "  mine --family 张 ...   names whose two characters stand in one line of the classics (see mine "
+    "--help)\n"
+    "  speak [--service HOST[:PORT]] NAME    the sound address the dictionary service gives for an English "
+    "name\n"
     "\n"
     "  --db FILE            the reference data file (default: data/namedata.db beside this program,\n"
     "                       else <prefix>/share/lumivo/data/namedata.db)\n";
@@ -41,14 +49,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"score", lumivo::cli::runScore},
-    {"char", lumivo::cli::runChar},
-    {"chart", lumivo::cli::runChart},
-    {"generate", lumivo::cli::runGenerate},
-    {"report", lumivo::cli::runReport},
-    {"speak", lumivo::cli::runSpeak},
-    {"mine", lumivo::cli::runMine},
-    {"sound", lumivo::cli::runSound},
+    {"score", lumivo::cli::runScore},   {"char", lumivo::cli::runChar},
+    {"chart", lumivo::cli::runChart},   {"generate", lumivo::cli::runGenerate},
+    {"report", lumivo::cli::runReport}, {"speak", lumivo::cli::runSpeak},
+    {"mine", lumivo::cli::runMine},     {"sound", lumivo::cli::runSound},
 };
 
 }  // namespace

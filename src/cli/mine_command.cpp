@@ -50,6 +50,7 @@ int runMine(const Context& context) {
 
     ReferenceStore store;
     if (!loadStore(context, store)) return kExitBadInput;
+    if (!hasPoemCollections(store)) return fail(out(lackingCollectionsMessage()));
     std::optional<SourceSearchResult> found = searchPoemSources(store, query);
     if (!found) return fail("the search was stopped");
     std::ostringstream o;

@@ -25,8 +25,8 @@ const QString kLineBreak = QStringLiteral("\r\n");
 class AnalysisTest : public AppTest {
   protected:
     // A window over the fixture data, its load finished.
-    MainWindow& openLoaded() {
-        writeDataFile();
+    MainWindow& openLoaded(const lumivo::testing::FixtureOptions& data = {}) {
+        writeDataFile(data);
         MainWindow& w = openWindow();
         QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
         EXPECT_TRUE(loaded.wait(20000));
@@ -244,6 +244,27 @@ TEST_F(AnalysisTest, TheDetailWindowFillsAndEnablesOnlyThePagesOfTheName) {
     detail->onToolbarButton(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(detailWindow(), nullptr);
+}
+
+TEST_F(AnalysisTest, AFileOfTheNineOriginalTablesScoresAndSaysWhatItLacks) {
+    MainWindow& w = openLoaded({.originalTablesOnly = true});
+    EXPECT_TRUE(takeMessages().isEmpty());
+    const char* said[] = {"这个参考数据文件里没有谐音", "没有诗集的分卷资料"};
+    // 出处 is there for a name of two characters only.
+    for (auto [given, saysBoth] : {std::pair{"明", false}, std::pair{"小明", true}}) {
+        score(QStringLiteral("王"), QString::fromUtf8(given));
+        const int row = w.pages().scoring->names()->rowCount() - 1;
+        ASSERT_GE(row, 0);
+        doubleClickRow(w.pages().scoring->list(), row);
+        NameDetailWindow* detail = detailWindow();
+        ASSERT_NE(detail, nullptr);
+        const QString report = detail->browser(0)->toPlainText();
+        EXPECT_TRUE(report.contains(QStringLiteral("姓名五格评分"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QString::fromUtf8(said[0]))) << report.toStdString();
+        EXPECT_EQ(report.contains(QString::fromUtf8(said[1])), saysBoth) << report.toStdString();
+        EXPECT_FALSE(report.contains(QStringLiteral("no such"))) << report.toStdString();
+    }
+    EXPECT_TRUE(takeMessages().isEmpty());
 }
 
 TEST_F(AnalysisTest, APageThatCannotBeWrittenIsSaidSoInsteadOfShowingAnOlderOne) {

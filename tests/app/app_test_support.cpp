@@ -53,6 +53,10 @@ void AppTest::writeDataFile(int poetColumns) {
     lumivo::testing::writeFixtureDb(dataFile(), {.poetColumns = poetColumns});
 }
 
+void AppTest::writeDataFile(const lumivo::testing::FixtureOptions& options) {
+    lumivo::testing::writeFixtureDb(dataFile(), options);
+}
+
 void AppTest::writeSettingsFile(const std::string& bytes) {
     fs::create_directories(settingsFile().parent_path());
     std::ofstream out(settingsFile(), std::ios::binary);

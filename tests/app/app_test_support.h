@@ -34,6 +34,7 @@ class AppTest : public ::testing::Test {
 
     // Writes the small fixture data file where the window will look for it.
     void writeDataFile(int poetColumns = 4);
+    void writeDataFile(const lumivo::testing::FixtureOptions& options);
     // Writes the settings file (bytes as given).
     void writeSettingsFile(const std::string& bytes);
     std::string readSettingsFile() const;

@@ -183,6 +183,52 @@ TEST_F(PoetryTest, AParentChoosesAPoetAPoemTicksCharactersAndGetsNames) {
     EXPECT_EQ(names->row(0).mid(0, 2), (QStringList{u("1"), u("张明明")}));
 }
 
+// On the built reference data: the poems pupils learn are found by their school titles, within their
+// poets, and by the collection's own title too.
+TEST_F(PoetryTest, SchoolPoemsAreFoundByTheTitlesPupilsLearn) {
+    if (!fs::exists(LUMIVO_TEST_DATA_FILE)) GTEST_SKIP() << "no reference data file";
+    fs::create_directories(dataFile().parent_path());
+    fs::copy_file(LUMIVO_TEST_DATA_FILE, dataFile(), fs::copy_options::overwrite_existing);
+    MainWindow& w = openWindow();
+    QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
+    ASSERT_TRUE(loaded.wait(60000));
+    start();
+    QLineEdit* poetFilter = control<QLineEdit>(u("编辑框_诗人筛选"));
+    QLineEdit* poemFilter = control<QLineEdit>(u("编辑框_诗词筛选"));
+    const struct {
+        const char *poet, *title, *findBy, *opening;
+    } poemsToFind[] = {
+        {"李绅", "悯农", "悯农", "锄禾日当午"},
+        {"李绅", "悯农", "古风二首", "锄禾日当午"},
+        {"白居易", "琵琶行", "琵琶行", "浔阳江头夜送客"},
+        {"白居易", "琵琶行", "琵琶引", "浔阳江头夜送客"},
+        {"苏轼", "江城子·密州出猎", "密州出猎", "老夫聊发少年狂"},
+        {"王维", "送元二使安西", "送元二使安西", "渭城朝雨浥轻尘"},
+        {"杜牧", "清明", "清明", "清明时节雨纷纷"},
+    };
+    for (const auto& p : poemsToFind) {
+        typeInto(poetFilter, u(p.poet));
+        const QList<QStringList> poetRows = rows(poets());
+        int row = -1;
+        for (int r = 0; r < poetRows.size(); ++r)
+            if (poetRows[r][1] == u(p.poet)) row = r;
+        ASSERT_GE(row, 0) << p.poet;
+        clickRow(poets(), row);
+        typeInto(poemFilter, u(p.findBy));
+        const QList<QStringList> found = rows(poems());
+        row = -1;
+        for (int r = 0; r < found.size(); ++r)
+            if (found[r][1] == u(p.title)) row = r;
+        ASSERT_GE(row, 0) << p.poet << " " << p.findBy;
+        clickRow(poems(), row);
+        const QString shown = page()->toPlainText();
+        EXPECT_TRUE(shown.startsWith(u(p.poet) + u(":") + u(p.title))) << shown.left(40).toStdString();
+        EXPECT_TRUE(shown.contains(u(p.opening))) << p.title;
+        poemFilter->clear();
+        poetFilter->clear();
+    }
+}
+
 TEST_F(PoetryTest, TheFilterBoxesFindPoetsAndTitlesAndTitlesWithQuotesAreLookedUpSafely) {
     MainWindow& w = openWithPoems();
     start();

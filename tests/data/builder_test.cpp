@@ -18,10 +18,13 @@
 #include "pinyin_pro.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
+#include "sense_checks.h"
 #include "team_tables.h"
+#include "team_words.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 #include "tsv.h"
+#include "utf8.h"
 #include "word_explanations.h"
 
 namespace lumivo::namedata {
@@ -277,6 +280,78 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
     EXPECT_EQ(stats.measurements, 1u);
     EXPECT_EQ(stats.straySymbolEntries, 2u);
     EXPECT_EQ(stats.emptyEntries, 6u);  // 类似, 类推, 逊遁, 犀牛, 伟岸 and the empty one
+}
+
+TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
+    struct Case {
+        const char* word;
+        const char* sense;
+        bool sound;
+    } cases[] = {
+        {"比率", "比值。", true},
+        {"光明", "光亮；明亮。", true},
+        {"张楚", "号为“张楚”。", true},
+        {"醇和", "（味道）", false},
+        {"比照", "按照已有的（格式、标准、方法等）", false},
+        {"士族", "又称世族”。", false},
+        {"深圳市", "人口9916万（1995年）。", false},
+        {"也门", "西亚国家。在阿拉伯半岛西南部，临红和阿拉伯海。", false},
+        {"东莞市", "在广东省珠江三角洲东部。", false},
+        {"方兴未艾", "方正在；兴兴起；艾停止。", false},
+        {"锦上添花", "锦有彩色花纹的丝织品。在锦上再绣花。", false},
+        {"莫桑比克", "南非国家。", false},
+        {"认错", "承认错误。", true},
+        {"义不容辞", "辞推辞。", false},
+        {"尚方宝剑", "皇帝用的宝剑。尚方制作或储藏御用器物的官署。", false},
+        {"如鱼得水", "好象鱼得到水一样。比喻有所凭借。", true},
+        {"日益", "副词。", false},
+        {"木瓜", "《诗·卫风》篇名。", false},
+        {"领域", "犹领土。", false},
+        {"青梅竹马", "语出李白《长干行》郎骑竹马来，绕床弄青梅。", false},
+        {"柑子", "〈方〉柑。", false},
+        {"士气", "士兵的战斗意志和勇气士气旺盛。", false},
+        {"纨绔", "见“纨褲”。", false},
+        {"士的", "英语的音译。手杖。", false},
+        {"士饱马腾", "唐韩愈《平淮西碑》“士饱而歌，马腾于槽。”", false},
+    };
+    auto u32 = [](const char* text) {
+        std::vector<char32_t> cps = codePoints(text);
+        return std::u32string(cps.begin(), cps.end());
+    };
+    for (const Case& c : cases) {
+        std::string why = unsoundSense(u32(c.word), u32(c.sense));
+        EXPECT_EQ(why.empty(), c.sound) << c.word << " " << why;
+    }
+}
+
+TEST(BuilderWords, ABadTeamWordStopsWithFileLineAndReason) {
+    const std::string header = "汉字\t词语\t释义\n";
+    struct Case {
+        const char* body;
+        const char* failure;  // "" when the file reads
+    } cases[] = {
+        {"兮\t归去来兮\t辞官归隐的心愿，语出陶渊明的辞。\n# 注\n冀\t希冀\t希望。\n", ""},
+        {"兮\t归去来兮\t辞官归隐的心愿\n", ":2: the sense of 归去来兮: no full stop at its end"},
+        {"冀\t希望\t盼望。\n", ":2: 希望 does not hold 冀"},
+        {"冀\t希冀\t希望。\n冀\t希冀\t盼望。\n", ":3: 希冀 is written twice for 冀"},
+        {"冀\t希冀\n", ":2: 3 tab-separated fields expected, found 2"},
+        {"冀北\t希冀\t希望。\n", ":2: \"冀北\" is not one character"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        dir.write("words/a.tsv", header + c.body);
+        std::string error;
+        std::optional<TeamWords> words = readTeamWords(
+            dir.path() / "words", [](std::string_view) { return true; }, error);
+        if (*c.failure == 0) {
+            ASSERT_TRUE(words) << error;
+            EXPECT_EQ(words->rows, 2u);
+            EXPECT_EQ(words->of.at("冀")[0].sense, "希望。");
+        } else {
+            EXPECT_FALSE(words);
+            EXPECT_NE(error.find(std::string("a.tsv") + c.failure), std::string::npos) << error;
+        }
+    }
 }
 
 TEST(BuilderGlosses, NoEnglishWhereChineseIsExpected) {

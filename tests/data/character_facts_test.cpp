@@ -1,7 +1,8 @@
 // The facts of the character table a parent can check: surname forms, traditional forms with their
-// counts, main readings, Chinese glosses and clean detailed explanations.
+// counts, main readings, Chinese glosses and whole detailed explanations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -73,7 +74,7 @@ TEST_F(ReferenceDataTest, TheTraditionalFormShownIsTheOneCounted) {
     } cases[] = {
         {"征", "征", 8},  {"斗", "斗", 4},  {"采", "采", 8}, {"占", "占", 5},  {"岩", "岩", 8},
         {"栗", "栗", 10}, {"郁", "郁", 13}, {"里", "里", 7}, {"系", "系", 7},  {"范", "範", 15},
-        {"张", "張", 11}, {"梦", "夢", 16}, {"于", "于", 3}, {"钟", "鍾", 17}, {"发", "發", 12},
+        {"张", "張", 11}, {"梦", "夢", 14}, {"于", "于", 3}, {"钟", "鍾", 17}, {"发", "發", 12},
     };
     for (const Case& c : cases) {
         auto r = rows("select * from ND_CNWord where 汉字=?"_gbk, {utf8ToGbk(c.hanzi)});
@@ -127,45 +128,62 @@ TEST_F(ReferenceDataTest, EveryGb2312CharacterHasAChineseGloss) {
                                  << sample.str();
 }
 
-TEST_F(ReferenceDataTest, DetailedExplanationsOfNameCharactersAreClean) {
-    auto isClean = [](const std::u32string& entry) {
+// Every entry of the detailed explanation of a name character reads whole: paired quotes and
+// brackets, no figure (a lost decimal point shows as 人口9916万), a sentence end, no placeholder; and
+// no character of the built-in given-name lists is without one.
+TEST_F(ReferenceDataTest, DetailedExplanationsOfNameCharactersAreWholeAndNeverEmpty) {
+    auto fault = [](const std::u32string& entry) -> std::string {
         size_t close = entry.find(U'】');
-        if (entry.empty() || entry[0] != U'【' || close == std::u32string::npos) return false;
+        if (entry.empty() || entry[0] != U'【' || close == std::u32string::npos) return "no 【word】";
         std::u32string word = entry.substr(1, close - 1), meaning = entry.substr(close + 1);
-        if (meaning.empty()) return false;
+        if (meaning.empty()) return "no meaning";
         for (const char32_t* self : {U"见“", U"同“", U"作“"})
-            if (meaning.find(self + word + U"”") != std::u32string::npos) return false;
-        static const std::u32string kSigns = U"，。；：、？！“”‘’（）《》〈〉…—·｜%％°./ ①②③&;";
+            if (meaning.find(self + word + U"”") != std::u32string::npos) return "points to itself";
+        for (auto [open, shut] : {std::pair{U'“', U'”'}, std::pair{U'（', U'）'}, std::pair{U'《', U'》'}})
+            if (std::count(meaning.begin(), meaning.end(), open) !=
+                std::count(meaning.begin(), meaning.end(), shut))
+                return "an unpaired mark";
+        char32_t last = meaning.back(), before = meaning.size() > 1 ? meaning[meaning.size() - 2] : 0;
+        auto stop = [](char32_t c) { return c == U'。' || c == U'！' || c == U'？'; };
+        if (!stop(last) && !((last == U'”' || last == U'）') && stop(before))) return "no sentence end";
+        static const std::u32string kSigns = U"，。；：、？！“”‘’（）《》〈〉…—·①②③";
         for (char32_t c : meaning) {
             bool ideograph = (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
-            bool digit = c >= '0' && c <= '9';
-            if (!ideograph && !digit && kSigns.find(c) == std::u32string::npos &&
-                std::u32string(U"ltgamp").find(c) == std::u32string::npos)  // &lt; &gt; &amp;
-                return false;
+            if (!ideograph && kSigns.find(c) == std::u32string::npos) return "a figure, letter or stray mark";
         }
-        return true;
+        return {};
     };
-    size_t clean = 0, faulty = 0;
-    std::string example;
-    for (const std::string& c : nameCharacters(rows("select * from ND_百家姓"_gbk))) {
+    std::set<std::string> given, all = nameCharacters(rows("select * from ND_百家姓"_gbk));
+    for (BuiltinList list :
+         {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars, BuiltinList::PetNameChars})
+        for (const std::string& c : splitCharacters(builtinList(list)))
+            if (c != ",") given.insert(c);
+    all.insert(given.begin(), given.end());
+    size_t entries = 0, faulty = 0;
+    std::string empty, example;
+    for (const std::string& c : all) {
         auto r = rows("select * from ND_CNWord where 汉字=?"_gbk, {c});
-        if (r.size() != 1 || r[0][cnword::kDetailed].empty()) continue;
-        std::string all = gbkToUtf8(r[0][cnword::kDetailed]);
-        for (size_t start = 0; start <= all.size();) {
-            size_t end = all.find("<br>", start);
-            if (end == std::string::npos) end = all.size();
-            std::string entry = all.substr(start, end - start);
-            if (isClean(codePoints(entry))) {
-                clean++;
-            } else {
+        std::string text = r.size() == 1 ? gbkToUtf8(r[0][cnword::kDetailed]) : "";
+        if (text.empty()) {
+            if (given.count(c) != 0) empty += gbkToUtf8(c);
+            continue;
+        }
+        for (size_t start = 0; start <= text.size();) {
+            size_t end = text.find("<br>", start);
+            if (end == std::string::npos) end = text.size();
+            std::string entry = text.substr(start, end - start);
+            ++entries;
+            if (std::string why = fault(codePoints(entry)); !why.empty()) {
                 faulty++;
-                if (example.empty()) example = entry;
+                if (example.empty()) example = entry + " (" + why + ")";
             }
             start = end + 4;
         }
     }
-    EXPECT_GE(clean, 10000u);
-    EXPECT_LE(faulty * 100, clean + faulty) << faulty << " faulty entries, e.g. " << example;
+    EXPECT_GE(given.size(), 2000u);
+    EXPECT_GE(entries, 2 * given.size());
+    EXPECT_EQ(faulty, 0u) << "e.g. " << example;
+    EXPECT_EQ(empty, "") << "given-name characters without a detailed explanation";
 }
 
 }  // namespace

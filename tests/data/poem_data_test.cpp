@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
+#include "poetry/poetry.h"
 #include "reference_data_fixture.h"
 #include "text/characters.h"
 #include "text/gbk.h"
@@ -17,6 +19,22 @@ using lumivo::testing::ReferenceDataTest;
 
 class PoemDataTest : public ReferenceDataTest {
   protected:
+    struct SchoolPoem {
+        std::string poet, title, otherTitle;  // UTF-8, as data/poems/school-canon.tsv lists them
+    };
+    static std::vector<SchoolPoem> schoolCanon() {
+        std::vector<SchoolPoem> out;
+        std::ifstream in(std::string(LUMIVO_SOURCE_DIR) + "/data/poems/school-canon.tsv");
+        std::string line;
+        bool header = true;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            if (std::exchange(header, false)) continue;
+            size_t a = line.find('\t'), b = line.find('\t', a + 1);
+            out.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+        }
+        return out;
+    }
     static std::string poemText(const char* poet, const char* title) {
         auto r =
             rows("select * from ND_全唐诗 where 作者=? and 标题=?"_gbk, {utf8ToGbk(poet), utf8ToGbk(title)});
@@ -37,6 +55,76 @@ TEST_F(PoemDataTest, FamousPoemsReadAsSchoolsTeachThem) {
     };
     for (const auto& p : poems) EXPECT_EQ(poemText(p.poet, p.title), p.text) << p.title;
     EXPECT_EQ(poemText("诗经", "周颂·清庙").substr(0, std::string("於穆清庙").size()), "於穆清庙");
+}
+
+// Every poem of the school list is found by the title pupils learn, within its poet, and still by
+// the collection's own title where that differs: one poem under both.
+TEST_F(PoemDataTest, SchoolPoemsAreFoundByTheirSchoolTitles) {
+    const std::vector<SchoolPoem> canon = schoolCanon();
+    ASSERT_GE(canon.size(), 180u);
+    size_t found = 0;
+    for (const SchoolPoem& p : canon) {
+        const Poem poem = findPoem(*store_, utf8ToGbk(p.poet), utf8ToGbk(p.title));
+        EXPECT_FALSE(poem.content.empty()) << p.poet << " " << p.title;
+        if (!poem.content.empty()) ++found;
+        EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk,
+                        {utf8ToGbk(p.poet), utf8ToGbk(p.title)}),
+                  1)
+            << p.poet << " " << p.title;
+        if (!p.otherTitle.empty()) {
+            EXPECT_EQ(findPoem(*store_, utf8ToGbk(p.poet), utf8ToGbk(p.otherTitle)).content, poem.content)
+                << p.poet << " " << p.otherTitle;
+        }
+    }
+    EXPECT_EQ(found, canon.size());
+
+    const struct {
+        const char *poet, *title, *opening;
+    } examples[] = {
+        {"李绅", "悯农", "锄禾日当午"},
+        {"白居易", "琵琶行", "浔阳江头夜送客"},
+        {"苏轼", "江城子·密州出猎", "老夫聊发少年狂"},
+        {"王维", "送元二使安西", "渭城朝雨浥轻尘"},
+        {"杜牧", "清明", "清明时节雨纷纷"},
+        {"白居易", "钱塘湖春行", "孤山寺北贾亭西"},
+    };
+    for (const auto& e : examples)
+        EXPECT_EQ(
+            gbkToUtf8(findPoem(*store_, utf8ToGbk(e.poet), utf8ToGbk(e.title)).content).rfind(e.opening, 0),
+            0u)
+            << e.title;
+}
+
+// Titles and poets as a reader writes them: the typos the team corrected, and no editors' marks.
+TEST_F(PoemDataTest, TitlesAndPoetsWithoutTyposOrMarks) {
+    for (const char* mark : {"[", "]", "［", "］", "□", "〖", "\t"})
+        EXPECT_EQ(count("select count(*) from ND_全唐诗 where instr(标题, ?) > 0"_gbk, {utf8ToGbk(mark)}), 0)
+            << mark;
+    EXPECT_EQ(
+        count(
+            "select count(*) from ND_全唐诗 where length(replace(标题, ?, '')) <> length(replace(标题, ?, ''))"_gbk,
+            {"“"_gbk, "”"_gbk}),
+        0);
+    for (const char* mark : {"[", "]"})
+        EXPECT_EQ(count("select count(*) from ND_Poet where instr(Poet, ?) > 0"_gbk, {utf8ToGbk(mark)}), 0)
+            << mark;
+    for (const char* poet : {"侯置", "耿湋", "胡证", "严续姬"})
+        EXPECT_EQ(count("select count(*) from ND_Poet where Poet=?"_gbk, {utf8ToGbk(poet)}),
+                  poet == std::string("侯置") ? 0 : 1)
+            << poet;
+    EXPECT_GE(count("select count(*) from ND_全唐诗 where 作者=?"_gbk, {"侯寘"_gbk}), 90);
+    EXPECT_EQ(poemText("骆宾王", "在狱咏蝉").substr(0, std::string("西陆蝉声唱").size()), "西陆蝉声唱");
+    EXPECT_EQ(
+        count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk, {"诗经"_gbk, "小雅·常棣"_gbk}),
+        1);
+    EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk,
+                    {"元稹"_gbk, "陪张湖南宴望岳楼"_gbk}),
+              1);
+    EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk,
+                    {"王之涣"_gbk, "凉州词二首 二"_gbk}),
+              1);
+    // 九歌 prints each line without its closing mark: the lines stand apart.
+    EXPECT_NE(poemText("楚辞", "东皇太一").find("穆将愉兮上皇。抚长剑兮玉珥"), std::string::npos);
 }
 
 TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {
@@ -107,8 +195,14 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
         EXPECT_EQ(std::stoi(runs[i][2]), next) << names[i];
         next = std::stoi(runs[i][3]) + 1;
     }
-    EXPECT_EQ(next - 1, count("select max(Id) from ND_全唐诗"_gbk));
-    EXPECT_EQ(count("select count(*) from ND_全唐诗"_gbk), next - 1);
+    // After the runs only poems of the school list that no collection holds.
+    std::set<std::pair<std::string, std::string>> school;
+    for (const SchoolPoem& p : schoolCanon()) school.insert({utf8ToGbk(p.poet), utf8ToGbk(p.title)});
+    auto after = rows("select * from ND_全唐诗 where Id>=?"_gbk, {int64_t{next}});
+    for (const auto& p : after)
+        EXPECT_EQ(school.count({p[2], p[1]}), 1u) << gbkToUtf8(p[2]) << gbkToUtf8(p[1]);
+    EXPECT_EQ(count("select max(Id) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
+    EXPECT_EQ(count("select count(*) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
     // 诗经 and 楚辞 are their own poets; the 宋词 follow the Tang poems.
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(count("select count(*) from ND_全唐诗 where Id between ? and ? and 作者<>?"_gbk,

@@ -9,11 +9,13 @@
 #include "chinese_converter.h"
 #include "data_file_writer.h"
 #include "interjection_forms.h"
+#include "mengxue.h"
 #include "poem_marks.h"
 #include "poem_titles.h"
 #include "poetry_tables.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
+#include "school_canon.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 #include "variant_forms.h"
@@ -116,6 +118,75 @@ TEST(PoemTitles, NumbersTitlesAndRepeats) {
               (std::vector<std::string>{"谷风", "谷风（其三）", "谷风", "谷风（其二）", "谷风（其四）"}));
 }
 
+TEST(PoemTitles, TitlesAndPoetsWithoutTheEditorsApparatus) {
+    struct Case {
+        const char* source;
+        const char* title;
+    } cases[] = {
+        {"武[担]山寺", "武担山寺"},
+        {"秦妇吟[一]", "秦妇吟"},
+        {"凉州词二首” 一", "凉州词二首 一"},
+        {"灵隐寺”", "灵隐寺"},
+        {"奉寄平原颜太守（并序）", "奉寄平原颜太守"},
+        {"晚次（一作「歇」）湘源县", "晚次湘源县"},
+        {"冬[宵]（霄）感怀", "冬宵感怀"},
+        {"无事歌（长沙狱椽任福祖，[拥]〖推〗驺吏出行。）", "无事歌"},
+        {"莺莺歌（逸句〖1〗） 一", "莺莺歌 一"},
+        {"新乐府 卖炭翁\t苦宫市也", "新乐府 卖炭翁"},
+        {"城旁□□[一]伯二五六七下同", "城旁伯二五六七下同"},
+        {"□□（伯三八八五[一]三六一九） 一", "失题 一"},
+        {"□□", "失题"},
+        {"五", "五"},
+        {"风（其二）", "风（其二）"},
+        {"兵要望江南 《周易》占候第二十六（三十七首） 一", "兵要望江南 《周易》占候第二十六 一"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cleanTitle(c.source), c.title) << c.source;
+    EXPECT_EQ(cleanPoetName("耿[湋]"), "耿湋");
+    EXPECT_EQ(cleanPoetName("[严]续姬"), "严续姬");
+    EXPECT_EQ(cleanPoetName("敦煌人作品[一]"), "敦煌人作品");
+    EXPECT_EQ(cleanPoetName("李白"), "李白");
+
+    // A poem taught under a title keeps it bare; the poet's other poem of that title is numbered.
+    std::vector<std::string> authors = {"杜甫", "杜甫", "杜甫"}, titles = {"绝句", "绝句", "春望"};
+    EXPECT_EQ(distinguishRepeatedTitles(authors, titles, {false, true, false}), 1u);
+    EXPECT_EQ(titles, (std::vector<std::string>{"绝句（其二）", "绝句", "春望"}));
+}
+
+TEST(Mengxue, BothPrimersInSimplifiedTextWithTheirOtherTitles) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("lumivo-mengxue-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "tangshisanbaishou.json", std::ios::binary) << R"({"title": "唐詩三百首", "content": [
+        {"type": "五言律詩", "content": [
+            {"chapter": "草", "subchapter": "草 / 賦得古原草送別", "author": "白居易",
+             "paragraphs": ["離離原上草，一歲一枯榮。"]},
+            {"chapter": "無題", "subchapter": null, "author": "李商隱", "paragraphs": []}]}]})";
+    std::ofstream(dir / "qianjiashi.json", std::ios::binary) << R"({"title": "千家詩", "content": [
+        {"type": "五言絕句", "content": [
+            {"chapter": "春眠", "author": "（唐）孟浩然", "paragraphs": ["春眠不覺曉，處處聞啼鳥。"]}]}]})";
+    std::string error;
+    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
+    ASSERT_TRUE(t2s) << error;
+    VariantForms forms({}, {});
+    size_t skipped = 0;
+    std::vector<MengxuePoem> poems = readMengxuePoems({dir, *t2s, forms}, skipped, error);
+    EXPECT_TRUE(error.empty()) << error;
+    ASSERT_EQ(poems.size(), 2u);
+    EXPECT_EQ(skipped, 1u);  // the poem without lines
+    EXPECT_EQ(poems[0].title, "草");
+    EXPECT_EQ(poems[0].otherTitles, std::vector<std::string>{"赋得古原草送别"});
+    EXPECT_EQ(poems[0].paragraphs, std::vector<std::string>{"离离原上草，一岁一枯荣。"});
+    EXPECT_EQ(poems[0].book, "唐诗三百首");
+    EXPECT_EQ(poems[1].author, "孟浩然");
+    EXPECT_EQ(poems[1].title, "春眠");
+    EXPECT_EQ(poems[1].book, "千家诗");
+
+    fs::remove(dir / "qianjiashi.json");
+    EXPECT_TRUE(readMengxuePoems({dir, *t2s, forms}, skipped, error).empty());
+    EXPECT_NE(error.find("qianjiashi.json"), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
 class PoetryTablesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -153,8 +224,7 @@ class PoetryTablesTest : public ::testing::Test {
         auto writer = DataFileWriter::create(dir_ / "namedata.db", error);
         if (!writer) return false;
         BuildReport report;
-        return writePoetryTables({dir_ / "dist", *t2s_, forms, dir_ / "famous.tsv"}, *writer, report,
-                                 error) &&
+        return writePoetryTables({dir_ / "dist", *t2s_, forms, dir_}, *writer, report, error) &&
                writer->finish(error);
     }
     std::vector<std::vector<std::string>> rows(const std::string& sql) {
@@ -193,6 +263,51 @@ TEST_F(PoetryTablesTest, ClassicsTangAndSongWithTheTeamsWording) {
     std::vector<std::string> names;
     for (const auto& p : poets) names.push_back(p[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"诗经", "楚辞", "佚名", "李白", "苏轼", "李清照"}));
+}
+
+TEST_F(PoetryTablesTest, SchoolTitlesPrimersCorrectionsAndLinesOfTheirOwn) {
+    write("dist/chuci/chuci.json",
+          R"([{"title": "东君", "content": ["暾将出兮东方，照吾槛兮扶桑", "抚余马兮安驱"]}])");
+    write("dist/mengxue/tangshisanbaishou.json", R"({"content": []})");
+    write("dist/mengxue/qianjiashi.json", R"({"content": [{"content": [
+              {"chapter": "清明", "author": "（唐）杜牧", "paragraphs": ["清明時節雨紛紛，路上行人欲斷魂。"]}]}]})");
+    write("school-canon.tsv",
+          "作者\t课本标题\t诗集标题\n李白\t床前\t静夜思\n杜牧\t清明\t\n北朝民歌\t敕勒歌\t\n"
+          "苏轼\t水调歌头·明月几时有\t\n李白\t夜宿山寺\t\n");
+    write("famous.tsv",
+          "作者\t标题\t内容\n北朝民歌\t敕勒歌\t敕勒川，阴山下。\n李白\t静夜思\t床前明月光。\n"
+          "李白\t夜宿山寺\t危楼高百尺。\n");
+    write("corrections.tsv", "类别\t作者\t原文\t改为\t说明\n诗人\t\t李清照\t易安\t试验\n");
+    std::string error;
+    ASSERT_TRUE(build(error)) << error;
+    using Rows = std::vector<std::vector<std::string>>;
+    Rows poems = rows("select * from ND_全唐诗 order by Id");
+    ASSERT_EQ(poems.size(), 12u);
+    EXPECT_EQ(poems[3],
+              (std::vector<std::string>{"东君", "楚辞", "暾将出兮东方，照吾槛兮扶桑。抚余马兮安驱。"}));
+    EXPECT_EQ(poems[4], (std::vector<std::string>{"床前", "李白", "床前明月光。"}));
+    // A Tang poet's poem joins the Tang poems; the others come after the 宋词, in no collection.
+    EXPECT_EQ(poems[7], (std::vector<std::string>{"夜宿山寺", "李白", "危楼高百尺。"}));
+    EXPECT_EQ(poems[9][1], "易安");
+    EXPECT_EQ(poems[10], (std::vector<std::string>{"清明", "杜牧", "清明时节雨纷纷，路上行人欲断魂。"}));
+    EXPECT_EQ(poems[11], (std::vector<std::string>{"敕勒歌", "北朝民歌", "敕勒川，阴山下。"}));
+    Rows others = rows("select * from ND_诗题 order by Id");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0][0], "5");
+    EXPECT_EQ(others[0][1], "静夜思");
+    Rows runs = rows("select * from ND_诗集 order by Id");
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[2], (std::vector<std::string>{"唐诗", "5", "8"}));
+    EXPECT_EQ(runs[3], (std::vector<std::string>{"宋词", "9", "10"}));
+
+    // A decision that finds no poem is a mistake of the table.
+    write("corrections.tsv", "类别\t作者\t原文\t改为\t说明\n标题\t李白\t无题\t有题\t试验\n");
+    EXPECT_FALSE(build(error));
+    EXPECT_NE(error.find("corrections.tsv:2"), std::string::npos) << error;
+    write("corrections.tsv", "类别\t作者\t原文\t改为\t说明\n");
+    write("school-canon.tsv", "作者\t课本标题\t诗集标题\n李白\t床前\t夜思\n");
+    EXPECT_FALSE(build(error));
+    EXPECT_NE(error.find("school-canon.tsv:2"), std::string::npos) << error;
 }
 
 TEST_F(PoetryTablesTest, AFamousRowThatMatchesNoPoemStopsTheBuildWithItsLine) {

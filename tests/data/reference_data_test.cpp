@@ -42,7 +42,7 @@ TEST_F(ReferenceDataTest, EveryBuiltinAndSurnameCharacterHasAUsableRow) {
         for (const std::string& c : splitCharacters(builtinList(list)))
             if (c != ",") characters.insert(c);
     auto surnames = rows("select * from ND_百家姓"_gbk);
-    EXPECT_EQ(surnames.size(), 438u);
+    EXPECT_GE(surnames.size(), 438u);  // 百家姓, then the common family names it lacks
     for (const auto& s : surnames)
         for (const std::string& c : splitCharacters(s[1])) characters.insert(c);
     ASSERT_GT(characters.size(), 2000u);
@@ -114,11 +114,20 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     ASSERT_GE(poets.size(), 3u);
     EXPECT_EQ(gbkToUtf8(poets[0][1]), "诗经");
     EXPECT_EQ(gbkToUtf8(poets[1][1]), "楚辞");
-    // After the two classics come the Tang poets and then the poets of the 宋词, each group by
-    // descending poem count; each count is the number of the poet's poems in the poem table.
+    // After the two classics come the Tang poets, then the poets of the 宋词 and last the poets only
+    // the school list adds (no poem of theirs in a collection), each group by descending poem count;
+    // each count is the number of the poet's poems in the poem table.
+    const int lastRun = count("select max(末篇Id) from ND_诗集"_gbk);
+    std::set<std::string> schoolOnly;
+    for (const auto& p : rows("select distinct 作者 from ND_全唐诗 where Id>?"_gbk, {int64_t{lastRun}}))
+        if (count("select count(*) from ND_全唐诗 where 作者=? and Id<=?"_gbk, {p[0], int64_t{lastRun}}) == 0)
+            schoolOnly.insert(p[0]);
+    size_t schoolStart = poets.size() - schoolOnly.size();
+    for (size_t i = schoolStart; i < poets.size(); ++i) EXPECT_EQ(schoolOnly.count(poets[i][1]), 1u) << i;
     size_t rises = 0, songStart = 0;
     for (size_t i = 0; i < poets.size(); ++i) {
-        if (i >= 3 && std::stoi(poets[i - 1][2]) < std::stoi(poets[i][2])) ++rises, songStart = i;
+        if (i >= 3 && i < schoolStart && std::stoi(poets[i - 1][2]) < std::stoi(poets[i][2]))
+            ++rises, songStart = i;
         if (i < 5 || i % 500 == 0) {
             EXPECT_EQ(std::to_string(count("select count(*) from ND_全唐诗 where 作者=?"_gbk, {poets[i][1]})),
                       poets[i][2]);
@@ -128,6 +137,7 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     for (size_t i = 0; i < poets.size(); ++i)
         if (poets[i][1] == "苏轼"_gbk || poets[i][1] == "李清照"_gbk) {
             EXPECT_GE(i, songStart) << gbkToUtf8(poets[i][1]);
+            EXPECT_LT(i, schoolStart) << gbkToUtf8(poets[i][1]);
         }
 
     // 内容 keeps the punctuation; 内容长度 is its GBK length; 首字母 lists the poem's characters that
@@ -182,7 +192,10 @@ TEST_F(ReferenceDataTest, SurnamesStartWithTheirAncestralPlace) {
     auto ouyang = rows("select * from ND_百家姓 where 姓=?"_gbk, {"欧阳"_gbk});
     ASSERT_EQ(ouyang.size(), 1u);
     EXPECT_EQ(gbkToUtf8(ouyang[0][3]).rfind("郡望：", 0), 0u) << gbkToUtf8(ouyang[0][3]);
-    EXPECT_EQ(count("select count(*) from ND_百家姓 where 聚集地 not like ?"_gbk, {"郡望：%"_gbk}), 0);
+    // Every surname of 百家姓 has its place; only the family names of today that follow them may not.
+    const int withPlace = count("select count(*) from ND_百家姓 where 聚集地 like ?"_gbk, {"郡望：%"_gbk});
+    EXPECT_GE(withPlace, 438);
+    EXPECT_EQ(count("select max(Id) from ND_百家姓 where 聚集地 like ?"_gbk, {"郡望：%"_gbk}), withPlace);
 }
 
 }  // namespace

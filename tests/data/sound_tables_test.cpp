@@ -77,19 +77,19 @@ TEST(SoundTables, UnfitCharactersAndSurnameReadingsAreCheckedToo) {
     EXPECT_EQ(error, "s.tsv:2: 万俟 needs one reading per character");
 }
 
-TEST(SoundTables, CommonCharactersNeedTheWholeFirstLevel) {
+TEST(SoundTables, StandardCharactersNeedAllThreeLevels) {
     std::string text = "# kTGH\n";
-    for (int n = 1; n <= 3500; ++n) {
+    for (int n = 1; n <= 8105; ++n) {
         char line[64];
         std::snprintf(line, sizeof line, "U+%X\tkTGH\t2013:%d\n", 0x4E00 + n, n);
         text += line;
     }
-    text += "U+9FA0\tkTGH\t2013:3501\n";
-    std::vector<std::string> common = commonCharactersOf(text);
-    ASSERT_EQ(common.size(), 3500u);
-    EXPECT_EQ(common.front(), "丁");  // U+4E01
+    text += "U+AC00\tkTGH\t2013:8106\n";
+    std::vector<std::string> standard = tableCharactersOf(text, kStandardCharacterCount);
+    ASSERT_EQ(standard.size(), 8105u);
+    EXPECT_EQ(standard.front(), "丁");  // U+4E01
     text.erase(text.find("U+4E01"), text.find('\n', text.find("U+4E01")) + 1 - text.find("U+4E01"));
-    EXPECT_TRUE(commonCharactersOf(text).empty());
+    EXPECT_TRUE(tableCharactersOf(text, kStandardCharacterCount).empty());
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ TEST_F(ReferenceDataTest, EverySurnameHasItsThreeTexts) {
     EXPECT_GE(surnames.size(), 438u);
     for (const auto& r : surnames) {
         EXPECT_FALSE(r[2].empty()) << gbkToUtf8(r[1]);
-        EXPECT_GT(gbkToUtf8(r[3]).size(), std::string("郡望：").size() + 6) << gbkToUtf8(r[1]);
+        const std::string spread = gbkToUtf8(r[3]);
+        const size_t place = spread.rfind("郡望：", 0) == 0 ? spread.find("。") : std::string::npos;
+        EXPECT_GT(place == std::string::npos ? spread.size() : spread.size() - place - 3, 6u)
+            << gbkToUtf8(r[1]);
         EXPECT_FALSE(r[4].empty()) << gbkToUtf8(r[1]);
     }
 }

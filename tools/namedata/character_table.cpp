@@ -52,14 +52,15 @@ struct Row {
     std::string character, traditional;
     int simplifiedStrokes = 0, traditionalStrokes = 0;
     std::string pinyin1, pinyin2, initial, final, radical, element, wubi, basic, detailed;
+    std::string soundElement, elementBasis;  // set only where the sound rule gives another element
 };
 
 struct Counts {
     size_t traditionalDiffers = 0, traditionalOutsideGbk = 0, traditionalDecided = 0;
     size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
-    size_t noReading = 0, readingsDropped = 0;
-    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0;
+    size_t noReading = 0, readingsDropped = 0, unihanOnlyLeft = 0, unusedLeft = 0;
+    size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
     size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
            gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
            definitionOfTraditional = 0;
@@ -164,7 +165,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             r.traditionalStrokes = *value;
             counts.numerals++;
         }
-        if (auto it = src.strokeExceptions.values.find(r.character);
+        // A decision on a count belongs to the form counted, so a character and its traditional
+        // form always agree (梦 counts as 夢).
+        if (auto it = src.strokeExceptions.values.find(utf8Of(traditional));
             it != src.strokeExceptions.values.end()) {
             r.traditionalStrokes = std::stoi(it->second);
             counts.strokeExceptions++;
@@ -174,12 +177,25 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
 
         // Readings.
         std::vector<std::string> unihanReadings = readingsOf(e);
-        const std::vector<std::string>& packageReadings = src.readingOrder.of(r.character);
+        std::vector<std::string> packageReadings = src.readingOrder.of(r.character);
+        if (auto it = src.unusedReadings.values.find(r.character); it != src.unusedReadings.values.end())
+            for (std::string_view unused : splitAt(it->second, ' ')) {
+                auto at = std::find(packageReadings.begin(), packageReadings.end(), unused);
+                if (at == packageReadings.end()) continue;
+                packageReadings.erase(at);
+                counts.unusedLeft++;
+            }
         if (!packageReadings.empty()) counts.readingOrderFromPackage++;
         std::string teamMain;
         if (auto it = src.mainReadings.values.find(r.character); it != src.mainReadings.values.end())
             teamMain = it->second;
-        std::vector<std::string> ordered = orderedReadings(packageReadings, unihanReadings, teamMain);
+        // pinyin-pro lists the readings in use today; Unihan adds old dictionaries' readings that no
+        // parent would say (帆 fán, 琳 shú), so it speaks only for characters the package lacks.
+        std::vector<std::string> ordered = orderedReadings(
+            packageReadings, packageReadings.empty() ? unihanReadings : std::vector<std::string>{}, teamMain);
+        if (!packageReadings.empty())
+            for (const std::string& u : unihanReadings)
+                if (std::find(ordered.begin(), ordered.end(), u) == ordered.end()) counts.unihanOnlyLeft++;
         if (!teamMain.empty() && !ordered.empty() && ordered.front() == teamMain) counts.mainReadingByTeam++;
         if (!unihanReadings.empty() && !ordered.empty() && ordered.front() != unihanReadings.front())
             counts.mainReadingChanged++;
@@ -204,20 +220,33 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         radicalItems.push_back({r.character, own.value_or(RadicalStroke{}), {}});
 
         // 五行属性: exception list, radical meaning, initial sound, and for a character without a
-        // reading the digit of its stroke count.
+        // reading the digit of its stroke count. Where the meaning decided and the sound rule of the
+        // naming tables gives another element, that one is kept beside it for the pages.
+        std::string basis;
+        bool byMeaning = true;
         if (auto it = src.elementExceptions.values.find(r.character);
             it != src.elementExceptions.values.end()) {
             r.element = it->second;
             counts.elementException++;
         } else if (std::string byRadical = own ? elementOfRadical(own->radical) : ""; !byRadical.empty()) {
             r.element = byRadical;
+            basis = "字从" + meaningRadicalName(own->radical);
             counts.elementRadical++;
         } else if (!readings.empty()) {
+            byMeaning = false;
             r.element = elementOfInitial(r.initial);
             counts.elementSound++;
         } else {
+            byMeaning = false;
             r.element = elementOfStrokes(r.traditionalStrokes);
             counts.elementStrokes++;
+        }
+        if (byMeaning && !readings.empty()) {
+            if (std::string bySound = elementOfInitial(r.initial); bySound != r.element) {
+                r.soundElement = bySound;
+                r.elementBasis = basis;
+                counts.otherBySound++;
+            }
         }
 
         r.wubi = src.wubi.of(r.code);
@@ -295,6 +324,10 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                                  r.detailed};
         writer.insert(kTable, row, report, "character");
     }
+    int64_t soundId = 0;
+    for (const Row& r : rows)
+        if (!r.soundElement.empty())
+            writer.insert("ND_读音五行", {++soundId, r.character, r.soundElement, r.elementBasis}, report);
 
     size_t n = rows.size();
     report.note(kTable, "繁体: " + std::to_string(counts.traditionalDiffers) +
@@ -307,10 +340,12 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             " from total strokes (no radical data), " + std::to_string(counts.numerals) +
                             " numerals by value, " + std::to_string(counts.strokeExceptions) +
                             " from the exception list");
-    report.note(kTable, "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
-                            percent(n - counts.noReading, n) + "), " +
-                            std::to_string(counts.readingsDropped) +
-                            " readings left out (GBK cannot write them)");
+    report.note(kTable,
+                "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
+                    percent(n - counts.noReading, n) + "), " + std::to_string(counts.readingsDropped) +
+                    " readings left out (GBK cannot write them), " + std::to_string(counts.unihanOnlyLeft) +
+                    " readings of Unihan alone left out (pinyin-pro lists the character without them), " +
+                    std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv");
     report.note(kTable,
                 "拼音 order: " + std::to_string(counts.readingOrderFromPackage) +
                     " characters in pinyin-pro's order, the rest in Unihan's; main reading changed from "
@@ -320,7 +355,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
     report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
                             " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
                             std::to_string(counts.elementSound) + " by initial, " +
-                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading)");
+                            std::to_string(counts.elementStrokes) + " by stroke digit (no reading); " +
+                            std::to_string(counts.otherBySound) +
+                            " of those by meaning have another by sound");
     report.note(kTable, "部首: " + std::to_string(n - noRadical) + " rows; form read from stroke data for " +
                             std::to_string(radicalStats.fromStrokeData) + ", usual form of the radical for " +
                             std::to_string(radicalStats.fromMajority));
@@ -335,10 +372,21 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             " of them given for the traditional form), " + std::to_string(counts.glossNone) +
                             " with the note alone (" + std::to_string(src.glosses.values.size()) +
                             " glosses read from " + std::to_string(src.glosses.files) + " files)");
-    report.note(kTable, "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
-                            std::to_string(explanationStats.words) + " words; " +
-                            std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
-                            std::to_string(explanationStats.unreadableFiles) + " unreadable files");
+    report.note(kTable,
+                "详细解释: " + std::to_string(explanationStats.characters) + " characters, " +
+                    std::to_string(explanationStats.words) + " words; " +
+                    std::to_string(explanationStats.droppedWords) + " words left out (GBK), " +
+                    std::to_string(explanationStats.unreadableFiles) + " unreadable files; " +
+                    std::to_string(explanationStats.teamWords) + " words from the team's table, " +
+                    std::to_string(explanationStats.words - explanationStats.teamWords) +
+                    " from the source, " + std::to_string(explanationStats.uncommonWords) +
+                    " source words too rare to show, " + std::to_string(explanationStats.historicalWords) +
+                    " of the historical dictionary, " + std::to_string(explanationStats.firstSenseUnsound) +
+                    " whose first sense fails the checks");
+    std::string unsound;
+    for (const auto& [why, count] : explanationStats.unsoundSenses)
+        unsound += (unsound.empty() ? "" : ", ") + std::to_string(count) + " " + why;
+    report.note(kTable, "详细解释 strict checks, source senses left out: " + unsound);
     const CleaningStats& cleaning = explanationStats.cleaning;
     report.note(kTable, "详细解释 cleaning: " + std::to_string(cleaning.straySymbolEntries) +
                             " entries dropped for stray symbols or Latin letters, " +

@@ -31,6 +31,7 @@ struct CharacterSources {
     const PinyinProReadings& readingOrder;
     const CharacterValues& mainReadings;  // the team's main reading where the order of pinyin-pro is not it
     const std::set<std::string>& standardCharacters;  // the 8,105 of 通用规范汉字表 (kTGH)
+    const CharacterValues& unusedReadings;  // readings of pinyin-pro no modern dictionary gives (孙 xùn)
 };
 
 // A hanzi of GB2312 (levels 1 and 2, 6,763 characters).

@@ -2,31 +2,44 @@
 
 namespace lumivo::namedata {
 
-std::string elementOfRadical(int radical) {
-    switch (radical) {
-        case 85:   // 水 氵
-        case 15:   // 冫
-        case 173:  // 雨
-            return "水";
-        case 75:   // 木
-        case 140:  // 艸 艹
-        case 118:  // 竹
-        case 115:  // 禾
-            return "木";
-        case 86:  // 火 灬
-            return "火";
-        case 32:   // 土
-        case 46:   // 山
-        case 112:  // 石
-        case 102:  // 田
-            return "土";
-        case 167:  // 金 钅
-            return "金";
-        default:
-            return {};
-    }
+namespace {
+
+// The radicals whose meaning gives an element, by Kangxi number, with the form a reader knows them by.
+struct MeaningRadical {
+    int radical;
+    const char* name;
+    const char* element;
+};
+
+constexpr MeaningRadical kMeaningRadicals[] = {
+    {85, "水", "水"},  {15, "冫", "水"},  {173, "雨", "水"}, {75, "木", "木"},  {140, "艹", "木"},
+    {118, "竹", "木"}, {115, "禾", "木"}, {86, "火", "火"},  {72, "日", "火"},  // 日: the sun
+    {32, "土", "土"},  {46, "山", "土"},  {112, "石", "土"}, {102, "田", "土"}, {167, "金", "金"},
+    {96, "玉", "金"},  // 玉 王: jade
+};
+
+const MeaningRadical* meaningRadical(int radical) {
+    for (const MeaningRadical& m : kMeaningRadicals)
+        if (m.radical == radical) return &m;
+    return nullptr;
 }
 
+}  // namespace
+
+std::string elementOfRadical(int radical) {
+    const MeaningRadical* m = meaningRadical(radical);
+    return m != nullptr ? m->element : "";
+}
+
+std::string meaningRadicalName(int radical) {
+    const MeaningRadical* m = meaningRadical(radical);
+    return m != nullptr ? m->name : "";
+}
+
+// The sound rule of the naming tables: the five tones (五音) by the place of articulation of the
+// initial, as those tables apply them to the initials of today: the lips (b p m f) with h 水, the
+// tongue tip (d t n l) 火, the back of the tongue (g k) with j q 木, the teeth (z c s zh ch sh r) with x
+// 金, and y w or no initial (the throat) 土.
 std::string elementOfInitial(std::string_view i) {
     if (i == "b" || i == "p" || i == "m" || i == "f" || i == "h") return "水";
     if (i == "d" || i == "t" || i == "n" || i == "l") return "火";

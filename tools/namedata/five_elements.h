@@ -6,9 +6,12 @@
 
 namespace lumivo::namedata {
 
-// 水 for 水 氵 冫 雨, 木 for 木 艹 竹 禾, 火 for 火 灬, 土 for 土 山 石 田, 金 for 金 钅 (by Kangxi
-// radical number); empty for every other radical.
+// The meaning rule: 水 for 水 氵 冫 雨, 木 for 木 艹 竹 禾, 火 for 火 灬 日, 土 for 土 山 石 田, 金 for
+// 金 钅 玉 王 (by Kangxi radical number); empty for every other radical.
 std::string elementOfRadical(int radical);
+
+// The radical's form as a reader knows it (水 日 玉 艹 …) where elementOfRadical gives an element, else "".
+std::string meaningRadicalName(int radical);
 
 // By the initial of the main reading: b p m f h → 水; d t n l → 火; g k j q → 木;
 // z c s zh ch sh r x → 金; y w and no initial → 土.

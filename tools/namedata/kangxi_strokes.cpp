@@ -1,5 +1,7 @@
 #include "kangxi_strokes.h"
 
+#include <algorithm>
+
 #include "unihan.h"
 
 namespace lumivo::namedata {
@@ -19,7 +21,10 @@ int kangxiRadicalStrokes(int radical) {
 
 KangxiCount kangxiCount(const Unihan& unihan, char32_t traditional) {
     if (auto rs = unihan.radicalStroke(traditional, /*kangXiFirst=*/true)) {
-        int strokes = kangxiRadicalStrokes(rs->radical) + rs->residual;
+        // Never fewer strokes than the form is written with: Unihan's residual undercounts some
+        // forms (政 斌 泰 are written with 9, 12 and 10).
+        int strokes =
+            std::max(kangxiRadicalStrokes(rs->radical) + rs->residual, unihan.totalStrokes(traditional));
         if (strokes > 0) return {strokes, true};
     }
     return {unihan.totalStrokes(traditional), false};

@@ -13,8 +13,12 @@
 #include "generation/builtin_lists.h"
 #include "interjection_forms.h"
 #include "json_document.h"
+#include "mengxue.h"
+#include "poem_corrections.h"
 #include "poem_marks.h"
+#include "poem_record.h"
 #include "poem_titles.h"
+#include "school_canon.h"
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "tsv.h"
@@ -29,18 +33,15 @@ const std::string kPoets = "ND_Poet";
 const std::string kAnonymous = "佚名";
 const std::string kCollections = "ND_诗集";
 
-enum class Collection { Classics, Tang, Song };
+const std::string kOtherTitles = "ND_诗题";
 
-struct Poem {
-    std::string title, author, content;  // UTF-8, simplified
-    Collection collection = Collection::Tang;
-    bool ode = false;  // a poem of 诗经's 雅 and 颂
-};
+using Poem = PoemRecord;
 
 struct Counts {
     MarkCounts marks;
     VariantCounts variants;
     size_t keptTraditional = 0, interjections = 0, emptyAfterCleaning = 0;
+    size_t linesEnded = 0;  // source lines that ran into the next one
 };
 
 // The characters of the built-in given-name sets (UTF-8), which a poem's 首字母 lists. Only those
@@ -64,6 +65,11 @@ std::string collapsedSpaces(std::string_view text) {
     return out;
 }
 
+bool isHan(const std::string& c) {
+    char32_t cp = soleCodePoint(c);
+    return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000;
+}
+
 // A poem record: its lines as an array of strings under `linesKey`, its title under `titleKey`.
 std::optional<Poem> poemOf(const Json& item, const char* titleKey, const char* linesKey,
                            const std::string& author, Counts& counts) {
@@ -76,6 +82,16 @@ std::optional<Poem> poemOf(const Json& item, const char* titleKey, const char* l
     for (const Json& line : *lines) {
         if (!line.is_string()) return std::nullopt;
         text += trimmed(line.get_ref<const std::string&>());
+        // A line of the source that ends without a mark (楚辞's 九歌 print each line so) would run
+        // into the next one: it ends with a full stop, or a colon after 曰. Two words or fewer since
+        // the last mark are rather a line broken in the middle ("既备" / "乃奏").
+        std::vector<std::string> chars = utf8Characters(text);
+        size_t run = 0;
+        while (run < chars.size() && isHan(chars[chars.size() - 1 - run])) ++run;
+        if (run > 0 && (run >= 3 || chars.back() == "曰")) {
+            text += chars.back() == "曰" ? "：" : "。";
+            counts.linesEnded++;
+        }
     }
     p.content = removeEditorialMarks(text, counts.marks);
     if (author.empty()) {
@@ -176,6 +192,10 @@ bool applyFamousPoems(const std::filesystem::path& file, std::vector<Poem>& poem
     std::map<std::pair<std::string, std::string>, size_t> index;
     for (size_t i = 0; i < poems.size(); ++i)
         index.emplace(std::make_pair(poems[i].author, poems[i].title), i);
+    // A row may name a poem by the collection's title after the poem took its school title.
+    for (size_t i = 0; i < poems.size(); ++i)
+        for (const std::string& alias : poems[i].aliases)
+            index.emplace(std::make_pair(poems[i].author, alias), i);
     size_t changed = 0;
     std::set<size_t> used;
     for (size_t r = 0; r < tsv.rows.size(); ++r) {
@@ -183,7 +203,8 @@ bool applyFamousPoems(const std::filesystem::path& file, std::vector<Poem>& poem
         std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
         auto it = index.find({row[0], row[1]});
         if (it == index.end()) {
-            error = where + "no poem of " + row[0] + " titled " + row[1] + " in the collections";
+            error = where + "no poem of " + row[0] + " titled " + row[1] +
+                    " in the collections or the school list";
             return false;
         }
         if (!used.insert(it->second).second) {
@@ -253,7 +274,9 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     // Variant forms to their standard forms, one anonymous poet, no poem without words.
     std::vector<Poem> kept;
     for (Poem& p : poems) {
-        if (p.collection == Collection::Song) p.title = songTitle(p.title, p.content);
+        p.title = p.collection == Collection::Song ? songTitle(cleanTitle(p.title), p.content)
+                                                   : cleanTitle(p.title);
+        p.author = cleanPoetName(p.author);
         for (std::string* field : {&p.title, &p.author, &p.content})
             *field = src.variants.apply(*field, counts.variants);
         if (isAnonymous(p.author)) p.author = kAnonymous;
@@ -265,12 +288,33 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     }
     poems = std::move(kept);
 
+    size_t poetsCorrected = 0, titlesCorrected = 0;
+    if (!applyPoemCorrections(src.teamPoems / "corrections.tsv", poems, poetsCorrected, titlesCorrected,
+                              error))
+        return false;
+    size_t primerSkipped = 0;
+    std::string primerError;
+    const std::vector<MengxuePoem> primers =
+        readMengxuePoems({src.poetryDist / "mengxue", t2s, src.variants}, primerSkipped, primerError);
+    if (!primerError.empty()) report.skipped(kPoems, "the primers 唐诗三百首 and 千家诗: " + primerError);
+    SchoolCanonCounts canon;
+    if (!applySchoolCanon(src.teamPoems / "school-canon.tsv", primers, poems, canon, error)) return false;
+
     std::vector<std::string> authors, titles;
-    for (const Poem& p : poems) authors.push_back(p.author), titles.push_back(p.title);
-    size_t renamed = distinguishRepeatedTitles(authors, titles);
+    std::vector<bool> keep;
+    for (const Poem& p : poems)
+        authors.push_back(p.author), titles.push_back(p.title), keep.push_back(p.taught);
+    size_t renamed = distinguishRepeatedTitles(authors, titles, keep);
     for (size_t i = 0; i < poems.size(); ++i) poems[i].title = titles[i];
 
-    if (!applyFamousPoems(src.famousPoems, poems, report, error)) return false;
+    if (!applyFamousPoems(src.teamPoems / "famous.tsv", poems, report, error)) return false;
+    for (const Poem& p : poems) {
+        if (p.taught && p.content.empty()) {
+            error = (src.teamPoems / "school-canon.tsv").string() + ": " + p.author + " " + p.title +
+                    " is in no collection, no primer and not in famous.tsv";
+            return false;
+        }
+    }
 
     std::map<std::string, size_t> counted;             // poems written per poet
     std::map<std::string, Collection> poetCollection;  // where a poet's first poem comes from
@@ -279,7 +323,7 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     // The Ids each collection's poems took, by name (诗经 and 楚辞 apart), in order of appearance.
     std::vector<std::pair<std::string, std::pair<int64_t, int64_t>>> collectionIds;
     size_t outsideGb2312 = 0;
-    int64_t id = 0;
+    int64_t id = 0, otherTitles = 0;
     for (const Poem& p : poems) {
         std::string picked;  // 首字母: the poem's distinct characters of the given-name sets
         std::set<std::string> seen;
@@ -290,6 +334,16 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
             continue;
         ++id;
         written[p.collection]++;
+        for (const std::string& alias : p.aliases)
+            if (writer.insert(kOtherTitles, {otherTitles + 1, id, alias}, report, "other title"))
+                ++otherTitles;
+        if (p.collection == Collection::School) {
+            if (counted[p.author]++ == 0) {
+                poetOrder.push_back(p.author);
+                poetCollection[p.author] = p.collection;
+            }
+            continue;
+        }
         const std::string name = p.collection == Collection::Classics ? p.author
                                  : p.collection == Collection::Tang   ? "唐诗"
                                                                       : "宋词";
@@ -308,7 +362,9 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     // descending poem count (ties in order of appearance).
     std::vector<std::string> poets = poetOrder;
     auto rank = [&](const std::string& poet) {
-        return poet == "诗经" ? 0 : poet == "楚辞" ? 1 : poetCollection[poet] == Collection::Song ? 3 : 2;
+        if (poet == "诗经" || poet == "楚辞") return poet == "诗经" ? 0 : 1;
+        const Collection c = poetCollection[poet];
+        return c == Collection::School ? 4 : c == Collection::Song ? 3 : 2;
     };
     std::stable_sort(poets.begin(), poets.end(), [&](const std::string& a, const std::string& b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);
@@ -368,6 +424,19 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     report.note(kPoems, std::to_string(counts.interjections) + " times 於 (interjection) or 徵 (note) kept");
     report.note(kPoems, std::to_string(counts.keptTraditional) +
                             " characters keep their traditional form: GBK lacks their simplified form");
+    report.note(kPoems, std::to_string(written[Collection::School]) +
+                            " poems taught at school that no collection holds, after the 宋词");
+    report.note(kPoems, std::to_string(counts.linesEnded) +
+                            " source lines ended with a stop: they ran into the next");
+    report.note(kPoems, std::to_string(poetsCorrected) + " poems with their poet and " +
+                            std::to_string(titlesCorrected) + " with their title corrected by the team");
+    report.note(kPoems, std::to_string(primers.size()) + " poems of 唐诗三百首 and 千家诗 read (" +
+                            std::to_string(primerSkipped) + " left out)");
+    report.note(kPoems, std::to_string(canon.rows) +
+                            " poems taught at school: " + std::to_string(canon.renamed) +
+                            " under their school title, " + std::to_string(canon.added) + " added, " +
+                            std::to_string(canon.primerWording) + " in the wording of the primers");
+    report.note(kOtherTitles, std::to_string(otherTitles) + " other titles a poem is found by");
     report.note(kPoems, std::to_string(renamed) + " repeated titles of a poet told apart by （其二） …");
     report.skipped(kPoems, "poem empty after its notes and marks are removed", counts.emptyAfterCleaning);
     report.note(kPoets,

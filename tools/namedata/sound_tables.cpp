@@ -13,8 +13,6 @@
 namespace lumivo::namedata {
 namespace {
 
-constexpr size_t kCommonCount = 3500;
-
 // Walks a strict team table: the header first, then every record line with its number. `record`
 // returns the reason a line does not fit, or "".
 bool readStrict(std::string_view text, const std::string& file, const std::vector<std::string>& header,
@@ -163,10 +161,6 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
     return out;
 }
 
-std::vector<std::string> commonCharactersOf(std::string_view otherMappings) {
-    return tableCharactersOf(otherMappings, kCommonCount);
-}
-
 std::vector<std::string> tableCharactersOf(std::string_view otherMappings, size_t count) {
     std::vector<std::string> byNumber(count);
     size_t found = 0;
@@ -217,10 +211,10 @@ std::optional<SoundTables> readSoundTables(const std::filesystem::path& data,
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() + ": cannot read the file";
         return std::nullopt;
     }
-    tables.commonCharacters = commonCharactersOf(*mappings);
-    if (tables.commonCharacters.empty()) {
+    tables.standardCharacters = tableCharactersOf(*mappings, kStandardCharacterCount);
+    if (tables.standardCharacters.empty()) {
         error = (unicode / "Unihan_OtherMappings.txt.bz2").string() +
-                ": kTGH does not number the 3500 characters of the first level";
+                ": kTGH does not number the 8105 standard characters";
         return std::nullopt;
     }
     tables.homophones = std::move(*h);
@@ -239,12 +233,15 @@ void writeSoundTables(const SoundTables& tables, DataFileWriter& writer, BuildRe
     for (const SurnameReadingLine& l : tables.surnameReadings)
         writer.insert("ND_姓氏读音", {++id, l.surname, l.readings}, report);
     id = 0;
-    for (const std::string& c : tables.commonCharacters) {
+    size_t written = 0;
+    for (const std::string& c : tables.standardCharacters) {
         ++id;
-        writer.insert("ND_常用字", {id, c, id}, report);
+        // A character GBK cannot hold cannot be typed into a name here; the writer counts it.
+        if (writer.insert("ND_常用字", {id, c, id}, report, "standard character outside GBK")) ++written;
     }
-    report.note("ND_常用字",
-                "the first level of the common-character table (通用规范汉字表), from Unihan's kTGH 1-3500");
+    report.note("ND_常用字", std::to_string(written) +
+                                 " of the 8105 characters of the 通用规范汉字表 (all three levels), from "
+                                 "Unihan's kTGH; a name character outside them is called rare");
 }
 
 }  // namespace lumivo::namedata

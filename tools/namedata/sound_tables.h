@@ -1,9 +1,9 @@
 #pragma once
 // The tables of the sound and meaning checks: the team's words a name should not sound like
 // (data/sound/homophones.tsv), its characters unfit for a given name (data/sound/unfit-characters.tsv),
-// the readings family names take as surnames (data/sound/surname-readings.tsv), and the first level of
-// the common-character table (通用规范汉字表, numbers 1 to 3500 of Unihan's kTGH). The team's tables are
-// read strictly: a line that does not fit stops the build with the file, the line and the reason.
+// the readings family names take as surnames (data/sound/surname-readings.tsv), and the standard
+// characters (the 8105 of the 通用规范汉字表 over its three levels, numbered by Unihan's kTGH). The team's
+// tables are read strictly: a line that does not fit stops the build with the file, the line and the reason.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,7 +37,7 @@ struct SoundTables {
     std::vector<HomophoneLine> homophones;
     std::vector<UnfitLine> unfit;
     std::vector<SurnameReadingLine> surnameReadings;
-    std::vector<std::string> commonCharacters;  // in the order of their numbers
+    std::vector<std::string> standardCharacters;  // in the order of their numbers
 };
 
 // Each reader takes the file's text; on the first line that does not fit `error` says
@@ -50,15 +50,12 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
                                                                     const std::string& file,
                                                                     const SoundTableRules& rules,
                                                                     std::string& error);
-// The characters numbered 1 to 3500 by kTGH in Unihan_OtherMappings' text; empty when they are not all
-// there.
-std::vector<std::string> commonCharactersOf(std::string_view otherMappings);
 // The characters numbered 1 to `count` by kTGH, in their order; empty when they are not all there.
 // The whole table of standard characters (all three levels) is 8,105.
 std::vector<std::string> tableCharactersOf(std::string_view otherMappings, size_t count);
 constexpr size_t kStandardCharacterCount = 8105;
 
-// Reads the three team files under `data`/sound and the common characters from `unicode`.
+// Reads the three team files under `data`/sound and the standard characters from `unicode`.
 std::optional<SoundTables> readSoundTables(const std::filesystem::path& data,
                                            const std::filesystem::path& unicode, const SoundTableRules& rules,
                                            std::string& error);

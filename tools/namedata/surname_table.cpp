@@ -27,6 +27,7 @@ struct SurnameText {
 void writeSurnameTable(const std::filesystem::path& baijiaxing, const std::filesystem::path& surnameTexts,
                        const ChineseConverter& t2s, DataFileWriter& writer, BuildReport& report) {
     std::map<std::string, SurnameText> texts;
+    std::vector<std::string> order;  // the team's surnames in file order
     TsvFile tsv = readTsv(surnameTexts, {"姓", "姓氏起源", "现代分布", "历史名人"});
     if (!tsv.found) {
         report.note(kTable,
@@ -42,6 +43,8 @@ void writeSurnameTable(const std::filesystem::path& baijiaxing, const std::files
             }
             if (!texts.emplace(row[0], SurnameText{row[1], row[2], row[3]}).second)
                 report.skipped(kTable, "repeated surnames in surnames.tsv");
+            else
+                order.push_back(row[0]);
         }
     }
 
@@ -101,8 +104,23 @@ void writeSurnameTable(const std::filesystem::path& baijiaxing, const std::files
             withText++;
         }
     }
+    // Common family names of today that the old rhyme does not hold (肖 付 邱 闫 覃) follow it, in the
+    // team's order, so that every family name a parent is likely to type has its page.
+    size_t added = 0;
+    for (const std::string& surname : order) {
+        if (written.count(surname) != 0) continue;
+        const SurnameText& t = texts[surname];
+        int64_t id = static_cast<int64_t>(written.size()) + 1;
+        if (!writer.insert(kTable, {id, surname, t.origin, t.distribution, t.people}, report, "surname"))
+            continue;
+        written.insert(surname);
+        used.insert(surname);
+        withText++;
+        added++;
+    }
     report.note(kTable, std::to_string(withText) + " surnames with the team's origin and famous bearers (" +
-                            std::to_string(texts.size()) + " in surnames.tsv)");
+                            std::to_string(texts.size()) + " in surnames.tsv), " + std::to_string(added) +
+                            " of them after the surnames of 百家姓");
     if (keptOwnForm > 0)
         report.note(kTable,
                     std::to_string(keptOwnForm) +

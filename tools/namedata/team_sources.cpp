@@ -59,6 +59,13 @@ CharacterValues readMainReadings(const std::filesystem::path& file, BuildReport&
     return out;
 }
 
+CharacterValues readUnusedReadings(const std::filesystem::path& file, BuildReport& report) {
+    CharacterValues out;
+    readInto(
+        file, {"汉字", "不用的读音", "说明"}, [](const std::string& v) { return !v.empty(); }, out, report);
+    return out;
+}
+
 CharacterValues readElementExceptions(const std::filesystem::path& file, BuildReport& report) {
     CharacterValues out;
     readInto(

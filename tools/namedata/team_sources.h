@@ -20,6 +20,10 @@ CharacterValues readStrokeExceptions(const std::filesystem::path& file, BuildRep
 // data/readings/main-readings.tsv, header 汉字<TAB>主读音<TAB>说明: the reading that comes first.
 CharacterValues readMainReadings(const std::filesystem::path& file, BuildReport& report);
 
+// data/readings/unused-readings.tsv, header 汉字<TAB>不用的读音<TAB>说明: readings pinyin-pro lists that
+// no modern dictionary gives (孙 xùn); the value holds them separated by blanks.
+CharacterValues readUnusedReadings(const std::filesystem::path& file, BuildReport& report);
+
 // data/elements/exceptions.tsv, header 汉字<TAB>五行<TAB>说明.
 CharacterValues readElementExceptions(const std::filesystem::path& file, BuildReport& report);
 

@@ -6,13 +6,13 @@
 #include "chinese_converter.h"
 #include "file_input.h"
 #include "json_document.h"
+#include "sense_checks.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
 namespace {
 
 constexpr size_t kMaxSenses = 3;
-constexpr size_t kMaxSenseChars = 60;
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
@@ -60,6 +60,45 @@ std::string shortened(std::string_view sense) {
     for (size_t i = 0; i < cut; ++i) out += utf8Of(cps[i]);
     if (cut == kMaxSenseChars) out += "…";
     return out;
+}
+
+// The senses of a cleaned meaning (one a line) that pass the strict checks; each left out is
+// counted by its reason.
+std::string soundSenses(const std::string& word, const std::string& cleaned,
+                        std::map<std::string, size_t>& unsound) {
+    std::vector<char32_t> w = codePoints(word);
+    std::u32string_view headword(w.data(), w.size());
+    std::string out;
+    for (std::string_view line : splitAt(cleaned, '\n')) {
+        std::vector<char32_t> sense = codePoints(trimmed(line));
+        // A blank inside Chinese text carries nothing ("常绿 乔木").
+        std::erase(sense, U' ');
+        // Checked whole (an encyclopedia entry shows itself by its figures further on), then a long
+        // sense keeps its first whole sentences.
+        std::string why = unsoundSense(headword, std::u32string_view(sense.data(), sense.size()));
+        if (why.empty() && sense.size() > kMaxSenseChars) {
+            size_t cut = 0;
+            for (size_t i = kMaxSenseChars; i > 0 && cut == 0; --i)
+                if (sense[i - 1] == U'。') cut = i;
+            sense.resize(cut);
+            why = cut == 0 ? "longer than 60 characters without a sentence end"
+                           : unsoundSense(headword, std::u32string_view(sense.data(), sense.size()));
+        }
+        if (!why.empty()) {
+            unsound[why]++;
+            continue;
+        }
+        if (!out.empty()) out += "\n";
+        for (char32_t c : sense) out += utf8Of(c);
+    }
+    return out;
+}
+
+// The first sense of a raw meaning: its first line, or the text up to ② when the senses are circled.
+std::string_view firstSenseOf(std::string_view meaning) {
+    std::string_view first = meaning.substr(0, meaning.find('\n'));
+    if (size_t second = first.find("②"); second != std::string_view::npos) first = first.substr(0, second);
+    return first;
 }
 
 }  // namespace
@@ -139,23 +178,45 @@ long long WordFrequencies::of(const std::string& word) const {
 }
 
 WordExplanations::WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies,
-                                   bool (*holdable)(std::string_view))
-    : folder_(std::move(folder)), frequencies_(frequencies), holdable_(holdable) {}
+                                   const TeamWords& team, bool (*holdable)(std::string_view))
+    : folder_(std::move(folder)), frequencies_(frequencies), team_(team), holdable_(holdable) {}
 
 std::string WordExplanations::forCharacter(const std::string& character, ExplanationStats& stats) const {
+    std::string out;
+    size_t written = 0;
+    std::vector<std::string> shown;
+    auto add = [&](const std::string& word, const std::string& meaning) {
+        if (!out.empty()) out += "<br>";
+        out += "【" + escapeHtml(word) + "】" + meaning;
+        shown.push_back(word);
+        ++written;
+    };
+    auto finish = [&] {
+        if (written > 0) {
+            stats.characters++;
+            stats.words += written;
+        }
+        return out;
+    };
+    if (auto it = team_.of.find(character); it != team_.of.end()) {
+        for (const TeamWord& w : it->second) {
+            if (written == kMaxWords) break;
+            add(w.word, escapeHtml(w.sense));
+            stats.teamWords++;
+        }
+    }
     std::optional<std::string> text = readFile(folder_ / (character + ".json"));
-    if (!text) return {};
+    if (!text) return finish();
     std::string error;
     std::optional<Json> doc = parseJson(*text, error);
     if (!doc || !doc->is_object()) {
         stats.unreadableFiles++;
-        return {};
+        return finish();
     }
     struct Candidate {
         const std::string* word;
         const std::string* meaning;
         long long weight;
-        bool classical;  // the numbered senses of the historical dictionary ("1.…"), not a modern one
         size_t length;
         size_t order;
     };
@@ -173,37 +234,48 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         const std::string& text = meaning.get_ref<const std::string&>();
         if (length > 4 || text.find("∮") != std::string::npos || text.find("◇") != std::string::npos)
             continue;
-        bool classical = text.size() > 1 && text[0] == '1' && text[1] == '.';
-        candidates.push_back({&word, &text, frequencies_.of(word), classical, length, i});
+        // The numbered senses ("1.…") come from a historical dictionary: a word a parent knows may
+        // stand there only in an old sense (台资, 台中, 认错 "误认"), so only the modern entries are used.
+        if (text.size() > 1 && text[0] == '1' && text[1] == '.') {
+            stats.historicalWords++;
+            continue;
+        }
+        if (frequencies_.of(word) < kCommonWeight) {
+            stats.uncommonWords++;
+            continue;
+        }
+        candidates.push_back({&word, &text, frequencies_.of(word), length, i});
     }
-    // Common words first by their frequency in modern text; among words the list does not know, the
-    // modern dictionary's before the historical one's.
+    // Common words first by their frequency in modern text, the shorter first among equals.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.weight != b.weight) return a.weight > b.weight;
-        if (a.classical != b.classical) return !a.classical;
         return a.length < b.length;
     });
-    std::string out;
-    size_t written = 0;
     for (const Candidate& c : candidates) {
         if (written == kMaxWords) break;
+        if (std::find(shown.begin(), shown.end(), *c.word) != shown.end()) continue;  // the team's stands
+        if (team_.leftOut.count({character, *c.word}) != 0) continue;
+        // A word whose first sense cannot be shown goes whole: its later senses alone would read as
+        // the word's meaning (决定 "某事物成为另一事物的先决条件").
+        CleaningStats scratch;
+        std::map<std::string, size_t> scratchReasons;
+        std::string first = cleanMeaning(*c.word, firstSenseOf(*c.meaning), scratch);
+        if (first.empty() || soundSenses(*c.word, first, scratchReasons).empty()) {
+            stats.firstSenseUnsound++;
+            continue;
+        }
         std::string cleaned = cleanMeaning(*c.word, *c.meaning, stats.cleaning);
         if (cleaned.empty()) continue;  // counted by the cleaning
-        std::string meaning = compactMeaning(cleaned);
-        std::string line = "【" + escapeHtml(*c.word) + "】" + meaning;
-        if (meaning.empty() || !holdable_(line)) {
+        std::string sound = soundSenses(*c.word, cleaned, stats.unsoundSenses);
+        if (sound.empty()) continue;  // counted by reason
+        std::string meaning = compactMeaning(sound);
+        if (meaning.empty() || !holdable_("【" + *c.word + "】" + meaning)) {
             stats.droppedWords++;
             continue;
         }
-        if (!out.empty()) out += "<br>";
-        out += line;
-        ++written;
+        add(*c.word, meaning);
     }
-    if (written > 0) {
-        stats.characters++;
-        stats.words += written;
-    }
-    return out;
+    return finish();
 }
 
 }  // namespace lumivo::namedata

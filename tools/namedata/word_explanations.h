@@ -1,14 +1,17 @@
 #pragma once
-// The detailed explanation (详细解释) of a character: up to ten common words that begin with it,
-// each with its cleaned meaning, from cnchar-data's word explanations. "Common" is measured by the word
-// frequencies of Rime's essay list (rime-essay), which is written in traditional characters and
-// is read through OpenCC's traditional-to-simplified conversion.
+// The detailed explanation (详细解释) of a character: up to six common words with it, each with a short
+// sense: the team's words first (data/texts/words), then words that begin with it from cnchar-data's
+// word explanations, cleaned, and only their senses that pass the strict checks. "Common" is measured
+// by the word frequencies of Rime's essay list (rime-essay), which is written in traditional characters
+// and is read through OpenCC's traditional-to-simplified conversion.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "explanation_cleaning.h"
+#include "team_words.h"
 
 namespace lumivo::namedata {
 
@@ -26,27 +29,36 @@ class WordFrequencies {
 };
 
 struct ExplanationStats {
-    size_t characters = 0;       // characters that got a detailed explanation
-    size_t words = 0;            // words written in all
-    size_t unreadableFiles = 0;  // explanation files that are not valid JSON objects
-    size_t droppedWords = 0;     // words or meanings the program's encoding cannot hold
-    CleaningStats cleaning;      // what the cleaning of the meanings dropped, by reason
+    size_t characters = 0;                        // characters that got a detailed explanation
+    size_t words = 0;                             // words written in all
+    size_t unreadableFiles = 0;                   // explanation files that are not valid JSON objects
+    size_t droppedWords = 0;                      // words or meanings the program's encoding cannot hold
+    size_t teamWords = 0;                         // words written from the team's table
+    size_t uncommonWords = 0;                     // source words left out as too rare in modern text
+    size_t historicalWords = 0;                   // source words of the historical dictionary, left out
+    size_t firstSenseUnsound = 0;                 // source words whose first sense fails the checks, left out
+    std::map<std::string, size_t> unsoundSenses;  // source senses left out, by reason
+    CleaningStats cleaning;                       // what the cleaning of the meanings dropped, by reason
 };
 
 class WordExplanations {
   public:
-    static constexpr size_t kMaxWords = 10;
+    static constexpr size_t kMaxWords = 6;
+    // Below this weight in the essay list a word is one a parent would not know (about half of the
+    // list's two-character words lie below it).
+    static constexpr long long kCommonWeight = 450;
 
-    WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies,
+    WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies, const TeamWords& team,
                      bool (*holdable)(std::string_view));
 
-    // An HTML fragment: one line per word, "【明天】①…②…", lines joined by <br>; "" when the
-    // package has no words for the character.
+    // An HTML fragment: one line per word, "【明天】①…②…", lines joined by <br>; "" when neither
+    // the team nor the package has a sound word for the character.
     std::string forCharacter(const std::string& character, ExplanationStats& stats) const;
 
   private:
     std::filesystem::path folder_;
     const WordFrequencies& frequencies_;
+    const TeamWords& team_;
     bool (*holdable_)(std::string_view);
 };
 

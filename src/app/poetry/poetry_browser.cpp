@@ -61,6 +61,7 @@ void PoetryBrowser::fillPoetList() {
     listedPoet_.clear();
     poems_.clear();
     titles_.clear();
+    findableTitles_.clear();
     shownPoems_.clear();
     page_.poems_->clear();
     fillPoets();
@@ -91,9 +92,15 @@ void PoetryBrowser::showPoemsOfPoet() {
     listedPoet_ = poet;
     poems_ = poemsOfPoet(store_, toGbk(poet));
     titles_.clear();
-    for (const PoemTitle& p : poems_) titles_.append(fromGbk(p.title));
+    findableTitles_.clear();
+    for (const PoemTitle& p : poems_) {
+        titles_.append(fromGbk(p.title));
+        QString findable = titles_.back();
+        for (const std::string& other : p.otherTitles) findable += QLatin1Char('\n') + fromGbk(other);
+        findableTitles_.append(findable);
+    }
     setQuietly(page_.poemFilter_, {});
-    shownPoems_ = matching(titles_, {});
+    shownPoems_ = matching(findableTitles_, {});
     shownPoem_ = -1;
     fillPoems();
     if (shownPoems_.isEmpty())
@@ -176,7 +183,7 @@ void PoetryBrowser::filterPoets(const QString& text) {
 }
 
 void PoetryBrowser::filterPoems(const QString& text) {
-    shownPoems_ = matching(titles_, text);
+    shownPoems_ = matching(findableTitles_, text);
     fillPoems();
     if (shownPoems_.isEmpty()) return;
     int row = 0;

@@ -60,8 +60,9 @@ class PoetryBrowser : public QObject {
     QString listedPoet_;     // the poet whose poems are listed
     std::vector<PoemTitle> poems_;
     QStringList titles_;
-    QList<int> shownPoems_;  // the rows of the poem list, as indexes into poems_
-    int shownPoem_ = -1;     // the poem on the page, as an index into poems_
+    QStringList findableTitles_;  // each poem's title and the other titles it is found by, for the filter
+    QList<int> shownPoems_;       // the rows of the poem list, as indexes into poems_
+    int shownPoem_ = -1;          // the poem on the page, as an index into poems_
     QList<QCheckBox*> boxes_;
 };
 

@@ -1,5 +1,6 @@
 #include "analysis/character_page.h"
 
+#include "analysis/element_note.h"
 #include "analysis/page_templates.h"
 #include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
@@ -20,6 +21,7 @@ std::string buildCharacterPage(ReferenceStore& store, std::string_view character
     fillPlaceholder(page, "{简体笔划}"_gbk, count(r.simplifiedStrokes));
     fillPlaceholder(page, "{部首}"_gbk, r.radical);
     fillPlaceholder(page, "{繁体笔划}"_gbk, count(r.traditionalStrokes));
+    fillPlaceholder(page, "{五行}"_gbk, elementLine(store, character, r.element));
     fillPlaceholder(page, "{基本解释}"_gbk, r.basic);
     fillPlaceholder(page, "{详细解释}"_gbk, r.detailed);
     return page;

@@ -82,6 +82,9 @@ std::string sourceSection(ReferenceStore& store, std::string_view givenName) {
         "<table class=\"tablebgcolor\" width=\"96%\" align=\"center\" cellspacing=\"1\" cellpadding=\"4\" "
         "bgcolor=\"#BBAC85\">\n" +
         row + "<span class=\"fontcolor1\"><b>出处：</b></span></td></tr>\n"_gbk;
+    if (!hasPoemCollections(store))
+        return section + row + escapeHtml(lackingCollectionsMessage()) +
+               "</td></tr>\n</table>\n<div class=\"divh\">&nbsp;</div>\n";
     const std::vector<PoemSource> sources = sourcesOfGivenName(store, givenName);
     for (const PoemSource& s : sources) {
         std::string line;

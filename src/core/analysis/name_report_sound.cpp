@@ -1,5 +1,6 @@
 #include "analysis/name_report_sound.h"
 
+#include "analysis/element_note.h"
 #include "chart/balance_text.h"
 #include "chart/chart_complement.h"
 #include "refdata/character_rows.h"
@@ -98,27 +99,26 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
     std::string html = tableStart();
     html += row(heading("读音："_gbk) + joined(readings, " "));
     if (complete) html += row("平仄："_gbk + tonePattern(syllables));
-    for (const CharacterSound& c : sounds) {
-        if (c.reading.empty()) {
-            html += row(quoted(c.character) + "的读音字库中没有收录。"_gbk);
-        } else if (c.surnameReading) {
-            std::string text = quoted(c.character) + "作姓氏读 "_gbk + c.reading;
-            if (!c.others.empty()) text += "，另有 "_gbk + joined(c.others, "、"_gbk) + " 等读音"_gbk;
-            html += row(text + "。"_gbk);
-        } else if (!c.others.empty()) {
-            html += row(quoted(c.character) + "是多音字，名字里读 "_gbk + c.reading + "，另有 "_gbk +
-                        joined(c.others, "、"_gbk) + " 等读音。"_gbk);
+    for (const SoundNote& note : soundNotes(data, sounds, familyCount)) {
+        // The notes' characters come from the data or from the checked name.
+        switch (note.kind) {
+            case SoundNote::Kind::Flat:
+                html += row(escapeHtml(note.text));
+                break;
+            case SoundNote::Kind::Warning:
+                html += row(warn(escapeHtml(note.text)) + "，起名时请慎重考虑。"_gbk);
+                break;
+            default:
+                html += row(escapeHtml(note.text) + "。"_gbk);
         }
     }
-    if (std::string note = flatToneNote(sounds, familyCount); !note.empty()) html += row(note);
-    for (const std::string& w : nameWarnings(data, sounds, familyCount)) {
-        // The warning's characters come from the data or from the checked name.
-        html += row(warn(w) + "，起名时请慎重考虑。"_gbk);
+    // A given-name character whose element many naming tables give otherwise by its sound says both.
+    for (size_t i = familyCount; i < sounds.size(); ++i) {
+        const std::optional<CharacterRow> r = lookupCharacterRow(store, sounds[i].character);
+        const std::string element = r ? r->element : std::string();
+        if (const std::string line = elementLine(store, sounds[i].character, element); line != element)
+            html += row(quoted(sounds[i].character) + "五行："_gbk + line + "。"_gbk);
     }
-    for (size_t i = 0; i < sounds.size(); ++i)
-        if (!data.isCommon(sounds[i].character))
-            html +=
-                row(quoted(sounds[i].character) + "是生僻字，不在3500个常用字之内，输入和认读都比较难。"_gbk);
     return html + "</table>\r\n";
 }
 

@@ -120,6 +120,7 @@ td { color: #3C3C3C; font-size: 14px; line-height: 20px; font-family: 宋体; }
 <table width="95%" align="center" cellpadding="3" cellspacing="1" bgcolor="#FFFFFF">
 <tr bgcolor="#E7ECF8"><td width="15%" bgcolor="#E7ECF8">拼音：</td><td width="55%" class="font_14" bgcolor="#E7ECF8"><font style="font-size: 22px;">{拼音}</font></td><td width="20%" bgcolor="#E7ECF8">简体笔划：</td><td width="10%" bgcolor="#E7ECF8">{简体笔划}</td></tr>
 <tr bgcolor="#E7ECF8"><td width="15%" bgcolor="#E7ECF8">部首：</td><td width="55%" bgcolor="#E7ECF8">{部首}</td><td width="20%" bgcolor="#E7ECF8">繁体笔划：</td><td width="10%" bgcolor="#E7ECF8">{繁体笔划}</td></tr>
+<tr bgcolor="#E7ECF8"><td width="15%" bgcolor="#E7ECF8">五行：</td><td colspan="3" bgcolor="#E7ECF8">{五行}</td></tr>
 </table>
 </td>
 </tr>

@@ -173,6 +173,10 @@ class JobRun {
     // 从诗集中找名字: the search pairs and scores the names itself, as it must score them all to keep
     // the best; the job lends it its pause and cancel.
     bool runPoemSources() {
+        // A data file of the original nine tables has no collections: say so, then list nothing.
+        if (!hasPoemCollections(store_) &&
+            !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
+            return false;
         std::optional<SourceSearchResult> found = searchPoemSources(
             store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
         if (!found) return false;

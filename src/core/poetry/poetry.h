@@ -17,17 +17,19 @@ std::vector<std::string> poetList(ReferenceStore& store);
 struct PoemTitle {
     int32_t id = 0;     // the poem's row: titles repeat across poets, so a poem is chosen by its row
     std::string title;  // GBK
+    std::vector<std::string> otherTitles;  // GBK: the collection's own title of a poem schools rename
 };
 
-// The poems of one poet, in table order.
+// The poems of one poet, in table order, each with the other titles it is found by.
 std::vector<PoemTitle> poemsOfPoet(ReferenceStore& store, std::string_view poet);
 
 struct Poem {
-    std::string content;     // GBK, the lines with their punctuation
-    std::string nameChars;   // GBK, the poem's characters that suit a name (pre-ticked)
+    std::string content;    // GBK, the lines with their punctuation
+    std::string nameChars;  // GBK, the poem's characters that suit a name (pre-ticked)
 };
 
-// The poem of that poet with that title (the first in table order when the poet repeats a title).
+// The poem of that poet with that title (the first in table order when the poet repeats a title);
+// failing that, the poem of that poet known by that title as another (琵琶引 finds 琵琶行).
 Poem findPoem(ReferenceStore& store, std::string_view poet, std::string_view title);
 
 // The page that shows a poem: heading and title "poet:title", a line break after every full stop.

@@ -243,6 +243,15 @@ NameCandidate sourcedNameCandidate(int number, std::string_view familyName, cons
     return row;
 }
 
+bool hasPoemCollections(ReferenceStore& store) {
+    return hasReferenceTable(store, "ND_诗集"_gbk);
+}
+
+const std::string& lackingCollectionsMessage() {
+    static const std::string text = "这个参考数据文件里没有诗集的分卷资料，无法从诗集中查找出处。"_gbk;
+    return text;
+}
+
 std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName, size_t limit) {
     const std::vector<std::string> chars = splitCharacters(givenName);
     if (chars.size() != 2 || chars[0].size() != 2 || chars[1].size() != 2) return {};

@@ -71,6 +71,12 @@ std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const
 // The list row of a found name, with its source in the extra cell.
 NameCandidate sourcedNameCandidate(int number, std::string_view familyName, const SourcedName& name);
 
+// Whether the data file has the table of the collections that the searches walk; a file of the
+// original nine tables lacks it, and the searches then find nothing.
+bool hasPoemCollections(ReferenceStore& store);
+// What the features of the searches say then (GBK).
+const std::string& lackingCollectionsMessage();
+
 // Up to `limit` lines of all collections that hold both characters of a two-character given name:
 // those with the characters in the name's order first, the closest first, then in the collections'
 // order. Empty for other given names.

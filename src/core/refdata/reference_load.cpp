@@ -30,6 +30,7 @@ bool setAsideImpossibleRows(ReferenceStore& store, int& count, std::string& erro
         {"ND_姓氏字形"_gbk, strokesOutOfRange("笔画数"_gbk)},
     };
     for (const ImpossibleRows& check : checks) {
+        if (!hasReferenceTable(store, check.table)) continue;
         int rows = 0;
         {
             // Finalized before the delete runs on the same table.
@@ -42,6 +43,22 @@ bool setAsideImpossibleRows(ReferenceStore& store, int& count, std::string& erro
         count += rows;
     }
     return true;
+}
+
+// Creates and fills an optional table when the data file has it with the expected columns; a file
+// without it, or with another shape of it, simply goes without. False only when the in-memory
+// database itself fails.
+bool copyOptionalTable(ReferenceStore& store, const TableDef& table) {
+    const SqlValue key[] = {table.name};
+    {
+        Statement columns = store.select("select count(*) from pragma_table_info(?, 'new_db')", key);
+        if (!columns.hasRow() || columns.integer(0) != static_cast<int32_t>(table.columns.size()))
+            return true;
+    }
+    std::string error;
+    if (!store.createTable(table.name, table.columns, error)) return false;
+    if (store.exec("insert into " + table.name + " select * from new_db." + table.name, error)) return true;
+    return store.exec("drop table " + table.name, error);
 }
 
 }  // namespace
@@ -63,6 +80,7 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
 
     std::string error;
     for (const TableDef& table : referenceTables()) {
+        if (table.optional) continue;  // created below only when the data file has it
         if (!store.createTable(table.name, table.columns, error)) {
             store.close();
             return fail(error);
@@ -79,12 +97,21 @@ bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
         return fail("打开内存数据库失败！"_gbk);
     }
     for (const TableDef& table : referenceTables()) {
+        if (table.optional) continue;
         if (!store.exec("insert into " + table.name + " select * from new_db." + table.name, error)) {
             store.rollback();
             store.close();
             return fail(error);
         }
     }
+    // A file made before a table was added still loads: the table stays away, and what reads it says
+    // that the file lacks it.
+    for (const TableDef& table : referenceTables())
+        if (table.optional && !copyOptionalTable(store, table)) {
+            store.rollback();
+            store.close();
+            return fail("复制数据失败！"_gbk);
+        }
     int setAside = 0;
     if (!setAsideImpossibleRows(store, setAside, error)) {
         store.rollback();

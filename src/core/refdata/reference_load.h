@@ -11,8 +11,9 @@ namespace lumivo {
 using LoadMessageHandler = std::function<void(const std::string& message)>;
 
 // Opens the in-memory database, creates the nine tables, attaches `dataFile`, copies every table and
-// builds the lookup indexes. On failure the store is left closed (or unopened) and `onMessage` gets
-// the message. Returns true when the data are loaded. Runs on whatever thread calls it.
+// builds the lookup indexes. A table added after the nine is copied when the file has it and is
+// otherwise left out (see hasReferenceTable). On failure the store is left closed (or unopened) and
+// `onMessage` gets the message. Returns true when the data are loaded. Runs on whatever thread calls it.
 //
 // Rows whose values cannot be right are set aside during the copy, never computed with: a stroke
 // count outside 1 to 64 (or not a number), a five-element attribute other than 金木水火土, a verdict

@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "text/gbk.h"
+#include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
 
 using Columns = std::vector<std::pair<const char*, int32_t>>;  // name (UTF-8), VarChar size or 0 = Integer
 
-TableDef makeTable(const char* name, const Columns& columns) {
-    TableDef t{utf8ToGbk(name), {}};
+TableDef makeTable(const char* name, const Columns& columns, bool optional = false) {
+    TableDef t{utf8ToGbk(name), {}, optional};
     for (const auto& [column, size] : columns) {
         // Integer columns are declared Integer(10); text columns VarChar(size).
         if (size == 0)
@@ -24,16 +25,43 @@ TableDef makeTable(const char* name, const Columns& columns) {
 std::vector<TableDef> buildTables() {
     Columns articles = {{"ID", 0}, {"分类ID", 50}, {"分类标题", 20}, {"标题", 100}, {"内容", 2000}};
     return {
-        makeTable("ND_CNWord", {{"Id", 0},        {"code", 0},       {"汉字", 2},     {"简体", 2},
-                                {"繁体", 2},      {"简体笔画数", 0}, {"繁体笔画数", 0}, {"拼音1", 20},
-                                {"拼音2", 20},    {"声母", 1},       {"韵母", 3},     {"部首", 1},
-                                {"五行属性", 2},  {"五笔", 4},       {"基本解释", 700}, {"详细解释", 700}}),
-        makeTable("ND_三才配置",
-                  {{"Id", 0},       {"三才", 6},     {"吉凶", 4},      {"解释一", 140},   {"解释二", 80},
-                   {"总论", 92},    {"性格", 200},   {"意志", 100},    {"事业", 100},     {"家庭", 100},
-                   {"婚姻", 100},   {"子女", 100},   {"社交", 100},    {"精神", 100},     {"财运", 100},
-                   {"健康", 100},   {"老运", 100},   {"对基础运的影响", 100}, {"对成功运的影响", 100},
-                   {"对人际关系的影响", 100}, {"对性格的影响", 150}}),
+        makeTable("ND_CNWord", {{"Id", 0},
+                                {"code", 0},
+                                {"汉字", 2},
+                                {"简体", 2},
+                                {"繁体", 2},
+                                {"简体笔画数", 0},
+                                {"繁体笔画数", 0},
+                                {"拼音1", 20},
+                                {"拼音2", 20},
+                                {"声母", 1},
+                                {"韵母", 3},
+                                {"部首", 1},
+                                {"五行属性", 2},
+                                {"五笔", 4},
+                                {"基本解释", 700},
+                                {"详细解释", 700}}),
+        makeTable("ND_三才配置", {{"Id", 0},
+                                  {"三才", 6},
+                                  {"吉凶", 4},
+                                  {"解释一", 140},
+                                  {"解释二", 80},
+                                  {"总论", 92},
+                                  {"性格", 200},
+                                  {"意志", 100},
+                                  {"事业", 100},
+                                  {"家庭", 100},
+                                  {"婚姻", 100},
+                                  {"子女", 100},
+                                  {"社交", 100},
+                                  {"精神", 100},
+                                  {"财运", 100},
+                                  {"健康", 100},
+                                  {"老运", 100},
+                                  {"对基础运的影响", 100},
+                                  {"对成功运的影响", 100},
+                                  {"对人际关系的影响", 100},
+                                  {"对性格的影响", 150}}),
         makeTable("ND_八一灵动数", {{"Id", 0},
                                     {"吉凶", 4},
                                     {"解释一", 100},
@@ -59,21 +87,28 @@ std::vector<TableDef> buildTables() {
                   {{"Id", 0}, {"标题", 30}, {"作者", 10}, {"内容", 1000}, {"首字母", 400}, {"内容长度", 0}}),
         makeTable("ND_育儿百科", articles),
         makeTable("ND_算命风水", articles),
-        makeTable("ND_百家姓", {{"Id", 0}, {"姓", 8}, {"姓氏起源", 1000}, {"聚集地", 1000}, {"历史名人", 1000}}),
+        makeTable("ND_百家姓",
+                  {{"Id", 0}, {"姓", 8}, {"姓氏起源", 1000}, {"聚集地", 1000}, {"历史名人", 1000}}),
         // A family-name character is counted by the form it takes as a surname (范 stays 范, 于 stays 于),
         // which often differs from the traditional form of the same character in a given name.
-        makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}),
+        makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}, true),
         // The poems of each collection (诗经, 楚辞, 唐诗, 宋词) are one run of ND_全唐诗 Ids: the collection
         // of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both 唐诗 and 宋词).
-        makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}),
+        makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}, true),
+        // Other titles a poem is found by: the collection's own title of a poem that schools teach
+        // under another (古风二首 二 is 悯农), and the names the primers give it.
+        makeTable("ND_诗题", {{"Id", 0}, {"篇Id", 0}, {"标题", 30}}, true),
         // The sound and meaning checks of a name: words a name should not sound like (pinyin syllables
         // separated by blanks, a tone digit where the tone must agree), characters whose meaning does
-        // not suit a given name, the readings family names take (单 shàn), and the 3,500 characters of
-        // the first level of the common-character table (通用规范汉字表), by their number in it.
-        makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}),
-        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}),
-        makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}),
-        makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}),
+        // not suit a given name, the readings family names take (单 shàn), and the 8,105 standard
+        // characters (通用规范汉字表), by their number in it.
+        makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}, true),
+        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}, true),
+        makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}, true),
+        makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}, true),
+        // The element the sound rule of many naming tables gives a character whose own element comes
+        // from its meaning, where the two differ, with what the meaning rests on (字从日, or empty).
+        makeTable("ND_读音五行", {{"Id", 0}, {"汉字", 2}, {"读音五行", 2}, {"依据", 10}}, true),
     };
 }
 
@@ -82,6 +117,16 @@ std::vector<TableDef> buildTables() {
 const std::vector<TableDef>& referenceTables() {
     static const std::vector<TableDef> tables = buildTables();
     return tables;
+}
+
+bool hasReferenceTable(ReferenceStore& store, std::string_view table) {
+    const SqlValue key[] = {std::string(table)};
+    Statement st = store.select("select count(*) from sqlite_master where type='table' and name=?", key);
+    return st.hasRow() && st.integer(0) > 0;
+}
+
+std::string lacksTablesMessage(std::string_view feature) {
+    return std::string(feature) + "：这个参考数据文件是旧版的，缺少这部分资料，暂时无法提供。"_gbk;
 }
 
 }  // namespace lumivo

@@ -2,6 +2,7 @@
 // The reference tables (the nine of the original data file, the surname forms, the poem collections and
 // the sound tables): their names and column lists, in the order they are created and copied.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "refdata/reference_store.h"
@@ -11,6 +12,9 @@ namespace lumivo {
 struct TableDef {
     std::string name;  // GBK
     std::vector<ColumnDef> columns;
+    // A table added after the nine of the original data file: a file without it still loads, and
+    // the features that read it say that the file lacks it.
+    bool optional = false;
 };
 
 // Type codes of the column lists.
@@ -18,6 +22,13 @@ inline constexpr int32_t kTypeInteger = 3;
 inline constexpr int32_t kTypeVarChar = 10;
 
 const std::vector<TableDef>& referenceTables();
+
+// Whether the loaded data hold the table (GBK name): the nine always do after a load, an optional one
+// only when the data file had it.
+bool hasReferenceTable(ReferenceStore& store, std::string_view table);
+
+// What a feature that needs an optional table says when the data file lacks it (GBK).
+std::string lacksTablesMessage(std::string_view feature);
 
 // Column positions of every table, read by name after "select *".
 namespace cnword {

@@ -1,5 +1,7 @@
 #include "sound/name_sound.h"
 
+#include <algorithm>
+
 #include "refdata/character_rows.h"
 #include "refdata/reference_store.h"
 #include "sound/sound_data.h"
@@ -92,6 +94,55 @@ std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vect
     for (size_t i = familyCount; i < sounds.size(); ++i)
         if (const std::string* kind = data.unfitKind(sounds[i].character))
             out.push_back("“"_gbk + sounds[i].character + "”字义不佳（"_gbk + *kind + "）"_gbk);
+    return out;
+}
+
+std::vector<SoundNote> soundNotes(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
+                                  size_t familyCount) {
+    std::vector<SoundNote> out;
+    auto quoted = [](const std::string& c) { return "“"_gbk + c + "”"_gbk; };
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const CharacterSound& c = sounds[i];
+        if (c.reading.empty()) {
+            out.push_back({SoundNote::Kind::Reading, quoted(c.character) + "的读音字库中没有收录"_gbk});
+            continue;
+        }
+        // A family knows how its name is said: its characters are spoken of only where a surname
+        // reads otherwise than the character usually does (单 shàn).
+        const bool family = i < familyCount;
+        if (family ? !c.surnameReading : c.others.empty()) continue;
+        std::string text = quoted(c.character) +
+                           (c.surnameReading ? "作姓氏读 "_gbk : "是多音字，名字里读 "_gbk) + c.reading;
+        if (!c.others.empty()) {
+            text += "，另有 "_gbk;
+            for (size_t i = 0; i < c.others.size(); ++i) text += (i ? "、"_gbk : "") + c.others[i];
+            text += " 等读音"_gbk;
+        }
+        out.push_back({SoundNote::Kind::Reading, std::move(text)});
+    }
+    if (std::string note = flatToneNote(sounds, familyCount); !note.empty())
+        out.push_back({SoundNote::Kind::Flat, std::move(note)});
+    if (!data.available()) {
+        out.push_back({SoundNote::Kind::DataLacking,
+                       "这个参考数据文件里没有谐音、字义、姓氏读音和生僻字的资料，这几项无法检查"_gbk});
+        return out;
+    }
+    for (std::string& w : nameWarnings(data, sounds, familyCount))
+        out.push_back({SoundNote::Kind::Warning, std::move(w)});
+    // The family name is the family's own: only the given name's characters are judged, each once.
+    std::vector<std::string> seen;
+    for (size_t i = familyCount; i < sounds.size(); ++i) {
+        const std::string& c = sounds[i].character;
+        if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+        seen.push_back(c);
+        if (data.isRare(c))
+            out.push_back(
+                {SoundNote::Kind::Rare,
+                 quoted(c) + "是生僻字，不在《通用规范汉字表》的8105字之内，输入和认读都比较难"_gbk});
+        else if (data.isHardToType(c))
+            out.push_back({SoundNote::Kind::HardToType,
+                           quoted(c) + "是规范字，但一些较老的电脑系统和输入法打不出来"_gbk});
+    }
     return out;
 }
 

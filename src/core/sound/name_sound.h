@@ -42,6 +42,19 @@ std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t famil
 std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
                                       size_t familyCount);
 
+// One thing the program says about how a name sounds and reads, in the order it says them: each
+// character's reading where it is not plain (a surname reading, another reading in use, none in the
+// data), the flat-sound note, the warnings, then the given-name characters that are rare or hard to
+// type, each character once; or, when the data file lacks the tables of the checks, a note that says
+// so. The report and the command line print these same texts.
+struct SoundNote {
+    enum class Kind { Reading, Flat, Warning, Rare, HardToType, DataLacking };
+    Kind kind;
+    std::string text;  // GBK, as the command line prints it
+};
+std::vector<SoundNote> soundNotes(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
+                                  size_t familyCount);
+
 // The warnings joined by "；" (the list's tooltip and the command line's note).
 std::string joinWarnings(const std::vector<std::string>& warnings);
 

@@ -2,12 +2,15 @@
 
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace lumivo {
 
 NameSoundData NameSoundData::load(ReferenceStore& store) {
     NameSoundData data;
+    for (const char* table : {"ND_谐音", "ND_忌用字", "ND_姓氏读音", "ND_常用字"})
+        data.available_ = data.available_ && hasReferenceTable(store, utf8ToGbk(table));
     data.homophones_ = HomophoneMatcher::load(store);
     store.forEachRow("select * from ND_忌用字"_gbk, {}, [&](const Statement& row) {
         data.unfit_.emplace(row.text(unfitchar::kHanzi), row.text(unfitchar::kKind));
@@ -16,7 +19,7 @@ NameSoundData NameSoundData::load(ReferenceStore& store) {
         data.surnames_.emplace(row.text(surnamereading::kSurname), row.text(surnamereading::kPinyin));
     });
     store.forEachRow("select * from ND_常用字"_gbk, {},
-                     [&](const Statement& row) { data.common_.insert(row.text(commonchar::kHanzi)); });
+                     [&](const Statement& row) { data.standard_.insert(row.text(commonchar::kHanzi)); });
     return data;
 }
 
@@ -40,8 +43,16 @@ std::vector<std::string> NameSoundData::surnameReadings(std::string_view familyN
     return out;
 }
 
-bool NameSoundData::isCommon(std::string_view character) const {
-    return common_.empty() || common_.count(std::string(character)) > 0;
+bool NameSoundData::isRare(std::string_view character) const {
+    return !standard_.empty() && standard_.count(std::string(character)) == 0;
+}
+
+bool NameSoundData::isHardToType(std::string_view character) const {
+    if (character.size() != 2 || standard_.count(std::string(character)) == 0) return false;
+    // The hanzi block of GB2312 inside GBK.
+    const auto lead = static_cast<unsigned char>(character[0]),
+               trail = static_cast<unsigned char>(character[1]);
+    return !(lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE);
 }
 
 }  // namespace lumivo

@@ -1,7 +1,7 @@
 #pragma once
 // What the sound and meaning checks of a name read from the reference data, loaded once per report or
 // per generation job: the homophone words, the characters unfit for a given name, the readings family
-// names take, and the common-character list.
+// names take, and the list of standard characters (the 8,105 of the 通用规范汉字表).
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,15 +27,24 @@ class NameSoundData {
     // when it reads as its characters do.
     std::vector<std::string> surnameReadings(std::string_view familyName) const;
 
-    // Whether a character is among the 3,500 most common ones. With no list in the data nothing is
-    // called rare.
-    bool isCommon(std::string_view character) const;
+    // A given-name character outside the standard characters: hard to read and to type. With no list
+    // in the data nothing is called rare.
+    bool isRare(std::string_view character) const;
+
+    // A standard character that the older national character set lacks (喆 堃): some older systems and
+    // input methods cannot type it.
+    bool isHardToType(std::string_view character) const;
+
+    // False when the data file lacks the tables of these checks (a file of the original nine tables):
+    // then nothing is checked, and what shows the checks says so.
+    bool available() const { return available_; }
 
   private:
+    bool available_ = true;
     HomophoneMatcher homophones_;
     std::unordered_map<std::string, std::string> unfit_;
     std::unordered_map<std::string, std::string> surnames_;  // family name -> readings, blank-separated
-    std::unordered_set<std::string> common_;
+    std::unordered_set<std::string> standard_;
 };
 
 }  // namespace lumivo

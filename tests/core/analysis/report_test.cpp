@@ -129,5 +129,27 @@ TEST_F(Analysis, CharacterAndSurnamePages) {
     EXPECT_NE(page.find("&quot;x"), std::string::npos);
 }
 
+// Where many naming tables give a character another element by its sound, the page and the report
+// say both in one line; the grid of the report keeps the program's own. A data file without that
+// table says the element alone.
+TEST_F(Analysis, AnElementBySoundIsNamedBesideTheOwnOne) {
+    std::string error;
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_读音五行 values (1, '明', '水', '字从日')"), error))
+        << error;
+    const std::string line = "火（字从日）；按读音另有属水之说";
+    EXPECT_NE(gbkToUtf8(buildCharacterPage(store, "明"_gbk))
+                  .find("五行：</td><td colspan=\"3\" bgcolor=\"#E7ECF8\">" + line),
+              std::string::npos);
+    std::string page = report("张", "明");
+    EXPECT_NE(page.find("“明”五行：" + line + "。"), std::string::npos);
+    EXPECT_NE(page.find("<td>8</td><td>火</td>"), std::string::npos);
+    EXPECT_EQ(report("明", "伟").find("按读音另有"), std::string::npos);  // a family name says nothing
+
+    ASSERT_TRUE(store.exec(utf8ToGbk("drop table ND_读音五行"), error)) << error;
+    EXPECT_NE(gbkToUtf8(buildCharacterPage(store, "明"_gbk)).find("bgcolor=\"#E7ECF8\">火</td>"),
+              std::string::npos);
+    EXPECT_EQ(report("张", "明").find("按读音另有"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lumivo

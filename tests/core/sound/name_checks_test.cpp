@@ -79,7 +79,8 @@ TEST_F(NameChecks, ReportTellsTheSoundAndWithABirthDateTheChart) {
 
     // A day the chart does not serve: the section says why it has no chart.
     page = buildNameReport(store, "曾"_gbk, "伟"_gbk, BirthMoment{1901, 1, 5, 0}).page;
-    EXPECT_TRUE(holds(page, "八字五行：八字只能排1901年2月19日到2048年12月31日之间的日期"));
+    EXPECT_TRUE(holds(page, "八字五行："));
+    EXPECT_TRUE(holds(page, "八字只能排1901年2月19日到2048年12月31日之间的日期"));
 
     page = buildNameReport(store, "欧阳"_gbk, "谁"_gbk).page;
     EXPECT_TRUE(holds(page, "“谁”字义不佳（代词）"));

@@ -156,6 +156,9 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
         run(db, "insert into ND_Poet values (3, '杜甫', '2', 3)");
     }
     run(db, "COMMIT");
+    if (options.originalTablesOnly)
+        for (const TableDef& t : referenceTables())
+            if (t.optional) run(db, "drop table " + gbkToUtf8(t.name));
     sqlite3_close(db);
 }
 

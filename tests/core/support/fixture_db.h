@@ -9,14 +9,14 @@ namespace lumivo::testing {
 
 // A fresh temporary folder, removed when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -35,6 +35,8 @@ struct FixtureOptions {
     // Adds every character of the built-in lists with made-up but stable strokes and elements, so
     // that generation jobs have a full pool to work with.
     bool builtinChars = false;
+    // Leaves out every table added after the original nine, as in a data file made before them.
+    bool originalTablesOnly = false;
 };
 
 void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& options = {});
