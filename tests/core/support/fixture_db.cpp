@@ -126,7 +126,6 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
         }
     }
     if (options.doubtfulMaleChars > 0) {
-        run(db, "create table ND_字评级 (Id integer, 汉字 text, 评级 text, 叠用 text, 理由 text)");
         const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
         for (int i = 0; i < options.doubtfulMaleChars && i < static_cast<int>(chars.size()); ++i)
             run(db, "insert into ND_字评级 values (" + std::to_string(i + 1) + ", '" +
