@@ -59,7 +59,7 @@ struct Counts {
     size_t traditionalDiffers = 0, traditionalOutsideGbk = 0, traditionalDecided = 0;
     size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
-    size_t noReading = 0, readingsDropped = 0, unihanOnlyLeft = 0, unusedLeft = 0;
+    size_t noReading = 0, readingsDropped = 0, unihanOnlyLeft = 0, unusedLeft = 0, notModernLeft = 0;
     size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
     size_t wubi = 0, glossTeam = 0, glossBorrowed = 0, glossEnglish = 0, glossNone = 0,
            gb2312WithoutGloss = 0, standardWithoutGloss = 0, definitionsDropped = 0,
@@ -206,6 +206,14 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             else
                 counts.readingsDropped++;
         }
+        // A second reading is offered to a parent only where a modern dictionary gives it (通用规范汉字
+        // 字典, 现代汉语词典): old dictionaries' readings (弥 mǐ, 泽 shì) are not said today.
+        const std::vector<std::string> modern = modernReadingsOf(e);
+        for (size_t i = readings.size(); i-- > 1;)
+            if (std::find(modern.begin(), modern.end(), readings[i]) == modern.end()) {
+                readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(i));
+                counts.notModernLeft++;
+            }
         if (readings.empty()) {
             counts.noReading++;
         } else {
@@ -345,7 +353,9 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                     percent(n - counts.noReading, n) + "), " + std::to_string(counts.readingsDropped) +
                     " readings left out (GBK cannot write them), " + std::to_string(counts.unihanOnlyLeft) +
                     " readings of Unihan alone left out (pinyin-pro lists the character without them), " +
-                    std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv");
+                    std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv, " +
+                    std::to_string(counts.notModernLeft) +
+                    " other readings left out (neither kTGHZ2013 nor kXHC1983 gives them)");
     report.note(kTable,
                 "拼音 order: " + std::to_string(counts.readingOrderFromPackage) +
                     " characters in pinyin-pro's order, the rest in Unihan's; main reading changed from "

@@ -35,6 +35,13 @@ std::vector<std::string> readingsOf(const UnihanEntry& e) {
     return out;
 }
 
+std::vector<std::string> modernReadingsOf(const UnihanEntry& e) {
+    std::vector<std::string> out;
+    addIndexedReadings(out, e.tghz2013);
+    addIndexedReadings(out, e.xhc1983);
+    return out;
+}
+
 std::string plainPinyin(std::string_view reading) {
     std::string out;
     for (char32_t cp : codePoints(reading)) {

@@ -15,6 +15,9 @@ struct UnihanEntry;
 // left out: it adds the toneless readings of words such as 聪明 to 明.)
 std::vector<std::string> readingsOf(const UnihanEntry& entry);
 
+// The readings of the two modern dictionaries alone (kTGHZ2013, kXHC1983), with tone marks.
+std::vector<std::string> modernReadingsOf(const UnihanEntry& entry);
+
 // A character's readings in the order a reader expects: `preferred` (pinyin-pro's order) first, then
 // the readings of `others` (Unihan's) that it lacks; `main`, when it is one of them, goes first; a
 // neutral-tone reading never stands first while a toned one exists.

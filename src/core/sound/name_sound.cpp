@@ -76,8 +76,11 @@ std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t famil
     for (size_t i = familyCount; i < sounds.size(); ++i) {
         const CharacterSound& g = sounds[i];
         if (g.syllable.tone == last.syllable.tone && syllableFinal(g.syllable.plain) == rhyme)
-            return "名字中的“"_gbk + g.character + "”与姓氏“"_gbk + last.character +
-                   "”韵母相同、声调相同，连读时声音重复，不够响亮。"_gbk;
+            // 王 wáng and 长 cháng rhyme, but their finals (uang, ang) are not the same.
+            return "名字中的“"_gbk + g.character + "”与姓氏“"_gbk + last.character + "”"_gbk +
+                   (standardFinal(g.syllable.plain) == standardFinal(last.syllable.plain) ? "韵母相同"_gbk
+                                                                                          : "同押一韵"_gbk) +
+                   "、声调相同，连读时声音重复，不够响亮。"_gbk;
     }
     return {};
 }

@@ -103,6 +103,23 @@ std::string syllableFinal(std::string_view plain) {
     return std::string(plain);
 }
 
+std::string standardFinal(std::string_view plain) {
+    if (plain.size() > 1 && plain.front() == 'y') {
+        std::string_view rest = plain.substr(1);
+        if (rest.front() == 'u') return "v" + std::string(rest.substr(1));
+        return rest.front() == 'i' ? std::string(rest) : "i" + std::string(rest);
+    }
+    if (plain.size() > 1 && plain.front() == 'w') {
+        std::string_view rest = plain.substr(1);
+        return rest.front() == 'u' ? std::string(rest) : "u" + std::string(rest);
+    }
+    std::string final = syllableFinal(plain);
+    if (!final.empty() && final.front() == 'u' && plain.size() > 1 &&
+        std::string_view("jqx").find(plain.front()) != std::string_view::npos)
+        final.front() = 'v';
+    return final;
+}
+
 const std::string& toneClass(int tone) {
     if (tone == 1 || tone == 2) return "平"_gbk;
     if (tone == 3 || tone == 4) return "仄"_gbk;

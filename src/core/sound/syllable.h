@@ -29,6 +29,11 @@ std::vector<std::string> splitReadings(std::string_view gbkList);
 // The final (韵母) of a plain syllable, the part after its initial: zhang → ang, yuan → uan, er → er.
 std::string syllableFinal(std::string_view plain);
 
+// The final as the pinyin scheme names it, y and w read as the medials they stand for and u after j, q,
+// x as ü: wang → uang, yang → iang, you → iou, ju → v, zhang → ang. Two syllables that rhyme
+// (syllableFinal) need not have this final in common.
+std::string standardFinal(std::string_view plain);
+
 // 平 for the first and second tones, 仄 for the third and fourth, 轻 for the neutral tone (GBK).
 const std::string& toneClass(int tone);
 

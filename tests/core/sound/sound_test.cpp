@@ -82,6 +82,11 @@ TEST(TonePattern, NotesANameThatReadsFlat) {
         // y counts as an initial: 阳 yáng repeats 杨 yáng
         {sounds({{"杨", "yáng"}, {"阳", "yáng"}, {"光", "guāng"}}), 1,
          "名字中的“阳”与姓氏“杨”韵母相同、声调相同，连读时声音重复，不够响亮。"},
+        // 王 wáng rhymes with 长 cháng and 羊 yáng, but the finals uang, ang, iang differ
+        {sounds({{"王", "wáng"}, {"长", "cháng"}}), 1,
+         "名字中的“长”与姓氏“王”同押一韵、声调相同，连读时声音重复，不够响亮。"},
+        {sounds({{"王", "wáng"}, {"羊", "yáng"}}), 1,
+         "名字中的“羊”与姓氏“王”同押一韵、声调相同，连读时声音重复，不够响亮。"},
         // no judgement without every reading
         {sounds({{"张", "zhāng"}, {"三", ""}, {"丰", "fēng"}}), 1, ""},
     };
