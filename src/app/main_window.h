@@ -127,6 +127,8 @@ class MainWindow : public QMainWindow, public PageHost {
     void writeExport(const QString& fileName, const std::string& bytes) override;
     void openNameOfRow(const NameListModel& list, int row, bool generated) override;
     void openGeneratedName(const QString& familyName, const QString& givenName) override;
+    std::string chosenFavour() const override;
+    bool setChosenFavour(const std::string& favour) override;
 
     // The settings file: read once into the controls and the records list (start-up step 9), written
     // from them whenever the records list changes, at the shutdown and when the desktop session asks;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chart/chart_balance.h"
 #include "gbk_text.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -26,8 +27,8 @@ void MainWindow::loadSettings() {
     pages_.combination->chars->setText(fromGbk(settings.text(SettingKey::CombineChars)));
     pages_.englishName->givenName->setText(fromGbk(settings.text(SettingKey::EnglishName)));
     pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
-    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) ==
-                                                  "1");  // the others follow
+    // The other result pages' boxes follow this one.
+    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");
     // The birth date and the mode of the last run; a file without them leaves today's date and 经典起名.
     if (const auto date = birthDateFromStored(settings.text(SettingKey::BirthDate))) {
         modes.restoreBirthDate(*date);
@@ -44,6 +45,8 @@ void MainWindow::loadSettings() {
         rows.append(row);
     }
     records->appendRows(rows);
+
+    pages_.birthChart->showFavour();  // the chart was drawn before the parent's own 喜用神 was read
 
     if (settings.damaged()) keepDamagedSettings();
 
@@ -105,6 +108,15 @@ bool MainWindow::saveSettings() {
     std::fprintf(stderr, "lumivo: the settings could not be saved: %s\n", saved.error.c_str());
     Q_EMIT settingsNotSaved(QString::fromStdString(saved.error));
     return false;
+}
+
+std::string MainWindow::chosenFavour() const {
+    return favourChoice(context_.settings.text(SettingKey::ChosenFavour));
+}
+
+bool MainWindow::setChosenFavour(const std::string& favour) {
+    context_.settings.set(SettingKey::ChosenFavour, favourChoice(favour));
+    return saveSettings();
 }
 
 void MainWindow::warnIfSettingsCannotBeSaved() {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "chart/balance_text.h"
 #include "chart/birth_chart.h"
 #include "chart/chart_calendar.h"
 #include "chart/lunar_calendar.h"
@@ -35,6 +36,12 @@ int chartOne(const std::vector<std::string>& words) {
     if (!moment) return fail(error);
     // The chart ends with the advice and no line break; the terminal gets one.
     std::cout << withLineFeeds(out(queryBirthChart(*moment))) << "\n";
+    if (const std::optional<ChartBalance> b = chartBalance(*moment)) {
+        std::ostringstream o;
+        o << "五行力量=" << out(strengthsLine(*b)) << "\n日主=" << out(dayMasterText(*b))
+          << "\n日主强弱=" << out(strengthVerdict(*b)) << "\n喜用神=" << out(b->favouredText()) << "\n";
+        std::cout << o.str();
+    }
     return kExitOk;
 }
 

@@ -65,7 +65,9 @@ const char* kUsage =
     "  --with-rating                          a last column with each name's 名字评价 (优 良 中 差)\n"
     "  --shortlist N                          print the first N names of the run's 精选 instead of its list\n"
     "  --complement Y M D H                   super-lucky: only names with a given-name character of an\n"
-    "                                         element the birth chart of that moment lacks\n";
+    "                                         element the birth chart of that moment lacks\n"
+    "  --favour Y M D H                       super-lucky: only names with a given-name character of an\n"
+    "                                         element of that chart's 喜用神 (按喜用神选字)\n";
 
 // Sets the element boxes of a filter row from a text of element characters.
 bool setRow(ElementFilterRow& row, const std::string& elementsUtf8) {
@@ -114,12 +116,14 @@ int runGenerate(const Context& context) {
             request.avoidUnfit = true;
             continue;
         }
-        if (option == "--complement") {
-            if (i + 4 >= a.size()) return fail("--complement needs Y M D H");
+        if (option == "--complement" || option == "--favour") {
+            if (i + 4 >= a.size()) return fail(option + " needs Y M D H");
             std::string error;
-            request.complementChart = parseBirthMoment(
+            std::optional<BirthMoment>& chart =
+                option == "--complement" ? request.complementChart : request.favourChart;
+            chart = parseBirthMoment(
                 {a.begin() + static_cast<long>(i) + 1, a.begin() + static_cast<long>(i) + 5}, error);
-            if (!request.complementChart) return fail(error);
+            if (!chart) return fail(error);
             i += 4;
             continue;
         }

@@ -1,5 +1,7 @@
 // The birth-chart page: the chart the window opens with, the two date sources of 按钮_八字查询, the
-// chart always that of the date shown, and day lists that hold only the days of their month.
+// chart always that of the date shown, day lists that hold only the days of their month, and the 喜用神
+// with its working and the parent's own choice.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "app_test_support.h"
 #include "chart/birth_chart.h"
 #include "gbk_text.h"
+#include "pages/strength_bars.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -239,6 +242,67 @@ TEST_F(ChartPageTest, TheDayListsHoldTheDaysOfTheirMonth) {
             EXPECT_EQ(day->currentText(), QString::number(kept)) << from[0] << "-" << from[2];
         }
     }
+    EXPECT_TRUE(messageBoxes().isEmpty());
+}
+
+class FavourTest : public ChartPageTest {
+  protected:
+    QString favourText() { return control<QLabel>(QStringLiteral("标签_喜用神"))->text(); }
+    QString note() { return control<QLabel>(QStringLiteral("标签_喜用神提示"))->text(); }
+    void choose(const char* useful, const char* joyful) {
+        for (auto [name, text] : {std::pair{"组合框_用神", useful}, std::pair{"组合框_喜神", joyful}}) {
+            auto* box = control<QComboBox>(QString::fromUtf8(name));
+            box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+        }
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("按钮_设定喜用神")), Qt::LeftButton);
+    }
+    std::string favourInRequest() {
+        control<QCheckBox>(QStringLiteral("选择框_按喜用神选字"))->setChecked(true);
+        const GenerationRequest r = window().generationRequest(lumivo::NamingMode::SuperLucky);
+        EXPECT_TRUE(r.favourChart);
+        return r.chosenFavour;
+    }
+};
+
+// 2013-1-1 0时: 木 1.3 火 1.0 土 0.6 金 1.0 水 5.1, 日主丁火 身弱, 喜用神 火木.
+TEST_F(FavourTest, TheChartShowsItsWorkingAndAChosenFavourSurvivesARestart) {
+    openChartPage();
+    EXPECT_EQ(control<StrengthBars>(QStringLiteral("图形_五行力量"))->tenths(),
+              (std::array<int, 5>{13, 10, 6, 10, 51}));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("标签_五行力量"))->text(),
+              QStringLiteral("五行力量：木 1.3 火 1.0 土 0.6 金 1.0 水 5.1"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("标签_日主强弱"))->text(),
+              QStringLiteral("日主丁火，同类（火、木）2.3，异类（土、金、水）6.7，同类少于异类，身弱。"));
+    EXPECT_EQ(favourText(),
+              QStringLiteral("喜用神：火木（用神火、喜神木；身弱，取生日主的一行和日主本身的一行）"));
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("按钮_恢复喜用神"))->isEnabled());
+    EXPECT_EQ(favourInRequest(), "");
+
+    // The same element twice is no choice; nothing is written.
+    choose("水", "水");
+    EXPECT_TRUE(note().contains(QStringLiteral("不能是同一行")));
+    EXPECT_EQ(readSettingsFile().find(gbk("喜用神")), std::string::npos);
+
+    choose("水", "金");
+    EXPECT_EQ(note(),
+              QStringLiteral("已把喜用神设为水金并保存；超吉起名的“按喜用神选字”和名字分析都按它来。"));
+    EXPECT_NE(readSettingsFile().find(gbk("喜用神=水金")), std::string::npos);
+
+    openWindow();  // the previous window shuts down first, as a restart does
+    openChartPage();
+    EXPECT_EQ(favourText(),
+              QStringLiteral("喜用神：水金（用神水、喜神金；由您自己设定，按八字算出的是火木）"));
+    EXPECT_EQ(favourInRequest(), gbk("水金"));
+
+    // One element alone is a choice too; the reset goes back to the chart's and says so.
+    choose("土", "不设");
+    EXPECT_EQ(favourInRequest(), gbk("土"));
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("按钮_恢复喜用神")), Qt::LeftButton);
+    EXPECT_EQ(note(), QStringLiteral("已恢复按八字计算的喜用神并保存。"));
+    EXPECT_TRUE(favourText().startsWith(QStringLiteral("喜用神：火木（")));
+    EXPECT_EQ(favourInRequest(), "");
+    openWindow();
+    EXPECT_TRUE(favourText().startsWith(QStringLiteral("喜用神：火木（")));
     EXPECT_TRUE(messageBoxes().isEmpty());
 }
 

@@ -7,12 +7,14 @@
 #include <array>
 #include <optional>
 
+#include "chart/balance_text.h"
 #include "date_lists.h"
 #include "gbk_text.h"
 #include "message_box.h"
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "pages/strength_bars.h"
 
 namespace lumivo::app {
 
@@ -53,10 +55,51 @@ BirthChartPage::BirthChartPage(PageHost& host, QWidget* parent) : QWidget(parent
     auto* chartBox = new QGroupBox(QStringLiteral("生辰八字"));
     auto* chartLayout = new QVBoxLayout(chartBox);
     chartLayout->addWidget(chartText_);
+
+    bars_ = new StrengthBars;
+    const auto wrapped = [](QLabel* label) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    strengths_ = wrapped(named(new QLabel, QStringLiteral("标签_五行力量")));
+    dayMaster_ = wrapped(named(new QLabel, QStringLiteral("标签_日主强弱")));
+    favour_ = wrapped(named(new QLabel, QStringLiteral("标签_喜用神")));
+    auto* method = wrapped(new QLabel(fromGbk(balanceMethod() + otherSchoolsNote())));
+    method->setEnabled(false);  // the muted colour of a side note
+    QStringList elements;
+    for (int e = 0; e < kElementCount; ++e) elements << fromGbk(elementName(e));
+    usefulElement_ = makeCombo(QStringLiteral("组合框_用神"), elements);
+    joyfulElement_ = makeCombo(QStringLiteral("组合框_喜神"), QStringList{QStringLiteral("不设")} + elements);
+    setFavourButton_ = makeButton(QStringLiteral("按钮_设定喜用神"), QStringLiteral("设为喜用神"));
+    resetFavourButton_ = makeButton(QStringLiteral("按钮_恢复喜用神"), QStringLiteral("恢复按八字计算"));
+    favourNote_ = wrapped(named(new QLabel, QStringLiteral("标签_喜用神提示")));
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(caption(QStringLiteral("自己设定：用神")));
+    choice->addWidget(usefulElement_);
+    choice->addWidget(caption(QStringLiteral("喜神")));
+    choice->addWidget(joyfulElement_);
+    choice->addWidget(setFavourButton_);
+    choice->addWidget(resetFavourButton_);
+    choice->addStretch();
+
+    auto* balanceBox = new QGroupBox(QStringLiteral("五行力量与喜用神"));
+    auto* balanceLayout = new QVBoxLayout(balanceBox);
+    balanceLayout->addWidget(bars_);
+    for (QLabel* label : {strengths_, dayMaster_, favour_, method}) balanceLayout->addWidget(label);
+    balanceLayout->addLayout(choice);
+    balanceLayout->addWidget(favourNote_);
+    balanceLayout->addStretch();
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(chartBox, 1);
+    charts->addWidget(balanceBox, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dateBox);
-    layout->addWidget(chartBox, 1);
+    layout->addLayout(charts, 1);
     connect(queryButton_, &QPushButton::clicked, this, &BirthChartPage::query);
+    connect(setFavourButton_, &QPushButton::clicked, this, &BirthChartPage::setFavour);
+    connect(resetFavourButton_, &QPushButton::clicked, this, &BirthChartPage::resetFavour);
     keepDaysOfMonth(year_, month_, day_);
     // The chart is always that of the date the page shows: choosing the source or another date of
     // the page's own redoes it at once, and a date picked in the page's own lists chooses them.
@@ -110,6 +153,66 @@ void BirthChartPage::query() {
     chartText_->setPlainText(fromGbk(chartState_.chartText));
     elementsHolder_->setText(fromGbk(chartState_.elementList));
     missingHolder_->setText(fromGbk(chartState_.missingElements));
+    balance_ = chartBalance(moment);
+    showFavour();
+}
+
+void BirthChartPage::showFavour() {
+    if (balance_) {
+        bars_->setTenths(balance_->tenths);
+        strengths_->setText(QStringLiteral("五行力量：") + fromGbk(strengthsLine(*balance_)));
+        dayMaster_->setText(QStringLiteral("日主%1，%2。")
+                                .arg(fromGbk(dayMasterText(*balance_)), fromGbk(balanceWorking(*balance_))));
+    } else {
+        bars_->setTenths({});
+        strengths_->setText(QStringLiteral("这个日期排不出八字，算不出五行力量。"));
+        dayMaster_->clear();
+    }
+    const std::string chosen = host_.chosenFavour();
+    const std::string inUse = !chosen.empty() ? chosen : balance_ ? balance_->favouredText() : std::string();
+    if (!chosen.empty())
+        favour_->setText(QStringLiteral("喜用神：%1（%2；由您自己设定%3）")
+                             .arg(fromGbk(chosen), fromGbk(favourRoles(chosen)),
+                                  balance_
+                                      ? QStringLiteral("，按八字算出的是") + fromGbk(balance_->favouredText())
+                                      : QString()));
+    else if (balance_)
+        favour_->setText(
+            QStringLiteral("喜用神：%1（%2；%3）")
+                .arg(fromGbk(inUse), fromGbk(favourRoles(inUse)), fromGbk(favourReason(*balance_))));
+    else
+        favour_->clear();
+    resetFavourButton_->setEnabled(!chosen.empty());
+    // The boxes start from the 喜用神 in use, so that changing one element is one choice.
+    const QString shown = fromGbk(inUse);
+    if (!shown.isEmpty()) {
+        usefulElement_->setCurrentIndex(usefulElement_->findText(shown.left(1)));
+        joyfulElement_->setCurrentIndex(shown.size() > 1 ? joyfulElement_->findText(shown.mid(1, 1)) : 0);
+    }
+}
+
+void BirthChartPage::setFavour() {
+    const QString useful = usefulElement_->currentText();
+    const QString joyful = joyfulElement_->currentIndex() > 0 ? joyfulElement_->currentText() : QString();
+    if (joyful == useful) {
+        favourNote_->setText(QStringLiteral("用神和喜神不能是同一行，请重新选择喜神，或选“不设”。"));
+        return;
+    }
+    const QString favour = useful + joyful;
+    const bool saved = host_.setChosenFavour(toGbk(favour));
+    showFavour();
+    favourNote_->setText(
+        saved ? QStringLiteral("已把喜用神设为%1并保存；超吉起名的“按喜用神选字”和名字分析都按它来。")
+                    .arg(favour)
+              : QStringLiteral("喜用神已设为%1，但设置文件无法保存，下次打开程序时不会保留。").arg(favour));
+}
+
+void BirthChartPage::resetFavour() {
+    const bool saved = host_.setChosenFavour({});
+    showFavour();
+    favourNote_->setText(
+        saved ? QStringLiteral("已恢复按八字计算的喜用神并保存。")
+              : QStringLiteral("已恢复按八字计算的喜用神，但设置文件无法保存，下次打开程序时仍是您设定的。"));
 }
 
 }  // namespace lumivo::app

@@ -40,6 +40,11 @@ class PageHost {
     virtual void openGeneratedName(const QString& familyName, const QString& givenName) = 0;
     virtual void setStatus(int image, const QString& text) = 0;
 
+    // The parent's own 喜用神 (GBK, 水 or 金水; "" while the chart's own is used). Setting it, or "" to go
+    // back to the chart's, writes the settings file at once; false when the file could not be written.
+    virtual std::string chosenFavour() const = 0;
+    virtual bool setChosenFavour(const std::string& favour) = 0;
+
   protected:
     ~PageHost() = default;
 };

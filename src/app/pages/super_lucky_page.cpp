@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "chart/chart_complement.h"
+#include "gbk_text.h"
 #include "generation/generation_controller.h"
+#include "message_box.h"
 #include "name_list_view.h"
 #include "pages/job_buttons.h"
 #include "pages/mode_choice_page.h"
-#include "chart/chart_complement.h"
-#include "gbk_text.h"
-#include "message_box.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
 #include "pages/shortlist_panel.h"
@@ -75,8 +75,10 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
     shortlist_ = new ShortlistPanel(host_, *names_, QStringLiteral("超吉起名"), false);
     layout->addWidget(besideShortlist(listGroup(nameListTitle(), list_), shortlist_), 1);
     complementChart_ = makeCheck(QStringLiteral("选择框_补八字所缺五行"), QStringLiteral("补八字所缺五行"));
+    favourChart_ = makeCheck(QStringLiteral("选择框_按喜用神选字"), QStringLiteral("按喜用神选字"));
     avoidUnfit_ = makeAvoidUnfitBox();
-    layout->addLayout(buttonRow({complementChart_, avoidUnfit_, generateButton_, pauseButton_, exportButton_}));
+    layout->addLayout(buttonRow(
+        {complementChart_, favourChart_, avoidUnfit_, generateButton_, pauseButton_, exportButton_}));
 
     for (int row = 0; row < 4; ++row)
         connect(rowBoxes_[static_cast<size_t>(row)], &QCheckBox::clicked, this,
@@ -107,6 +109,10 @@ void SuperLuckyPage::fillRequest(GenerationRequest& request) const {
         for (size_t e = 0; e < 5; ++e) request.filters[row].elements[e] = elementBoxes_[row][e]->isChecked();
     }
     if (complementChart_->isChecked()) request.complementChart = host_.modeChoice().birthMoment();
+    if (favourChart_->isChecked()) {
+        request.favourChart = host_.modeChoice().birthMoment();
+        request.chosenFavour = host_.chosenFavour();
+    }
 }
 
 bool SuperLuckyPage::setJobControlEnabled(JobControl control, bool enabled) {
@@ -150,8 +156,9 @@ void SuperLuckyPage::onRowBox(int row) {
 
 void SuperLuckyPage::onGenerate() {
     if (!host_.familyNameAccepted()) return;
-    // 补八字所缺五行 reads the chart of the first page's date: a date the chart refuses starts no run.
-    if (complementChart_->isChecked()) {
+    // 补八字所缺五行 and 按喜用神选字 read the chart of the first page's date: a date the chart refuses
+    // starts no run.
+    if (complementChart_->isChecked() || favourChart_->isChecked()) {
         const std::string refusal = chartRefusal(host_.modeChoice().birthMoment());
         if (!refusal.empty()) {
             showMessage(window(), QMessageBox::Warning, QStringLiteral("提示"), fromGbk(refusal));

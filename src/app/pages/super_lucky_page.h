@@ -42,10 +42,11 @@ class SuperLuckyPage : public QWidget {
     // 选择框_补八字所缺五行: only names with a given-name character of an element the chart of the first
     // page's date lacks.
     QCheckBox* complementChart_ = nullptr;
-    void onRowBox(int row);  // the four filter row boxes
-    void onGenerate();       // 按钮_超吉生成
-    void onPause();          // 按钮_超吉暂停
-    void onExport();         // 按钮_超吉导出
+    QCheckBox* favourChart_ = nullptr;  // 选择框_按喜用神选字
+    void onRowBox(int row);             // the four filter row boxes
+    void onGenerate();                  // 按钮_超吉生成
+    void onPause();                     // 按钮_超吉暂停
+    void onExport();                    // 按钮_超吉导出
 
     PageHost& host_;
     // 选择框_第二个字五行限定, 选择框_第三个字五行限定, 选择框_所有字必带五行, 选择框_所有字不能带五行.

@@ -122,7 +122,8 @@ const std::string& scoreComment(float total) {
 }
 
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth, std::string_view sex) {
+                           const std::optional<BirthMoment>& birth, std::string_view sex,
+                           std::string_view chosenFavour) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
     const Position f1 = lookUp(store, family, 0, true);
@@ -199,7 +200,7 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     if (const size_t end = page.rfind("</body>"); end != std::string::npos)
         page.insert(end, sourceSection(store, givenName));
     report.rating = NameRater(store, std::string(familyName), std::string(sex)).rate(givenName);
-    appendSoundSections(store, page, familyName, givenName, birth, report.rating);
+    appendSoundSections(store, page, familyName, givenName, birth, report.rating, chosenFavour);
     return report;
 }
 

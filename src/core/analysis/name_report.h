@@ -24,9 +24,10 @@ const std::string& scoreComment(float total);
 
 // Builds the page. The name parts are the user's text: they are escaped where they enter the page.
 // After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
-// birth chart asks of it, and ends with its 名字评价 (`sex`, GBK 男 or 女, picks the classic names that
-// count; "" takes either).
+// birth chart asks of it (with the parent's own 喜用神, GBK, when one is set), and ends with its
+// 名字评价 (`sex`, GBK 男 or 女, picks the classic names that count; "" takes either).
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
-                           const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {});
+                           const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {},
+                           std::string_view chosenFavour = {});
 
 }  // namespace lumivo

@@ -1,6 +1,7 @@
 #include "analysis/name_report_sound.h"
 
 #include "analysis/element_note.h"
+#include "chart/balance_text.h"
 #include "chart/chart_complement.h"
 #include "rating/name_rating.h"
 #include "refdata/character_rows.h"
@@ -44,6 +45,44 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
     return text;
 }
 
+// The five strengths as bars, 40 pixels to 1.0 (the eight characters weigh 9.0 in all), with the number.
+std::string strengthBars(const ChartBalance& b) {
+    static const char* const colours[kElementCount] = {"#4F9A48", "#D2553F", "#B88A3C", "#C9A227", "#3F7CC4"};
+    std::string html = "<table cellspacing=\"0\" cellpadding=\"1\">";
+    for (int e = 0; e < kElementCount; ++e) {
+        const int tenths = b.tenths[static_cast<size_t>(e)];
+        html += "<tr><td width=\"24\">" + elementName(e) +
+                "</td><td width=\"370\"><div style=\"width:" + std::to_string(tenths * 4) +
+                "px;height:12px;background:" + colours[e] + "\"></div></td><td>" + strengthText(tenths) +
+                "</td></tr>";
+    }
+    return html + "</table>";
+}
+
+// The five strengths and their working, the 喜用神 in use and whether the given name supplies it.
+std::string favourRows(const ChartBalance& b, const std::vector<std::string>& given,
+                       const std::vector<std::optional<CharacterRow>>& rows, std::string_view chosenFavour) {
+    std::string html = row("五行力量："_gbk + strengthsLine(b) + "<br>"_gbk + strengthBars(b));
+    html += row("日主"_gbk + dayMasterText(b) + "，"_gbk + balanceWorking(b) + "。"_gbk);
+    const std::string favour = favourInUse(b, chosenFavour);
+    const std::vector<std::string> elements = splitCharacters(favour);
+    if (favourChoice(chosenFavour).empty())
+        html += row("喜用神："_gbk + favour + "（"_gbk + favourRoles(favour) + "；"_gbk + favourReason(b) +
+                    "）。"_gbk);
+    else
+        html += row("喜用神："_gbk + favour + "（"_gbk + favourRoles(favour) +
+                    "；由您自己设定，按八字算出的是"_gbk + b.favouredText() + "）。"_gbk);
+    std::vector<std::string> supplying;
+    for (size_t i = 0; i < given.size(); ++i)
+        if (rows[i] && !rows[i]->element.empty() && containsWholeCharacter(favour, rows[i]->element))
+            supplying.push_back(quoted(given[i]) + "五行属"_gbk + rows[i]->element);
+    if (supplying.empty())
+        html += row(warn("名字中没有五行属"_gbk + joined(elements, "、"_gbk) + "的字，不合喜用神。"_gbk));
+    else
+        html += row(joined(supplying, "，"_gbk) + "，合乎喜用神。"_gbk);
+    return html + row("<font color=\"#888888\">"_gbk + balanceMethod() + otherSchoolsNote() + "</font>"_gbk);
+}
+
 }  // namespace
 
 std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::string_view familyName,
@@ -84,7 +123,8 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
     return html + "</table>\r\n";
 }
 
-std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment) {
+std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment,
+                         std::string_view chosenFavour) {
     const std::optional<ChartNeeds> needs = chartNeeds(moment);
     std::string html = tableStart();
     // A date the chart cannot take is said so, rather than the section going missing without a word.
@@ -114,6 +154,7 @@ std::string chartSection(ReferenceStore& store, std::string_view givenName, cons
         else
             html += row(joined(supplying, "，"_gbk) + "，补上了八字所缺的五行。"_gbk);
     }
+    html += favourRows(needs->balance, given, rows, chosenFavour);
     html +=
         row("生肖属"_gbk + needs->animal + "，取名宜用的部首："_gbk + joined(needs->favourable, "、"_gbk) +
             "；忌用的部首："_gbk + joined(needs->unfavourable, "、"_gbk) + "。"_gbk);
@@ -151,11 +192,11 @@ std::string ratingSection(const NameRating& rating) {
 
 void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
                          std::string_view givenName, const std::optional<BirthMoment>& birth,
-                         const NameRating& rating) {
+                         const NameRating& rating, std::string_view chosenFavour) {
     const NameSoundData data = NameSoundData::load(store);
     std::string sections = soundSection(store, data, familyName, givenName);
     sections += ratingSection(rating);
-    if (birth) sections += chartSection(store, givenName, *birth);
+    if (birth) sections += chartSection(store, givenName, *birth, chosenFavour);
     const std::string end = "<div class=\"divh\">&nbsp;</div>\r\n</body>";
     size_t at = page.rfind(end);
     if (at == std::string::npos) at = page.rfind("</body>");

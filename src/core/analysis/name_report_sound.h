@@ -18,10 +18,12 @@ struct NameRating;
 std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::string_view familyName,
                          std::string_view givenName);
 
-// 八字五行: the elements the chart lacks and the given-name characters that supply them, and each
-// given-name character's radical against the zodiac animal's favourable and unfavourable radicals.
-// "" when the chart refuses the moment.
-std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment);
+// 八字五行: the elements the chart lacks and the given-name characters that supply them; the five
+// strengths with their working and the 喜用神 (the parent's choice when there is one, GBK) and whether
+// the given name supplies it; each given-name character's radical against the zodiac animal's
+// favourable and unfavourable radicals. "" when the chart refuses the moment.
+std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment,
+                         std::string_view chosenFavour = {});
 
 // 名字评价: the name's level (优 良 中 差) and the reasons for it.
 std::string ratingSection(const NameRating& rating);
@@ -29,6 +31,6 @@ std::string ratingSection(const NameRating& rating);
 // Puts the sections (the chart's only with a birth moment) before the end of the report's page.
 void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
                          std::string_view givenName, const std::optional<BirthMoment>& birth,
-                         const NameRating& rating);
+                         const NameRating& rating, std::string_view chosenFavour = {});
 
 }  // namespace lumivo

@@ -39,9 +39,9 @@ std::vector<std::string> adviceRadicals(std::string_view advice, bool favourable
     return out;
 }
 
-bool suppliesMissing(const std::vector<std::string>& givenElements, std::string_view missing) {
+bool carriesAnyElement(const std::vector<std::string>& givenElements, std::string_view elements) {
     for (const std::string& e : givenElements)
-        if (!e.empty() && containsWholeCharacter(missing, e)) return true;
+        if (!e.empty() && containsWholeCharacter(elements, e)) return true;
     return false;
 }
 
@@ -60,6 +60,7 @@ std::optional<ChartNeeds> chartNeeds(const BirthMoment& moment) {
         needs.animal = advice.substr(at + label.size(), 2);
     needs.favourable = adviceRadicals(advice, true);
     needs.unfavourable = adviceRadicals(advice, false);
+    if (std::optional<ChartBalance> balance = chartBalance(state.pillars)) needs.balance = *balance;
     return needs;
 }
 

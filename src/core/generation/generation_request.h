@@ -60,6 +60,10 @@ struct GenerationRequest {
     bool avoidUnfit = false;
     // 补八字所缺五行 (超吉起名): only names with a given-name character of an element this chart lacks.
     std::optional<BirthMoment> complementChart;
+    // 按喜用神选字 (超吉起名): only names with a given-name character of an element of this chart's 喜用神,
+    // or of the parent's own choice of 喜用神 when there is one (GBK, one or two elements).
+    std::optional<BirthMoment> favourChart;
+    std::string chosenFavour;
 };
 
 }  // namespace lumivo

@@ -139,6 +139,7 @@ class JobRun {
         if (!ok) return false;
         finishCache();
         if (!prepareComplement()) return false;
+        prepareFavour();
         int threshold = superLuckyThreshold(familyTianGeVerdict(req_.familyName, cache_, verdicts_));
         names.prepare(req_.familyName, cache_, verdicts_, threshold);
         return listScoredNamesFrom(names, threshold, 100001, true);
@@ -281,7 +282,8 @@ class JobRun {
             if (names.holdsFamily()) continue;
             // The user's filters only look at names that would be listed: their texts are made for them
             // alone.
-            if (names.score() >= threshold && admitted(names.text()) && complements(names.text()))
+            if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
+                favours(names.text()))
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
             if (stopsEarly) {
@@ -324,13 +326,28 @@ class JobRun {
     }
 
     bool complements(const std::string& given) const {
-        if (missingElements_.empty()) return true;
+        return missingElements_.empty() || carriesAnyElement(givenElements(given), missingElements_);
+    }
+
+    // 按喜用神选字: keeps the names with a given-name character of a 喜用神 element.
+    void prepareFavour() {
+        if (!req_.favourChart) return;
+        // The window and the command line refuse a date the chart does not serve before the run.
+        if (const std::optional<ChartBalance> balance = chartBalance(*req_.favourChart))
+            favourElements_ = favourInUse(*balance, req_.chosenFavour);
+    }
+
+    bool favours(const std::string& given) const {
+        return favourElements_.empty() || carriesAnyElement(givenElements(given), favourElements_);
+    }
+
+    std::vector<std::string> givenElements(const std::string& given) const {
         std::vector<std::string> elements;
         for (const std::string& c : splitCharacters(given)) {
             const CharRecord* r = cache_.find(c);
             elements.push_back(r ? r->element : std::string());
         }
-        return suppliesMissing(elements, missingElements_);
+        return elements;
     }
 
     // Shows a message and waits until the user has closed it; false when the job was cancelled meanwhile.
@@ -361,6 +378,7 @@ class JobRun {
     VerdictTables verdicts_;
     std::optional<NameRater> rater_;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
+    std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ std::span<const SettingDef> settingDefs() {
         {AvoidUnfit, "设置"_gbk, "排除不宜名字"_gbk, Number, "0", true, true},
         {BirthDate, "设置"_gbk, "出生日期"_gbk, Text, "", true, true},
         {ChosenMode, "设置"_gbk, "起名模式"_gbk, Number, "0", true, true},
+        {ChosenFavour, "设置"_gbk, "喜用神"_gbk, Text, "", true, true},
         {WebAddress, "关于"_gbk, "官方网站"_gbk, Text, "", false},
         {DictionaryService, "朗读"_gbk, "词典服务"_gbk, Text, "", false},
         {QuietSeconds, "朗读"_gbk, "等待秒数"_gbk, Number, "90", false},

@@ -19,6 +19,7 @@ enum class SettingKey {
     AvoidUnfit,    // 排除不宜名字: "1" while 排除谐音不雅、字义不佳的名字 is on
     BirthDate,     // 出生日期: the baby's birth date and time, "1990-05-06 07:30"; "" for today
     ChosenMode,    // 起名模式: the index of the checked naming mode, 0 (经典起名) to 6
+    ChosenFavour,  // 喜用神: the parent's own 喜用神 (水, 金水), "" for the one the chart gives
     // Set by hand, never written: the about window's web address and the reading aloud.
     WebAddress,         // 关于 / 官方网站
     DictionaryService,  // 朗读 / 词典服务: HOST[:PORT]

@@ -148,7 +148,7 @@ TEST(SettingKeys, EveryKeyHasOneRowAndTheWrittenOnesComeFirstInTheirOrder) {
             EXPECT_FALSE(def.onlyOnceSet);
             EXPECT_EQ(def.section, g("设置"));
         } else if (def.key == SettingKey::AvoidUnfit || def.key == SettingKey::BirthDate ||
-                   def.key == SettingKey::ChosenMode) {
+                   def.key == SettingKey::ChosenMode || def.key == SettingKey::ChosenFavour) {
             EXPECT_TRUE(def.written && def.onlyOnceSet);
         } else {
             EXPECT_FALSE(def.written) << gbkToUtf8(def.name);
@@ -207,6 +207,10 @@ TEST_F(SettingsFileTest, SaveWritesTheSevenKeysInOrderAndReadsThemBack) {
     s.set(SettingKey::AvoidUnfit, "0");
     ASSERT_TRUE(s.save().ok());
     EXPECT_NE(readFile(file).find(g("排除不宜名字=0\n")), std::string::npos);
+    EXPECT_EQ(readFile(file).find(g("喜用神")), std::string::npos);
+    s.set(SettingKey::ChosenFavour, g("金水"));
+    ASSERT_TRUE(s.save().ok());
+    EXPECT_EQ(Settings::read(file.string()).text(SettingKey::ChosenFavour), g("金水"));
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }

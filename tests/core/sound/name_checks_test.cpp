@@ -64,6 +64,18 @@ TEST_F(NameChecks, ReportTellsTheSoundAndWithABirthDateTheChart) {
     EXPECT_TRUE(holds(page, "八字五行缺：木。"));
     EXPECT_TRUE(holds(page, "名字中没有五行属木的字"));
     EXPECT_TRUE(holds(page, "“伟”的部首“亻”不在宜忌之列。"));
+    // The five strengths with their working and bars (40 pixels to 1.0), and the 喜用神 the name lacks.
+    EXPECT_TRUE(holds(page, "五行力量：木 0.4 火 2.2 土 1.7 金 3.6 水 1.1"));
+    EXPECT_TRUE(holds(page, "width:16px;") && holds(page, "width:144px;"));
+    EXPECT_TRUE(holds(page, "日主辛金，同类（金、土）5.3，异类（木、火、水）3.7，同类不少于异类，身强。"));
+    EXPECT_TRUE(
+        holds(page, "喜用神：木水（用神木、喜神水；身强，取日主所生、所克和克日主的三行中最弱的两行）。"));
+    EXPECT_TRUE(holds(page, "名字中没有五行属木、水的字，不合喜用神。"));
+    EXPECT_TRUE(holds(page, "别处算出的喜用神可能不同"));
+    // The parent's own 喜用神 takes the place of the computed one, which is still named.
+    page = buildNameReport(store, "曾"_gbk, "伟"_gbk, BirthMoment{1990, 5, 6, 7}, {}, "土"_gbk).page;
+    EXPECT_TRUE(holds(page, "喜用神：土（用神土；由您自己设定，按八字算出的是木水）。"));
+    EXPECT_TRUE(holds(page, "“伟”五行属土，合乎喜用神。"));
 
     // A day the chart does not serve: the section says why it has no chart.
     page = buildNameReport(store, "曾"_gbk, "伟"_gbk, BirthMoment{1901, 1, 5, 0}).page;
@@ -140,6 +152,35 @@ TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheMissingElement) {
     job.start(r, plain);
     job.wait();
     EXPECT_EQ(sink->lists[ResultList::SuperLucky].size(), plain->lists[ResultList::SuperLucky].size());
+}
+
+TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheFavouredElements) {
+    const struct {
+        const char* chosen;
+        const char* elements;                                    // a listed given name holds one of them
+    } cases[] = {{"", "木水"}, {"火", "火"}, {"金土", "金土"}};  // 1990-5-6 7时 asks for 木水
+    GenerationRequest r = request(NamingMode::SuperLucky, "张", 2);
+    r.filters[kMustHaveRow] = {true, {true, true, true, true, true}};
+    sink = std::make_shared<RecordingSink>();
+    run(r);
+    const size_t unfiltered = sink->lists[ResultList::SuperLucky].size();
+    r.favourChart = BirthMoment{1990, 5, 6, 7};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        r.chosenFavour = utf8ToGbk(c.chosen);
+        sink = std::make_shared<RecordingSink>();
+        run(r);
+        const auto& rows = sink->lists[ResultList::SuperLucky];
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LT(rows.size(), unfiltered);
+        for (const NameCandidate& row : rows) {
+            // 五行 holds the family name's element, then the given name's.
+            bool supplies = false;
+            for (const std::string& e : splitCharacters(row.cells[4].substr(2)))
+                supplies = supplies || containsWholeCharacter(utf8ToGbk(c.elements), e);
+            EXPECT_TRUE(supplies) << gbkToUtf8(row.cells[1]) << " " << gbkToUtf8(row.cells[4]);
+        }
+    }
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(ChartNeeds, TellWhatTheChartLacksAndTheAnimalsRadicals) {
         {{"", ""}, "木", false},
         {{"金"_gbk}, "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(suppliesMissing(c.elements, utf8ToGbk(c.missing)), c.supplies);
+    for (const Case& c : cases) EXPECT_EQ(carriesAnyElement(c.elements, utf8ToGbk(c.missing)), c.supplies);
 }
 
 }  // namespace
