@@ -313,6 +313,8 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         {"纨绔", "见“纨褲”。", false},
         {"士的", "英语的音译。手杖。", false},
         {"士饱马腾", "唐韩愈《平淮西碑》“士饱而歌，马腾于槽。”", false},
+        {"解毒", "中和机体内有桅的物质。", false},
+        {"桅杆", "船上挂帆的杆子。", true},
     };
     auto u32 = [](const char* text) {
         std::vector<char32_t> cps = codePoints(text);

@@ -143,6 +143,15 @@ bool usesItsHeadword(std::u32string_view word, std::u32string_view s) {
     return false;
 }
 
+// The source prints 桅 where it lost 害 or 危害 ("有桅的物质", "对社会桅的程度"); 桅 stands rightly only
+// for a mast.
+bool holdsAGarbledCharacter(std::u32string_view s) {
+    for (size_t at = s.find(U'桅'); at != std::u32string_view::npos; at = s.find(U'桅', at + 1))
+        if (at + 1 >= s.size() || (s[at + 1] != U'杆' && s[at + 1] != U'樯' && s[at + 1] != U'顶'))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
@@ -161,6 +170,7 @@ std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
     if (sense.find(U'～') != std::u32string_view::npos || sense.find(U'ㄧ') != std::u32string_view::npos ||
         sense.find(U'｜') != std::u32string_view::npos || sense.find(U'□') != std::u32string_view::npos)
         return "a placeholder or example mark";
+    if (holdsAGarbledCharacter(sense)) return "a character garbled in the source";
     if (readsAsEncyclopedia(sense) || namesACountry(sense)) return "an encyclopedia entry or a citation";
     if (onlyPoints(sense)) return "only a pointer to another word";
     if (notAModernSense(sense)) return "a word class, a book's title, an old or a dialect usage";
