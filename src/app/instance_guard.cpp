@@ -33,13 +33,14 @@ bool InstanceGuard::listenForLaterStarts(QObject* context, std::function<void()>
         return false;
     }
     QLocalServer* server = server_.get();
-    QObject::connect(server, &QLocalServer::newConnection, context, [server, comeForward] {
-        while (QLocalSocket* later = server->nextPendingConnection()) {
-            later->disconnectFromServer();
-            later->deleteLater();
-            comeForward();
-        }
-    });
+    QObject::connect(server, &QLocalServer::newConnection, context,
+                     [server, comeForward = std::move(comeForward)] {
+                         while (QLocalSocket* later = server->nextPendingConnection()) {
+                             later->disconnectFromServer();
+                             later->deleteLater();
+                             comeForward();
+                         }
+                     });
     return true;
 }
 

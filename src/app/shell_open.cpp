@@ -54,7 +54,7 @@ void openDocument(const QString& path, QObject* context, std::function<void()> f
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     QPointer<QObject> alive(context);
-    auto gaveUp = [alive, failed] {
+    auto gaveUp = [alive, failed = std::move(failed)] {
         if (alive) failed();
     };
     QObject::connect(process, &QProcess::finished, process,
