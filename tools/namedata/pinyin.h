@@ -15,7 +15,8 @@ struct UnihanEntry;
 // left out: it adds the toneless readings of words such as 聪明 to 明.)
 std::vector<std::string> readingsOf(const UnihanEntry& entry);
 
-// The readings of the two modern dictionaries alone (kTGHZ2013, kXHC1983), with tone marks.
+// The readings of the standard characters' dictionary (kTGHZ2013), or of 现代汉语词典 (kXHC1983) for a
+// character the standard does not hold, with tone marks.
 std::vector<std::string> modernReadingsOf(const UnihanEntry& entry);
 
 // A character's readings in the order a reader expects: `preferred` (pinyin-pro's order) first, then
