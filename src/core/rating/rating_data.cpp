@@ -47,7 +47,10 @@ RatingData RatingData::load(ReferenceStore& store) {
         const uint16_t a = codeOf(chars[0]), b = codeOf(chars[1]);
         if (a != 0 && b != 0) data.addEverydayWord(wordKey(a, b), row.text(everydayword::kReason));
     });
-    // Rare: outside the 3,500 common characters; with no such list in the data nothing is rare.
+    store.forEachRow("select * from ND_字性别"_gbk, {}, [&](const Statement& row) {
+        data.setSex(codeOf(row.text(charsex::kHanzi)), row.text(charsex::kSex));
+    });
+    // Rare: outside the 8,105 standard characters; with no such list in the data nothing is rare.
     std::array<bool, 65536> common{};
     bool anyCommon = false;
     store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
@@ -66,7 +69,7 @@ RatingData RatingData::load(ReferenceStore& store) {
 
 void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason,
                               bool rare) {
-    const uint8_t kept = flags_[code] & kRare;
+    const uint8_t kept = flags_[code] & (kRare | kMale | kFemale);
     flags_[code] = static_cast<uint8_t>(kept | static_cast<uint8_t>(grade) |
                                         (refusesDoubling ? kNoDoubling : 0) | (rare ? kRare : 0));
     if (reason.empty())
@@ -77,6 +80,19 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
     everyday_[key] = std::move(reason);
+}
+
+void RatingData::setSex(uint16_t code, std::string_view sex) {
+    if (code == 0) return;
+    flags_[code] &= static_cast<uint8_t>(~(kMale | kFemale));
+    if (sex == "男"_gbk) flags_[code] |= kMale;
+    if (sex == "女"_gbk) flags_[code] |= kFemale;
+}
+
+bool RatingData::suitsOtherSex(uint16_t code, std::string_view sex) const {
+    if (sex == "男"_gbk) return flags_[code] & kFemale;
+    if (sex == "女"_gbk) return flags_[code] & kMale;
+    return false;
 }
 
 const std::string& RatingData::reasonOf(uint16_t code) const {
