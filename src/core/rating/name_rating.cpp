@@ -55,7 +55,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && codes[0] == codes[1];
 
-    int doubtful = 0, fine = 0;
+    int doubtful = 0, fine = 0, stocked = 0;
     for (size_t i = 0; i < codes.size(); ++i) {
         const bool repeat = i > 0 && codes[i] == codes[i - 1];
         const CharGrade grade = data.grade(codes[i]);
@@ -72,6 +72,8 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
                 say(quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk));
         } else if (grade == CharGrade::Fine) {
             ++fine;
+        } else if (data.inNameStock(codes[i], sex)) {
+            ++stocked;
         }
         if (codes[i] != 0 && data.isRare(codes[i]) && grade != CharGrade::Fine && !repeat) {
             capAt(RatingLevel::Good);
@@ -111,10 +113,11 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
 
     const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
     if (!allFine) capAt(RatingLevel::Good);
-    // A name needs something good to be better than plain: a 佳 character or the evidence of the
-    // classic names.
-    if (fine == 0 && !classic) capAt(RatingLevel::Fair);
-    out.merit = static_cast<uint8_t>(fine * 2 + (classic ? 1 : 0));
+    // A name needs something good to be better than plain: a 佳 character, or the evidence of the
+    // classic names (the name itself, or a character they use again and again).
+    const bool plain = fine == 0 && stocked == 0 && !classic;
+    if (plain) capAt(RatingLevel::Fair);
+    out.merit = static_cast<uint8_t>(fine * 3 + stocked + (classic ? 1 : 0));
     out.level = cap;
 
     if (cap >= RatingLevel::Good) {
@@ -126,7 +129,18 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
                     text += quoted(chars[i]);
             say(text + (fine > 1 && !doubled ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
         }
-    } else if (fine == 0 && !classic && doubtful == 0 && !otherReason && withReasons) {
+        if (stocked > 0 && !classic) {
+            std::string text;
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (data.grade(codes[i]) != CharGrade::Fine && data.grade(codes[i]) != CharGrade::Doubtful &&
+                    data.inNameStock(codes[i], sex) &&
+                    !data.suitsOtherSex(codes[i], sex) && (i == 0 || codes[i] != codes[i - 1]))
+                    text += quoted(chars[i]);
+            say(text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
+                        : sex == "女"_gbk ? "常见于女孩名字"_gbk
+                                          : "常见于名字"_gbk));
+        }
+    } else if (plain && doubtful == 0 && !otherReason && withReasons) {
         std::string text;
         for (size_t i = 0; i < chars.size(); ++i)
             if (i == 0 || codes[i] != codes[i - 1]) text += quoted(chars[i]);

@@ -27,6 +27,9 @@ class RatingData {
     CharGrade grade(uint16_t code) const { return static_cast<CharGrade>(flags_[code] & kGradeMask); }
     bool refusesDoubling(uint16_t code) const { return flags_[code] & kNoDoubling; }
     bool isRare(uint16_t code) const { return flags_[code] & kRare; }
+    // A character that the classic names of that sex use again and again (of either sex when `sex` is
+    // neither): evidence that families choose it, whatever its own rating.
+    bool inNameStock(uint16_t code, std::string_view sex) const;
     // A character that clearly belongs to the names of the other sex (婷 for a boy, 刚 for a girl);
     // never when `sex` (GBK 男 or 女) is neither.
     bool suitsOtherSex(uint16_t code, std::string_view sex) const;
@@ -47,7 +50,8 @@ class RatingData {
     void setSex(uint16_t code, std::string_view sex);  // GBK 男 or 女; anything else clears it
 
   private:
-    static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32;
+    static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
+                             kMaleStock = 64, kFemaleStock = 128;
 
     std::array<uint8_t, 65536> flags_{};
     std::unordered_map<uint16_t, std::string> reasons_;
