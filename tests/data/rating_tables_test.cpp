@@ -57,7 +57,8 @@ TEST(RatingTables, EverydayWordsAreTwoKnownCharactersOnce) {
 TEST(RatingTables, CharacterSexesNameARatedCharacterWithAReason) {
     std::string error;
     const std::set<std::string> rated = {"婷", "浩"};
-    auto ok = parseCharacterSexes("# 字\t性别\t理由\n婷\t女\t女名常用\n浩\t男\t男名常用\n", "s.tsv", rated, error);
+    auto ok =
+        parseCharacterSexes("# 字\t性别\t理由\n婷\t女\t女名常用\n浩\t男\t男名常用\n", "s.tsv", rated, error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ((*ok)[0].sex, "女");
     struct Case {

@@ -95,7 +95,8 @@ std::optional<std::vector<EverydayWordLine>> parseEverydayWords(
     return out;
 }
 
-std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_view text, const std::string& file,
+std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_view text,
+                                                                 const std::string& file,
                                                                  const std::set<std::string>& rated,
                                                                  std::string& error) {
     std::vector<CharacterSexLine> out;
@@ -105,7 +106,8 @@ std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_vie
         [&](std::vector<std::string>& f) -> std::string {
             CharacterSexLine line{f[0], f[1], f[2]};
             if (!rated.count(line.character)) return line.character + " has no line in the character ratings";
-            if (line.sex != "男" && line.sex != "女") return "the sex \"" + line.sex + "\" is neither 男 nor 女";
+            if (line.sex != "男" && line.sex != "女")
+                return "the sex \"" + line.sex + "\" is neither 男 nor 女";
             if (line.reason.empty()) return line.character + " has no reason";
             if (!seen.insert(line.character).second) return line.character + " is listed twice";
             out.push_back(std::move(line));

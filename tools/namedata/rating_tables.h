@@ -44,7 +44,8 @@ std::optional<std::vector<EverydayWordLine>> parseEverydayWords(
     std::string& error);
 
 // Each line a character of `rated` (the character ratings), once, with 男 or 女 and a reason.
-std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_view text, const std::string& file,
+std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_view text,
+                                                                 const std::string& file,
                                                                  const std::set<std::string>& rated,
                                                                  std::string& error);
 

@@ -133,8 +133,8 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
             std::string text;
             for (size_t i = 0; i < codes.size(); ++i)
                 if (data.grade(codes[i]) != CharGrade::Fine && data.grade(codes[i]) != CharGrade::Doubtful &&
-                    data.inNameStock(codes[i], sex) &&
-                    !data.suitsOtherSex(codes[i], sex) && (i == 0 || codes[i] != codes[i - 1]))
+                    data.inNameStock(codes[i], sex) && !data.suitsOtherSex(codes[i], sex) &&
+                    (i == 0 || codes[i] != codes[i - 1]))
                     text += quoted(chars[i]);
             say(text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
                         : sex == "女"_gbk ? "常见于女孩名字"_gbk

@@ -4,10 +4,12 @@
 // - 差: something speaks against the name (a homophone, a character of unfit meaning), the given name
 //   is an everyday word, or two characters are 慎;
 // - 中: one character is 慎; nothing in the name is good (no 佳 character, no character the classic
-//   names of that sex use again and again, not itself a classic name of that sex); a character that belongs to the other sex's names; the first given character sounds like the
-//   family name (张嶂); a doubled name for a boy, or of a character that does not stand doubled;
+//   names of that sex use again and again, not itself a classic name of that sex); a character that belongs
+//   to the other sex's names; the first given character sounds like the family name (张嶂); a doubled name
+//   for a boy, or of a character that does not stand doubled;
 // - 良: something good and no more than that: a 佳 character beside a plain one, a character of the
-//   classic names, a classic name of that sex, a doubled girl's name (a pet name more than a name), a rare character, a flat tone;
+//   classic names, a classic name of that sex, a doubled girl's name (a pet name more than a name), a rare
+//   character, a flat tone;
 // - 优: every character is 佳 for that sex, nothing above speaks against it.
 // Characters the data does not rate count as 可.
 #include <string>

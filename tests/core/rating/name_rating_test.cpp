@@ -23,7 +23,8 @@ uint16_t code(const char* utf8) {
 
 RatingData facts() {
     RatingData d;
-    for (const char* c : {"浩", "然", "婷", "思", "远", "博"}) d.setCharacter(code(c), CharGrade::Fine, false);
+    for (const char* c : {"浩", "然", "婷", "思", "远", "博"})
+        d.setCharacter(code(c), CharGrade::Fine, false);
     d.setCharacter(code("浩"), CharGrade::Fine, true);
     d.setCharacter(code("文"), CharGrade::Usable, false);
     d.setCharacter(code("嶂"), CharGrade::Usable, false);
@@ -130,8 +131,7 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
 // down to 中, however good its characters.
 TEST(NameRating, AGivenNameThatEchoesTheFamilyNameIsFair) {
     const RatingData data = facts();
-    const NameRating r =
-        rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, utf8ToGbk("郝"));
+    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, utf8ToGbk("郝"));
     EXPECT_EQ(r.level, RatingLevel::Fair);
     EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(r.reasons);
 }
@@ -195,7 +195,8 @@ TEST(Shortlist, BestScoreThenLevelEachFirstCharacterOnce) {
                                              row("张洽熊", 95, RatingLevel::Good, "", 3),
                                              row("张浩远", 95, RatingLevel::Good, "", 5)};
     chosen.clear();
-    for (const NameCandidate& c : chooseShortlist(good, utf8ToGbk("张"))) chosen.push_back(gbkToUtf8(c.cells[1]));
+    for (const NameCandidate& c : chooseShortlist(good, utf8ToGbk("张")))
+        chosen.push_back(gbkToUtf8(c.cells[1]));
     EXPECT_EQ(chosen, (std::vector<std::string>{"张浩远", "张洽熊", "张响毛"}));
 }
 
