@@ -187,10 +187,10 @@ TEST_F(PoemDataTest, OneAnonymousPoetAndTheSongLyrics) {
 
 TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
     auto runs = rows("select * from ND_诗集 order by 首篇Id"_gbk);
-    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs.size(), 9u);
     const char* names[] = {"诗经", "楚辞", "唐诗", "宋词"};
     int next = 1;
-    for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(gbkToUtf8(runs[i][1]), names[i]);
         EXPECT_EQ(std::stoi(runs[i][2]), next) << names[i];
         next = std::stoi(runs[i][3]) + 1;
@@ -203,6 +203,21 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
         EXPECT_EQ(school.count({p[2], p[1]}), 1u) << gbkToUtf8(p[2]) << gbkToUtf8(p[1]);
     EXPECT_EQ(count("select max(Id) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
     EXPECT_EQ(count("select count(*) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
+    // The books read for names only follow every poem, each one run of ND_诗集篇 with its own poets.
+    const char* books[] = {"论语", "孟子", "唐诗三百首", "千家诗", "宋诗"};
+    int bookNext = next + static_cast<int>(after.size());
+    for (size_t i = 4; i < runs.size(); ++i) {
+        EXPECT_EQ(gbkToUtf8(runs[i][1]), books[i - 4]);
+        EXPECT_EQ(std::stoi(runs[i][2]), bookNext) << books[i - 4];
+        bookNext = std::stoi(runs[i][3]) + 1;
+    }
+    EXPECT_EQ(count("select count(*) from ND_诗集篇"_gbk), bookNext - next - static_cast<int>(after.size()));
+    EXPECT_EQ(count("select count(*) from ND_诗集篇 where Id between ? and ? and 作者=?"_gbk,
+                    {int64_t{std::stoi(runs[4][2])}, int64_t{std::stoi(runs[4][3])}, "论语"_gbk}),
+              20);  // its twenty chapters
+    EXPECT_EQ(count("select count(*) from ND_诗集篇 where 作者=? and 标题=?"_gbk, {"李白"_gbk, "静夜思"_gbk}),
+              2);
+    EXPECT_GE(std::stoi(runs[8][3]) - std::stoi(runs[8][2]) + 1, 200000);
     // 诗经 and 楚辞 are their own poets; the 宋词 follow the Tang poems.
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(count("select count(*) from ND_全唐诗 where Id between ? and ? and 作者<>?"_gbk,
