@@ -283,9 +283,11 @@ class JobRun {
             // The user's filters only look at names that would be listed: their texts are made for them
             // alone.
             if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
-                favours(names.text()))
+                favours(names.text())) {
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
+                if (req_.mode == NamingMode::Poetry) rows.back().poemId = req_.poemId;
+            }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();

@@ -2,24 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <tuple>
 
 #include "generation/builtin_lists.h"
 #include "numerology/char_record.h"
 #include "numerology/verdicts.h"
+#include "poetry/poem_line_screen.h"
+#include "rating/name_rating.h"
+#include "rating/rating_data.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "sound/sound_data.h"
 #include "text/characters.h"
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
 
-// The words that carry the grammar of a classical line (之, 兮, 其, 而 ...). Some stand on the
-// given-name lists for names that use them in their own way, but a pair taken from a line around them
-// reads as a torn piece of a sentence (之子, 人兮, 予又), so the search leaves them out.
-constexpr const char* kParticlesUtf8 = "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又";
+// The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns and copulas
+// (予, 朕, 维, 为, 斯), and its numerals. Some stand on the given-name lists for names that use them in
+// their own way, but a pair taken from a line around them reads as a torn piece of a sentence (之子,
+// 人兮, 予又, 然为), so such a pair is a name only where the classic names hold it (维哲, 予怀).
+constexpr const char* kGrammarUtf8 =
+    "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊"
+    "一二三四五六七八九十百千万两";
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -30,15 +40,16 @@ int characterKey(std::string_view text, size_t pos, size_t length) {
     return static_cast<unsigned char>(text[pos]) << 8 | static_cast<unsigned char>(text[pos + 1]);
 }
 
-// Full-width punctuation and symbols (lead bytes A1 to A9) end a line as ASCII does; every other
-// two-byte character is a character of the line.
+// Full-width punctuation and symbols (lead bytes A1 to A9) end a clause as ASCII does (，。；！？、
+// and the quotation marks and colons of 论语 alike); every other two-byte character is a character of
+// the clause.
 bool isLineCharacter(std::string_view text, size_t pos, size_t length) {
     if (length != 2) return false;
     const auto lead = static_cast<unsigned char>(text[pos]);
     return lead >= 0x81 && (lead < 0xA1 || lead > 0xA9);
 }
 
-// Calls line(start, end) for every run of line characters of a poem's text, in order.
+// Calls line(start, end) for every clause of a poem's text, in order.
 template <typename Line>
 void forEachLine(std::string_view content, Line&& line) {
     size_t start = 0, pos = 0;
@@ -58,6 +69,12 @@ struct PoemRow {
     std::string title, poet, content;  // GBK
 };
 
+// The poems of both tables whose Ids lie in [first, last], by Id: the books read for names only take
+// Ids after every poem's.
+constexpr const char* kPoemsBetweenUtf8 =
+    "select Id, 标题, 作者, 内容 from ND_全唐诗 where Id between ?1 and ?2 union all "
+    "select Id, 标题, 作者, 内容 from ND_诗集篇 where Id between ?1 and ?2 order by Id";
+
 // The runs of poem Ids of a collection, in the collections' order.
 std::vector<std::pair<int32_t, int32_t>> idRuns(ReferenceStore& store, PoemCollection collection) {
     std::vector<std::pair<int32_t, int32_t>> runs;
@@ -75,14 +92,11 @@ std::vector<std::pair<int32_t, int32_t>> idRuns(ReferenceStore& store, PoemColle
 
 bool loadPoems(ReferenceStore& store, PoemCollection collection, const KeepGoing& keepGoing,
                std::vector<PoemRow>& poems) {
+    static const std::string query = utf8ToGbk(kPoemsBetweenUtf8);
     for (const auto& [first, last] : idRuns(store, collection)) {
         const SqlValue range[] = {int64_t{first}, int64_t{last}};
         bool stopped = false;
-        for (Statement st =
-                 store.select("select Id, 标题, 作者, 内容 from ND_全唐诗 where Id between ? and ? "
-                              "order by Id"_gbk,
-                              range);
-             st.hasRow() && !stopped; st.next()) {
+        for (Statement st = store.select(query, range); st.hasRow() && !stopped; st.next()) {
             poems.push_back({st.integer(0), st.text(1), st.text(2), st.text(3)});
             stopped = poems.size() % kPoemsPerStep == 0 && keepGoing && !keepGoing();
         }
@@ -91,31 +105,52 @@ bool loadPoems(ReferenceStore& store, PoemCollection collection, const KeepGoing
     return true;
 }
 
-// The name-worthy characters of a sex that the character table knows, each with its record.
+// The characters a name of one sex may take from a line, each with its record: those of the sex's
+// given-name list and classic names that the character table knows, without the unfit ones and those
+// the name rating calls doubtful (慎). Grammar words and characters only the classic names hold need
+// the classic names' evidence for the pair.
 struct NameWorthy {
     std::vector<std::string> chars;  // GBK, in list order
-    std::vector<int16_t> indexOf;    // character key -> index in chars, or negative
-    CharRecordCache cache;           // the records of chars, and the family's
+    std::vector<uint16_t> codes;     // the GBK code of each
+    std::vector<bool> needsEvidence;
+    std::vector<bool> classicChar;  // among the sex's classic characters
+    std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
+    CharRecordCache cache;          // the records of chars, and the family's
 };
 
-constexpr int16_t kNotWorthy = -1, kParticle = -2;
+constexpr int16_t kNotWorthy = -1;
 
-NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex) {
+NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingData& rating) {
+    const bool female = sex == "女"_gbk;
+    const NameSoundData sound = NameSoundData::load(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    const std::string& list =
-        builtinList(sex == "女"_gbk ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars);
-    for (const std::string& c : splitCharacters(utf8ToGbk(kParticlesUtf8)))
-        w.indexOf[static_cast<size_t>(characterKey(c, 0, c.size()))] = kParticle;
-    for (const std::string& c : splitCharacters(list)) {
+    std::vector<bool> grammar(65536, false), classic(65536, false);
+    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
+        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    for (const std::string& c : splitCharacters(
+             builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
+        if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
+    auto add = [&](const std::string& c, bool onlyByEvidence) {
         const int key = characterKey(c, 0, c.size());
-        if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) continue;
+        if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) return;
+        if (sound.unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
+            return;
         CharRecord r = lookupCharRecord(store, c);
-        if (r.element.empty() || r.simplifiedStrokes == 0) continue;  // not usable, as in every mode
+        if (r.element.empty() || r.simplifiedStrokes == 0) return;  // not usable, as in every mode
         w.indexOf[static_cast<size_t>(key)] = static_cast<int16_t>(w.chars.size());
         w.chars.push_back(c);
+        w.codes.push_back(static_cast<uint16_t>(key));
+        w.needsEvidence.push_back(onlyByEvidence || grammar[static_cast<size_t>(key)]);
+        w.classicChar.push_back(classic[static_cast<size_t>(key)]);
         w.cache.add(std::move(r));
-    }
+    };
+    for (const std::string& c :
+         splitCharacters(builtinList(female ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars)))
+        add(c, false);
+    for (const std::string& name :
+         splitAtCommas(builtinList(female ? BuiltinList::ClassicFemaleNames : BuiltinList::ClassicMaleNames)))
+        for (const std::string& c : splitCharacters(name)) add(c, true);
     return w;
 }
 
@@ -133,8 +168,9 @@ class PairWalk {
     explicit PairWalk(const NameWorthy& worthy)
         : worthy_(worthy), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
 
-    void walkPoem(uint32_t poem, std::string_view content) {
-        forEachLine(content, [&](size_t start, size_t end) { walkLine(poem, content, start, end); });
+    // `screened` is the poem's text through the line screen: what the screen blanked is on no list.
+    void walkPoem(uint32_t poem, std::string_view screened) {
+        forEachLine(screened, [&](size_t start, size_t end) { walkLine(poem, screened, start, end); });
     }
 
     std::vector<Found>& found() { return found_; }
@@ -184,12 +220,14 @@ std::string sourceText(const PoemSource& source) {
 std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
                                                     const KeepGoing& keepGoing) {
     auto stopped = [&] { return keepGoing && !keepGoing(); };
-    NameWorthy worthy = nameWorthy(store, query.sex);
+    const RatingData rating = RatingData::load(store);
+    NameWorthy worthy = nameWorthy(store, query.sex, rating);
     std::vector<CharRecord> family;
     for (const std::string& c : splitCharacters(query.familyName))
         family.push_back(lookupFamilyCharRecord(store, c));
     worthy.cache.setFamily(std::move(family));
     const VerdictTables verdicts = VerdictTables::load(store);
+    const PoemLineScreen screen = PoemLineScreen::load(store);
     if (stopped()) return std::nullopt;
 
     std::vector<PoemRow> poems;
@@ -197,27 +235,56 @@ std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const
     PairWalk walk(worthy);
     for (size_t i = 0; i < poems.size(); ++i) {
         if (i % kPoemsPerStep == 0 && stopped()) return std::nullopt;
-        walk.walkPoem(static_cast<uint32_t>(i), poems[i].content);
+        walk.walkPoem(static_cast<uint32_t>(i), screen.screened(poems[i].content));
     }
 
+    const std::string otherSex = query.sex == "女"_gbk ? "男"_gbk : "女"_gbk;
     struct Scored {
         NameScore score;
         const Found* found;
+        bool evidence = false;      // the sex's classic names hold the pair
+        bool classicChars = false;  // both characters are among the sex's classic characters
+        RatingLevel rating = RatingLevel::None;
     };
     std::vector<Scored> scored;
     scored.reserve(walk.found().size());
     size_t step = 0;
     for (const Found& f : walk.found()) {
         if (++step % kNamesPerStep == 0 && stopped()) return std::nullopt;
+        const uint32_t key = RatingData::wordKey(worthy.codes[f.first], worthy.codes[f.second]);
+        const bool evidence = rating.isClassicName(key, query.sex);
+        if (!evidence && (worthy.needsEvidence[f.first] || worthy.needsEvidence[f.second])) continue;
+        if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
-        scored.push_back({scoreName(query.familyName, given, worthy.cache, verdicts), &f});
+        scored.push_back({scoreName(query.familyName, given, worthy.cache, verdicts), &f, evidence,
+                          worthy.classicChar[f.first] && worthy.classicChar[f.second]});
+    }
+
+    // 名字评价 orders names of equal standing; it is looked up only for the names whose score can
+    // still bring them into the list.
+    const size_t listed = std::min(scored.size(), kSourceListCap);
+    if (listed > 0) {
+        std::vector<int32_t> scores;
+        scores.reserve(scored.size());
+        for (const Scored& s : scored) scores.push_back(s.score.score);
+        std::nth_element(scores.begin(), scores.begin() + static_cast<long>(listed - 1), scores.end(),
+                         std::greater<>());
+        const int32_t lowest = scores[listed - 1];
+        NameRater rater(store, query.familyName, query.sex);
+        for (size_t i = 0; i < scored.size(); ++i) {
+            if (i % kNamesPerStep == 0 && stopped()) return std::nullopt;
+            Scored& s = scored[i];
+            if (s.score.score >= lowest)
+                s.rating =
+                    rater.rate(worthy.chars[s.found->first] + worthy.chars[s.found->second], false).level;
+        }
     }
     auto rank = [](const Scored& s) {
-        return std::make_tuple(-s.score.score, s.found->gap, s.found->poem, s.found->lineStart);
+        return std::make_tuple(-s.score.score, !s.evidence, !s.classicChars, -static_cast<int>(s.rating),
+                               s.found->gap, s.found->poem, s.found->lineStart);
     };
     // Only the listed names need their full order; the rest is cut off.
-    const size_t listed = std::min(scored.size(), kSourceListCap);
     std::partial_sort(scored.begin(), scored.begin() + static_cast<long>(listed), scored.end(),
                       [&](const Scored& a, const Scored& b) {
                           const auto ra = rank(a), rb = rank(b);
@@ -240,6 +307,7 @@ std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const
 NameCandidate sourcedNameCandidate(int number, std::string_view familyName, const SourcedName& name) {
     NameCandidate row = makeNameCandidate(number, familyName, name.givenName, name.score);
     row.source = sourceText(name.source);
+    row.poemId = name.source.poemId;
     return row;
 }
 
@@ -252,12 +320,15 @@ const std::string& lackingCollectionsMessage() {
     return text;
 }
 
-std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName, size_t limit) {
+std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName, size_t limit,
+                                           int32_t citedPoem) {
     const std::vector<std::string> chars = splitCharacters(givenName);
     if (chars.size() != 2 || chars[0].size() != 2 || chars[1].size() != 2) return {};
     const int first = characterKey(chars[0], 0, 2), second = characterKey(chars[1], 0, 2);
+    const PoemLineScreen screen = PoemLineScreen::load(store);
 
     struct Hit {
+        bool cited;  // the line of the poem the name was made from: always first
         bool reversed;
         int gap;
         int32_t poemId;
@@ -265,37 +336,79 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
         PoemSource source;
     };
     std::vector<Hit> hits;
+    // One line per poem, the poem's best: the characters in the name's order before reversed, the
+    // closest, the first. Read through the line screen, as the search reads it.
+    auto walkPoem = [&](const Statement& st) {
+        const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
+        const std::string screened = screen.screened(poem.content);
+        std::optional<Hit> best;
+        forEachLine(screened, [&](size_t start, size_t end) {
+            // The closest in-order and reversed distances of the two characters in this clause.
+            int inOrder = 0, reversed = 0;
+            int lastFirst = -1, lastSecond = -1;
+            for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
+                const int key = characterKey(screened, pos, 2), at = static_cast<int>(k);
+                if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
+                    inOrder = at - lastFirst;
+                if (key == first && lastSecond >= 0 && first != second &&
+                    (reversed == 0 || at - lastSecond < reversed))
+                    reversed = at - lastSecond;
+                if (key == first) lastFirst = at;
+                if (key == second) lastSecond = at;
+            }
+            if (inOrder == 0 && reversed == 0) return;
+            const int gap = inOrder != 0 ? inOrder : reversed;
+            Hit hit{poem.id == citedPoem && inOrder != 0, inOrder == 0, gap, poem.id, start,
+                    sourceOf(poem, start, end, gap)};
+            if (!best || std::tie(hit.reversed, hit.gap) < std::tie(best->reversed, best->gap))
+                best = std::move(hit);
+        });
+        if (best) hits.push_back(std::move(*best));
+    };
     const SqlValue keys[] = {chars[0], chars[1]};
     store.forEachRow(
         "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?) > 0 and instr(内容, ?) > 0 order by Id"_gbk,
-        keys, [&](const Statement& st) {
+        keys, walkPoem);
+    // The poem a name was made from is cited first, read as the search reads it; when no clause of it
+    // holds both characters (月 and 思 of 静夜思), from the clause of the one to the clause of the
+    // other, where they stand closest, in the name's order when the poem gives it.
+    auto citedFound = [&] {
+        return std::any_of(hits.begin(), hits.end(), [](const Hit& h) { return h.cited; });
+    };
+    const SqlValue id[] = {int64_t{citedPoem}, int64_t{citedPoem}};
+    if (citedPoem != 0 && !citedFound() &&
+        std::none_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.poemId == citedPoem; }))
+        store.forEachRow(utf8ToGbk(kPoemsBetweenUtf8), id, walkPoem);  // a book read for names only
+    if (citedPoem != 0 && !citedFound()) {
+        store.forEachRow(utf8ToGbk(kPoemsBetweenUtf8), id, [&](const Statement& st) {
             const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
-            std::optional<Hit> best;  // one line per poem: the poem's best
-            forEachLine(poem.content, [&](size_t start, size_t end) {
-                // The closest in-order and reversed distances of the two characters in this line.
-                int inOrder = 0, reversed = 0;
-                int lastFirst = -1, lastSecond = -1;
-                for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
-                    const int key = characterKey(poem.content, pos, 2), at = static_cast<int>(k);
-                    if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
-                        inOrder = at - lastFirst;
-                    if (key == first && lastSecond >= 0 && first != second &&
-                        (reversed == 0 || at - lastSecond < reversed))
-                        reversed = at - lastSecond;
-                    if (key == first) lastFirst = at;
-                    if (key == second) lastSecond = at;
+            const std::string& text = poem.content;
+            std::vector<size_t> ofFirst, ofSecond;  // byte positions
+            for (size_t pos = 0; pos < text.size(); pos += characterLength(text, pos)) {
+                const int key = characterKey(text, pos, characterLength(text, pos));
+                if (key == first) ofFirst.push_back(pos);
+                if (key == second) ofSecond.push_back(pos);
+            }
+            std::optional<std::tuple<bool, size_t, size_t, size_t>> best;  // reversed, distance, from, to
+            for (size_t a : ofFirst)
+                for (size_t b : ofSecond) {
+                    if (a == b) continue;
+                    const auto span =
+                        std::make_tuple(b < a, b < a ? a - b : b - a, std::min(a, b), std::max(a, b));
+                    if (!best || span < *best) best = span;
                 }
-                if (inOrder == 0 && reversed == 0) return;
-                Hit hit{inOrder == 0, inOrder != 0 ? inOrder : reversed, poem.id, start,
-                        sourceOf(poem, start, end, inOrder != 0 ? inOrder : reversed)};
-                if (!best || std::tie(hit.reversed, hit.gap) < std::tie(best->reversed, best->gap))
-                    best = std::move(hit);
-            });
-            if (best) hits.push_back(std::move(*best));
+            if (!best) return;
+            size_t from = std::get<2>(*best), to = std::get<3>(*best) + 2;
+            while (from >= 2 && isLineCharacter(text, from - 2, 2)) from -= 2;
+            while (to + 1 < text.size() && isLineCharacter(text, to, 2)) to += 2;
+            std::erase_if(hits, [&](const Hit& h) { return h.poemId == poem.id; });
+            const int gap = static_cast<int>(std::get<1>(*best) / 2);
+            hits.push_back({true, std::get<0>(*best), gap, poem.id, from, sourceOf(poem, from, to, gap)});
         });
+    }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.reversed, a.gap, a.poemId, a.lineStart) <
-               std::tie(b.reversed, b.gap, b.poemId, b.lineStart);
+        return std::make_tuple(!a.cited, a.reversed, a.gap, a.poemId, a.lineStart) <
+               std::make_tuple(!b.cited, b.reversed, b.gap, b.poemId, b.lineStart);
     });
     std::vector<PoemSource> out;
     std::set<std::string> lines;  // 诗经 repeats its lines from ode to ode: each line is cited once

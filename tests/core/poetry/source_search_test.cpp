@@ -7,10 +7,12 @@
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
 #include "poetry/source_search.h"
+#include "rating/rating_data.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
 #include "support/recording_sink.h"
+#include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -19,7 +21,8 @@ namespace {
 
 // Five poems, one run of Ids per collection, searched for the family name 王. Every character below is
 // on the female given-name list except 衿 and 吹 (on no list), 彪 (male only), 霞 (female only), and
-// the particles 之 and 兮.
+// the particles 之 and 兮; 云 is a grammar word (云 "said"). Of the pairs below the classic names hold
+// 秋雪, 清月 and 云霞 as girls' names and 清风 and 风月 as boys'.
 class SourceSearch : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,19 +79,17 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
     } listed[] = {
         {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
         {"月清", "明月清风", "周南·甲", 1},
-        {"清风", "明月清风", "周南·甲", 1},
         {"明清", "明月清风", "周南·甲", 2},  // a character between
         {"月风", "明月清风", "周南·甲", 2},
         {"明风", "明月清风", "周南·甲", 3},  // two between
         {"安宁", "安宁", "周南·甲", 1},
         {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
         {"清明", "清风明月兮", "九歌·乙", 2},
-        {"风月", "清风明月兮", "九歌·乙", 2},
         {"清月", "清风明月兮", "九歌·乙", 3},
         {"秋雪", "秋雪", "丙", 1},  // adjacent in 唐诗 beats three apart in 诗经
         {"静思", "静思静", "丁", 1},
         {"思静", "静思静", "丁", 1},
-        {"云霞", "彪云霞", "丁", 1},
+        {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
         {"风清", "风吹清", "戊", 2},
     };
     for (const auto& e : listed) {
@@ -105,6 +106,7 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         "静静",          // one character twice, not doubled in the line
         "王雅",          // holds the family name
         "彪云",          // 彪 is not a girl's character
+        "清风", "风月",  // boys' names that no girl's name list holds
         "春秋",          // four apart
         "子衿", "衿雪",  // 衿 is on no list
     };
@@ -114,13 +116,16 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
 
 TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
     const auto boys = search("男", PoemCollection::All);
-    EXPECT_EQ(boys.count("彪云"), 1u);
+    EXPECT_EQ(boys.count("清风"), 1u);
+    EXPECT_EQ(boys.count("明月"), 1u);
     EXPECT_EQ(boys.count("云霞"), 0u);
+    EXPECT_EQ(boys.count("彪云"), 0u);  // a grammar word, and no boy's name holds the pair
+    EXPECT_EQ(boys.count("秋雪"), 0u);  // girls' names
+    EXPECT_EQ(boys.count("清月"), 0u);
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "清风", "明清", "明风", "月清", "月风", "清风", "安宁",
-                                           "秋雪"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "明清", "明风", "月清", "月风", "安宁", "秋雪"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
     EXPECT_EQ(song.begin()->first, "风清");
@@ -131,11 +136,18 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
     std::optional<SourceSearchResult> r = searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All});
     ASSERT_TRUE(r);
+    // Among equal scores the names the classic names hold come first.
+    const RatingData rating = RatingData::load(store);
+    auto byEvidence = [&](const SourcedName& n) {
+        const std::vector<std::string> c = splitCharacters(n.givenName);
+        return rating.isClassicName(RatingData::wordKey(RatingData::codeOf(c[0]), RatingData::codeOf(c[1])),
+                                    "女"_gbk);
+    };
     for (size_t i = 1; i < r->names.size(); ++i) {
         const SourcedName &a = r->names[i - 1], &b = r->names[i];
         ASSERT_GE(a.score.score, b.score.score);
         if (a.score.score == b.score.score) {
-            EXPECT_LE(a.source.gap, b.source.gap);
+            EXPECT_GE(byEvidence(a), byEvidence(b)) << gbkToUtf8(b.givenName);
         }
     }
     // The score is the program's one score of the whole name.
@@ -176,6 +188,47 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
     EXPECT_NE(gbkToUtf8(buildNameReport(store, "张"_gbk, "安明"_gbk).page).find("没有一句同时含有这两个字"),
               std::string::npos);
     EXPECT_EQ(gbkToUtf8(buildNameReport(store, "张"_gbk, "明"_gbk).page).find("出处"), std::string::npos);
+}
+
+// What a parent would not give a child stays out: an unfit character, one the rating calls 慎, a
+// sentence of bad sense and the characters of a proper name; the 出处 of a name reads the poems
+// through the same screen.
+TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
+    std::string error;
+    for (const char* sql : {
+             "insert into ND_忌用字 values (1, '宁', '不吉')",
+             "insert into ND_字评级 values (1, '雪', '慎', '可', '')",
+             "insert into ND_诗句忌词 values (1, '吹', '恶义')",  // 风吹清: the whole sentence
+             "insert into ND_诗句忌词 values (2, '静思', '专名')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+    const auto names = search("女", PoemCollection::All);
+    for (const char* gone : {"安宁", "秋雪", "风清", "静思", "思静"})
+        EXPECT_EQ(names.count(gone), 0u) << gone;
+    EXPECT_EQ(names.count("明月"), 1u);
+    EXPECT_EQ(names.count("云霞"), 1u);
+    EXPECT_TRUE(sourcesOfGivenName(store, "静思"_gbk).empty());
+    // 风清 is still cited, from the lines that hold it in the other order.
+    for (const PoemSource& s : sourcesOfGivenName(store, "风清"_gbk)) EXPECT_NE(s.title, "戊"_gbk);
+}
+
+// One search for the closest line: a listed name's source is the first 出处 of its report when the
+// report knows the poem it came from; and a name made from a poem cites that poem first.
+TEST_F(SourceSearch, ANameCitesThePoemItWasMadeFromFirst) {
+    const std::optional<SourceSearchResult> r =
+        searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All});
+    ASSERT_TRUE(r);
+    for (const SourcedName& n : r->names) {
+        const std::vector<PoemSource> cited = sourcesOfGivenName(store, n.givenName, 3, n.source.poemId);
+        ASSERT_FALSE(cited.empty()) << gbkToUtf8(n.givenName);
+        EXPECT_EQ(sourceText(cited.front()), sourceText(n.source)) << gbkToUtf8(n.givenName);
+    }
+    // 明月 stands closest in 诗经, but made from 李白's poem it cites that poem first.
+    const std::string page =
+        gbkToUtf8(buildNameReport(store, "张"_gbk, "明月"_gbk, std::nullopt, {}, 3).page);
+    const size_t at = page.find("<b>出处：</b>");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(page.find("（李白《丙》）", at), page.find("（诗经《周南·甲》）", at));
 }
 
 TEST_F(SourceSearch, RunsAsAGenerationJob) {
