@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "analysis/name_report.h"
 #include "poetry/poetry.h"
 #include "reference_data_fixture.h"
 #include "text/characters.h"
@@ -227,6 +228,31 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
     EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=? and Id>=?"_gbk,
                     {"苏轼"_gbk, "水调歌头·明月几时有"_gbk, int64_t{std::stoi(runs[3][2])}}),
               1);
+}
+
+}  // namespace
+}  // namespace lumivo
+
+namespace lumivo {
+namespace {
+
+// A name made on the poetry page from 静夜思 cites 静夜思 first, whether its characters share a clause
+// (明月) or stand in two (月思: 举头望明月，低头思故乡).
+class PoemCitedFirstTest : public ReferenceDataTest {};
+
+TEST_F(PoemCitedFirstTest, ANameMadeFromAPoemCitesItFirst) {
+    const int id = count("select Id from ND_全唐诗 where 作者=? and 标题=?"_gbk, {"李白"_gbk, "静夜思"_gbk});
+    ASSERT_GT(id, 0);
+    for (const char* given : {"明月", "月思", "思乡"}) {
+        const std::string page =
+            gbkToUtf8(buildNameReport(*store_, "张"_gbk, utf8ToGbk(given), std::nullopt, {}, id).page);
+        const size_t at = page.find("<b>出处：</b>");
+        ASSERT_NE(at, std::string::npos) << given;
+        const size_t title = page.find("《", at);
+        ASSERT_NE(title, std::string::npos) << given;
+        EXPECT_EQ(page.compare(title, std::string("《静夜思》").size(), "《静夜思》"), 0)
+            << given << ": " << page.substr(at, 300);
+    }
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(PoetryTablesTest, WordsNoNameIsTakenFromAreCheckedRowByRow) {
     std::string error;
     ASSERT_TRUE(build(error)) << error;
     EXPECT_EQ(rows("select * from ND_诗句忌词 order by Id"),
-              (std::vector<std::vector<std::string>>{{"谗", "恶义"}, {"尧舜", "专名"}}));
+              (std::vector<std::vector<std::string>>{{"谗", "恶义", ""}, {"尧舜", "专名", ""}}));
     for (const char* broken :
          {"谗\t坏\t毁谤\n", "谗\t恶义\t\n", "a谗\t恶义\t毁谤\n", "谗\t恶义\t毁谤\n谗\t恶义\t再列\n"}) {
         write("bad-lines.tsv", std::string("词句\t类别\t理由\n") + broken);

@@ -43,7 +43,9 @@ std::string PoemLineScreen::screened(std::string_view content) const {
     auto blank = [&](size_t from, size_t to) {
         for (size_t pos = from; pos < to;) {
             const size_t n = characterLength(content, pos);
-            if (n == 2) out.replace(pos, 2, kBlank, 2);
+            // The marks stay: a blanked sentence must not join the clauses around it.
+            const auto lead = static_cast<unsigned char>(content[pos]);
+            if (n == 2 && (lead < 0xA1 || lead > 0xA9)) out.replace(pos, 2, kBlank, 2);
             pos += n;
         }
     };

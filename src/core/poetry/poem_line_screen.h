@@ -20,10 +20,10 @@ class PoemLineScreen {
     // A word of the table (GBK); a test builds its own screen this way.
     void addWord(std::string word, Kind kind);
 
-    // The text with the same bytes everywhere except: every character of a sentence (up to 。！？；
-    // or the end) that holds a word of bad sense, and every character of a proper name, is replaced by
-    // kBlank, a character no name takes. Positions and lengths stay those of `content`, so a line
-    // found in the result is cited from the original.
+    // The text with the same bytes everywhere except: every character (not the marks) of a sentence (up to
+    // 。！？； or the end) that holds a word of bad sense, and every character of a proper name, is replaced
+    // by kBlank, a character no name takes. Positions and lengths stay those of `content`, so a line found in
+    // the result is cited from the original.
     std::string screened(std::string_view content) const;
 
     // A character of GBK's user-defined area: a line character, on no list.

@@ -82,7 +82,10 @@ std::vector<std::pair<int32_t, int32_t>> idRuns(ReferenceStore& store, PoemColle
         runs.emplace_back(st.integer(collection::kFirstPoem), st.integer(collection::kLastPoem));
     };
     if (collection == PoemCollection::All) {
-        store.forEachRow("select * from ND_诗集 order by 首篇Id"_gbk, {}, take);
+        // The 宋诗 (a quarter of a million poems) would make 全部 a wait of many seconds: they are
+        // searched when chosen on their own.
+        const SqlValue songShi[] = {collectionName(PoemCollection::SongShi)};
+        store.forEachRow("select * from ND_诗集 where 诗集<>? order by 首篇Id"_gbk, songShi, take);
     } else {
         const SqlValue key[] = {collectionName(collection)};
         store.forEachRow("select * from ND_诗集 where 诗集=?"_gbk, key, take);
