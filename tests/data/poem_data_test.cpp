@@ -218,7 +218,17 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
               20);  // its twenty chapters
     EXPECT_EQ(count("select count(*) from ND_诗集篇 where 作者=? and 标题=?"_gbk, {"李白"_gbk, "静夜思"_gbk}),
               2);
-    EXPECT_GE(std::stoi(runs[8][3]) - std::stoi(runs[8][2]) + 1, 200000);
+    // The 宋诗 are those of the poets of the team's table, every one of them.
+    std::set<std::string> listed, found;
+    std::ifstream in(std::string(LUMIVO_SOURCE_DIR) + "/data/poems/song-poets.tsv");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#' && line.rfind("诗人\t", 0) != 0)
+            listed.insert(line.substr(0, line.find('\t')));
+    for (const auto& p : rows("select distinct 作者 from ND_诗集篇 where Id between ? and ?"_gbk,
+                              {int64_t{std::stoi(runs[8][2])}, int64_t{std::stoi(runs[8][3])}}))
+        found.insert(gbkToUtf8(p[0]));
+    EXPECT_EQ(found, listed);
+    EXPECT_GT(listed.size(), 50u);
     // 诗经 and 楚辞 are their own poets; the 宋词 follow the Tang poems.
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(count("select count(*) from ND_全唐诗 where Id between ? and ? and 作者<>?"_gbk,

@@ -327,6 +327,24 @@ TEST_F(PoetryTablesTest, WordsNoNameIsTakenFromAreCheckedRowByRow) {
     }
 }
 
+TEST_F(PoetryTablesTest, TheSongPoemsAreThoseOfThePoetsOfTheTable) {
+    write("dist/quantangshi/poet.song.0.json",
+          R"([{"author": "陸游", "title": "示兒", "paragraphs": ["死去元知萬事空，但悲不見九州同。"]},
+              {"author": "某甲", "title": "無題", "paragraphs": ["春風又綠江南岸。"]}])");
+    write("song-poets.tsv", "诗人\t理由\n# 试验\n陆游\t宋诗大家\n");
+    std::string error;
+    ASSERT_TRUE(build(error)) << error;
+    EXPECT_EQ(rows("select * from ND_诗集篇 where 作者='陆游'"),
+              (std::vector<std::vector<std::string>>{{"示儿", "陆游", "死去元知万事空，但悲不见九州同。"}}));
+    EXPECT_TRUE(rows("select * from ND_诗集篇 where 作者='某甲'").empty());
+    for (const char* broken :
+         {"陆游\t\n", "陆游\t宋诗大家\n陆游\t再列\n", "陆游\t宋诗大家\n某乙\t无此人\n"}) {
+        write("song-poets.tsv", std::string("诗人\t理由\n") + broken);
+        EXPECT_FALSE(build(error)) << broken;
+        EXPECT_NE(error.find("song-poets.tsv:"), std::string::npos) << error;
+    }
+}
+
 TEST_F(PoetryTablesTest, AFamousRowThatMatchesNoPoemStopsTheBuildWithItsLine) {
     write("famous.tsv",
           "作者\t标题\t内容\n"

@@ -277,12 +277,62 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
     return true;
 }
 
+// The 宋诗 of the poets the team's table names (a quarter of a million poems in all would make the
+// data file and every search that reads them several times larger); none without the table. False, with the
+// file and line, for a row without its reason, a poet named twice or a poet of whom the collection holds no
+// poem.
+bool keepSongPoets(const std::filesystem::path& file, std::vector<Poem>& poems, BuildReport& report,
+                   std::string& error) {
+    TsvFile tsv = readTsv(file, {"诗人", "理由"});
+    if (!tsv.found) {
+        report.note(kBookPoems, "no table of Song poets at " + file.string() + ": no 宋诗 read");
+        poems.clear();
+        return true;
+    }
+    if (!tsv.headerMatches || tsv.malformed > 0) {
+        error = file.string() + ": the header must read 诗人<TAB>理由 and every line hold two fields";
+        return false;
+    }
+    std::map<std::string, size_t> rowOf;  // poet -> row
+    for (size_t r = 0; r < tsv.rows.size(); ++r) {
+        const auto& row = tsv.rows[r];
+        const std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
+        if (trimmed(row[1]).empty()) {
+            error = where + "a row needs its reason";
+            return false;
+        }
+        if (!rowOf.emplace(row[0], r).second) {
+            error = where + "a second row for " + row[0];
+            return false;
+        }
+    }
+    std::vector<size_t> count(tsv.rows.size(), 0);
+    std::vector<Poem> kept;
+    for (Poem& p : poems)
+        if (auto it = rowOf.find(p.author); it != rowOf.end()) {
+            ++count[it->second];
+            kept.push_back(std::move(p));
+        }
+    for (size_t r = 0; r < tsv.rows.size(); ++r)
+        if (count[r] == 0) {
+            error = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": no poem of " +
+                    tsv.rows[r][0] + " among the 宋诗 (the poet is named as the collection names him)";
+            return false;
+        }
+    report.note(kBookPoems, std::to_string(kept.size()) + " of " + std::to_string(poems.size()) +
+                                " 宋诗, those of the " + std::to_string(rowOf.size()) + " poets of " +
+                                file.filename().string());
+    poems = std::move(kept);
+    return true;
+}
+
 // The books and selections read only for the search of names with a source, each under its name
-// as ND_诗集 gives it: 论语 and 孟子 by chapter, the two primers, and the 宋诗.
+// as ND_诗集 gives it: 论语 and 孟子 by chapter, the two primers, and the 宋诗 of the team's poets.
 using NameBook = std::pair<std::string, std::vector<Poem>>;
 
-std::vector<NameBook> readNameBooks(const PoetrySources& src, const std::vector<MengxuePoem>& primers,
-                                    BuildReport& report, Counts& counts) {
+std::optional<std::vector<NameBook>> readNameBooks(const PoetrySources& src,
+                                                   const std::vector<MengxuePoem>& primers,
+                                                   BuildReport& report, Counts& counts, std::string& error) {
     std::vector<NameBook> books;
     for (const auto& [name, file] : {std::pair<std::string, std::string>{"论语", "lunyu/lunyu.json"},
                                      std::pair<std::string, std::string>{"孟子", "sishuwujing/mengzi.json"}})
@@ -321,6 +371,8 @@ std::vector<NameBook> readNameBooks(const PoetrySources& src, const std::vector<
         }
         poems = std::move(kept);
     }
+    if (!keepSongPoets(src.teamPoems / "song-poets.tsv", books.back().second, report, error))
+        return std::nullopt;
     return books;
 }
 
@@ -485,7 +537,9 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
     // The books read for names only follow every poem, in a table of their own: the browser and the
     // 出处 of a name keep to the poems of ND_全唐诗.
     int64_t bookId = id;
-    for (auto& [name, bookPoems] : readNameBooks(src, primers, report, counts)) {
+    std::optional<std::vector<NameBook>> books = readNameBooks(src, primers, report, counts, error);
+    if (!books) return false;
+    for (auto& [name, bookPoems] : *books) {
         const int64_t first = bookId + 1;
         for (const Poem& p : bookPoems)
             if (writer.insert(kBookPoems, {bookId + 1, p.title, p.author, p.content}, report,
