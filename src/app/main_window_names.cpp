@@ -93,7 +93,8 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
     // the sex the first page holds.
     const std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
     const std::string sex = toGbk(pages_.modeChoice->sex->currentText());
-    const NameReport built = buildNameReport(context_.store, family, given, birth, sex, chosenFavour(), citedPoem);
+    const NameReport built =
+        buildNameReport(context_.store, family, given, birth, sex, chosenFavour(), citedPoem);
     const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"), built.page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);

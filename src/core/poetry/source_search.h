@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,16 +63,37 @@ using KeepGoing = std::function<bool()>;
 // its characters, adjacent ones first and then ones up to kMaxSourceGap apart. A pair counts when both
 // characters may stand in a name of the sex (on its given-name list or in its classic names, with a
 // row in the character table, neither unfit nor rated 慎) and when it is not one character twice
-// unless the clause doubles it (青青). A grammar word, pronoun, copula or numeral (之, 予, 为, 三), or
-// a character only the classic names hold, makes a name only when the sex's classic names hold the
-// pair (维哲); a pair the other sex's classic names hold and this sex's do not is left out, and so is a
-// name that holds the family name.
+// unless the clause doubles it (青青); a character the clause doubles pairs with nothing else there.
+// Unless the sex's classic names hold the pair (维哲): a grammar word, pronoun, copula, word of place
+// or numeral (之, 予, 为, 上, 三), 人, a character only the classic names hold, and for a boy a
+// character only the girls' classic characters hold, make no name; two characters apart make none;
+// two neighbours make one only when they form a word of the data file's word list (when it has one).
+// A pair the other sex's classic names hold and this sex's do not is left out, and so is a name that
+// holds the family name or that 名字评价 calls 差.
 // A name's source is the clause where its characters stand closest; among equal gaps, the first in
 // the collections' order and within a poem the first clause. Names are ordered by score, then the
 // names the classic names hold, then those of two classic characters, then by 名字评价, then by the
 // closeness and order of their sources. nullopt when `keepGoing` said stop.
 std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
                                                     const KeepGoing& keepGoing = {});
+
+// The same search, with what it reads before the walk (the data file's tables, the characters of each
+// sex, the screened poems of each collection) read at its first search and kept for the next: a
+// window or a tool keeps one for the data file it has loaded. One search at a time.
+class SourceSearcher {
+  public:
+    explicit SourceSearcher(ReferenceStore& store);
+    ~SourceSearcher();
+    SourceSearcher(const SourceSearcher&) = delete;
+    SourceSearcher& operator=(const SourceSearcher&) = delete;
+
+    std::optional<SourceSearchResult> search(const SourceQuery& query, const KeepGoing& keepGoing = {});
+
+  private:
+    struct Setup;
+    ReferenceStore& store_;
+    std::unique_ptr<Setup> setup_;
+};
 
 // The list row of a found name, with its source in the extra cell.
 NameCandidate sourcedNameCandidate(int number, std::string_view familyName, const SourcedName& name);

@@ -35,7 +35,7 @@ class SourceSearch : public ::testing::Test {
                  "insert into ND_全唐诗 values (3, '丙', '李白', '明之月，秋雪。', '', 0)",
                  "insert into ND_全唐诗 values (4, '丁', '杜甫', '静思静，王雅，彪云霞。春衿衿衿秋。', '', "
                  "0)",
-                 "insert into ND_全唐诗 values (5, '戊', '苏轼', '风吹清', '', 0)",
+                 "insert into ND_全唐诗 values (5, '戊', '苏轼', '风吹清，雪静。', '', 0)",
                  "insert into ND_诗集 values (1, '诗经', 1, 1)",
                  "insert into ND_诗集 values (2, '楚辞', 2, 2)",
                  "insert into ND_诗集 values (3, '唐诗', 3, 4)",
@@ -79,18 +79,14 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
     } listed[] = {
         {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
         {"月清", "明月清风", "周南·甲", 1},
-        {"明清", "明月清风", "周南·甲", 2},  // a character between
-        {"月风", "明月清风", "周南·甲", 2},
-        {"明风", "明月清风", "周南·甲", 3},  // two between
         {"安宁", "安宁", "周南·甲", 1},
         {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
-        {"清明", "清风明月兮", "九歌·乙", 2},
-        {"清月", "清风明月兮", "九歌·乙", 3},
-        {"秋雪", "秋雪", "丙", 1},  // adjacent in 唐诗 beats three apart in 诗经
+        {"清月", "清风明月兮", "九歌·乙", 3},  // two between, but the girls' names hold 清月
+        {"秋雪", "秋雪", "丙", 1},             // adjacent in 唐诗 beats three apart in 诗经
         {"静思", "静思静", "丁", 1},
         {"思静", "静思静", "丁", 1},
         {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
-        {"风清", "风吹清", "戊", 2},
+        {"雪静", "雪静", "戊", 1},
     };
     for (const auto& e : listed) {
         auto it = names.find(e.name);
@@ -100,15 +96,16 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         EXPECT_EQ(it->second.gap, e.gap) << e.name;
     }
     const char* skipped[] = {
-        "月明",          // the line gives the other order only
-        "风安",          // across a comma: two lines
-        "月兮", "明之",  // particles
-        "静静",          // one character twice, not doubled in the line
-        "王雅",          // holds the family name
-        "彪云",          // 彪 is not a girl's character
-        "清风", "风月",  // boys' names that no girl's name list holds
-        "春秋",          // four apart
-        "子衿", "衿雪",  // 衿 is on no list
+        "月明",                                  // the line gives the other order only
+        "风安",                                  // across a comma: two lines
+        "月兮", "明之",                          // particles
+        "静静",                                  // one character twice, not doubled in the line
+        "王雅",                                  // holds the family name
+        "彪云",                                  // 彪 is not a girl's character
+        "清风", "风月",                          // boys' names that no girl's name list holds
+        "春秋",                                  // four apart
+        "明清", "月风", "明风", "清明", "风清",  // apart, and no classic name holds the pair
+        "子衿", "衿雪",                          // 衿 is on no list
     };
     for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
     EXPECT_EQ(names.size(), std::size(listed));
@@ -125,10 +122,10 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "明清", "明风", "月清", "月风", "安宁", "秋雪"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁", "秋雪"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
-    EXPECT_EQ(song.begin()->first, "风清");
+    EXPECT_EQ(song.begin()->first, "雪静");
     // In 楚辞 alone, 明月 comes from 楚辞.
     EXPECT_EQ(search("女", PoemCollection::Chuci).at("明月").title, "九歌·乙");
 }
@@ -155,6 +152,61 @@ TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
     for (const SourcedName& n : r->names) EXPECT_EQ(n.score.score, scorer.score("王"_gbk, n.givenName).score);
 
     EXPECT_FALSE(searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All}, [] { return false; }));
+}
+
+// Only pairs that read as a word of the line make a name: two neighbours that form a word of the word
+// list, or a character the line doubles; not a character torn from its double (木丁 of 伐木丁丁), not
+// two neighbours across a word's edge (语晴), not two characters apart (笑晴), not a pair with 人 or a
+// word of place (古人, 上林); a boy's name takes no character only girls' classic names hold (芳).
+TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
+    std::string error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', "
+             "'伐木丁丁，万舞洋洋，笑语晴，芳华，古人上林。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '笑语')",
+             "insert into ND_双字词 values (2, '芳华')",
+             "insert into ND_双字词 values (3, '木丁')",  // a word of its own, torn in this line
+             "insert into ND_双字词 values (4, '舞洋')",
+             "insert into ND_双字词 values (5, '古人')",
+             "insert into ND_双字词 values (6, '上林')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+    auto names = [&](const char* sex) {
+        std::set<std::string> out;
+        for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
+        return out;
+    };
+    EXPECT_EQ(names("女"), (std::set<std::string>{"丁丁", "洋洋", "笑语", "芳华"}));
+    EXPECT_EQ(names("男"), (std::set<std::string>{"丁丁", "洋洋", "笑语"}));
+}
+
+// A window keeps one searcher: what it read for one family, sex and collection does not leak into the
+// next search, which lists what a fresh search lists.
+TEST_F(SourceSearch, AKeptSearcherListsWhatAFreshSearchLists) {
+    auto listed = [](const std::optional<SourceSearchResult>& r) {
+        std::vector<std::string> out;
+        if (r)
+            for (const SourcedName& n : r->names)
+                out.push_back(gbkToUtf8(n.givenName + " " + sourceText(n.source)) + " " +
+                              std::to_string(n.score.score));
+        return out;
+    };
+    SourceSearcher kept(store);
+    const SourceQuery queries[] = {{"王"_gbk, "女"_gbk, PoemCollection::All},
+                                   {"张"_gbk, "男"_gbk, PoemCollection::Shijing},
+                                   {"张"_gbk, "女"_gbk, PoemCollection::Tang},
+                                   {"王"_gbk, "女"_gbk, PoemCollection::All}};
+    for (const SourceQuery& q : queries) {
+        const std::vector<std::string> fresh = listed(searchPoemSources(store, q));
+        EXPECT_FALSE(fresh.empty()) << gbkToUtf8(q.familyName + q.sex);
+        EXPECT_EQ(listed(kept.search(q)), fresh) << gbkToUtf8(q.familyName + q.sex);
+    }
+    // A search stopped while it read its set-up leaves the searcher whole for the next.
+    EXPECT_FALSE(SourceSearcher(store).search(queries[0], [] { return false; }));
+    SourceSearcher stopped(store);
+    EXPECT_FALSE(stopped.search(queries[1], [] { return false; }));
+    EXPECT_EQ(listed(stopped.search(queries[1])), listed(searchPoemSources(store, queries[1])));
 }
 
 TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
@@ -203,7 +255,7 @@ TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
          })
         ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
     const auto names = search("女", PoemCollection::All);
-    for (const char* gone : {"安宁", "秋雪", "风清", "静思", "思静"})
+    for (const char* gone : {"安宁", "秋雪", "雪静", "静思", "思静"})
         EXPECT_EQ(names.count(gone), 0u) << gone;
     EXPECT_EQ(names.count("明月"), 1u);
     EXPECT_EQ(names.count("云霞"), 1u);
@@ -247,8 +299,8 @@ TEST_F(SourceSearch, RunsAsAGenerationJob) {
         EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
         sources[gbkToUtf8(rows[i].cells[1])] = gbkToUtf8(rows[i].source);
     }
-    EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王明月", "明之月（李白《丙》）"},
-                                                           {"王秋雪", "秋雪（李白《丙》）"},
+    // 明之月 gives 明月 only apart, and no girl's classic name holds it.
+    EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王秋雪", "秋雪（李白《丙》）"},
                                                            {"王静思", "静思静（杜甫《丁》）"},
                                                            {"王思静", "静思静（杜甫《丁》）"},
                                                            {"王云霞", "彪云霞（杜甫《丁》）"}}));
