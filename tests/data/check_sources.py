@@ -22,13 +22,18 @@ def fail(message):
     sys.exit(1)
 
 
-def main():
-    cli, data, work = sys.argv[1:4]
-    run = subprocess.run([cli, "--db", data, "mine", "--family", "张", "--sex", "女", "--collection", "诗经"],
+def mined(cli, data, sex, collection):
+    """The rows of `mine --family 张` for one sex and collection, each split at its tabs."""
+    run = subprocess.run([cli, "--db", data, "mine", "--family", "张", "--sex", sex, "--collection", collection],
                          capture_output=True, text=True, check=False)
     if run.returncode != 0:
-        fail(f"mine ended with {run.returncode}: {run.stderr}")
-    rows = [line.split("\t") for line in run.stdout.splitlines()]
+        fail(f"mine {collection} {sex} ended with {run.returncode}: {run.stderr}")
+    return [line.split("\t") for line in run.stdout.splitlines()]
+
+
+def main():
+    cli, data, work = sys.argv[1:4]
+    rows = mined(cli, data, "女", "诗经")
     if len(rows) < 100:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
@@ -76,11 +81,7 @@ def check_every_collection(cli, data):
     runs = [("诗经", "女"), ("诗经", "男"), ("楚辞", "女"), ("楚辞", "男"), ("论语", "男"), ("孟子", "女"),
             ("唐诗三百首", "女"), ("千家诗", "男"), ("宋诗", "女")]
     for collection, sex in runs:
-        run = subprocess.run([cli, "--db", data, "mine", "--family", "张", "--sex", sex, "--collection", collection],
-                             capture_output=True, text=True, check=False)
-        if run.returncode != 0:
-            fail(f"mine {collection} {sex} ended with {run.returncode}: {run.stderr}")
-        rows = [line.split("\t") for line in run.stdout.splitlines()]
+        rows = mined(cli, data, sex, collection)
         if len(rows) < 20:
             fail(f"only {len(rows)} names from {collection} for {sex}")
         for row in rows:

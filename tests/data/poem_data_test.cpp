@@ -255,7 +255,7 @@ TEST_F(PoemCitedFirstTest, ANameMadeFromAPoemCitesItFirst) {
     ASSERT_GT(id, 0);
     for (const char* given : {"明月", "月思", "思乡"}) {
         const std::string page =
-            gbkToUtf8(buildNameReport(*store_, "张"_gbk, utf8ToGbk(given), std::nullopt, {}, id).page);
+            gbkToUtf8(buildNameReport(*store_, "张"_gbk, utf8ToGbk(given), std::nullopt, {}, {}, id).page);
         const size_t at = page.find("<b>出处：</b>");
         ASSERT_NE(at, std::string::npos) << given;
         const size_t title = page.find("《", at);

@@ -33,7 +33,7 @@ namespace {
 // noun of a person (古人, 仁人, 文人).
 constexpr const char* kGrammarUtf8 =
     "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
-    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能有人"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能有人马"
     "上下中内外东西南北大小"
     "一二三四五六七八九十百千万两";
 
@@ -141,11 +141,16 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     for (const std::string& c : splitCharacters(
              builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
         if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
-    // A boy's name takes a character that only the girls' classic characters hold (芳, 菲, 素, 黛) only
-    // where the boys' classic names hold the pair: 芳华 and 素荣 are girls' names.
-    if (!female)
+    // A boy's name takes a character of the girls' classic characters that neither the boys' classic
+    // characters nor any boy's classic name holds (芳, 素, 黛, 婵: 75 characters of his lists) only where
+    // the boys' classic names hold the pair: 芳华 and 素荣 are girls' names.
+    if (!female) {
         for (const std::string& c : splitCharacters(builtinList(BuiltinList::ClassicFemaleChars)))
             if (c.size() == 2) otherClassic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
+        for (const std::string& name : splitAtCommas(builtinList(BuiltinList::ClassicMaleNames)))
+            for (const std::string& c : splitCharacters(name))
+                if (c.size() == 2) otherClassic[static_cast<size_t>(characterKey(c, 0, 2))] = false;
+    }
     auto add = [&](const std::string& c, bool onlyByEvidence) {
         const int key = characterKey(c, 0, c.size());
         if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) return;

@@ -277,7 +277,7 @@ TEST_F(SourceSearch, ANameCitesThePoemItWasMadeFromFirst) {
     }
     // 明月 stands closest in 诗经, but made from 李白's poem it cites that poem first.
     const std::string page =
-        gbkToUtf8(buildNameReport(store, "张"_gbk, "明月"_gbk, std::nullopt, {}, 3).page);
+        gbkToUtf8(buildNameReport(store, "张"_gbk, "明月"_gbk, std::nullopt, {}, {}, 3).page);
     const size_t at = page.find("<b>出处：</b>");
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(page.find("（李白《丙》）", at), page.find("（诗经《周南·甲》）", at));
