@@ -38,22 +38,26 @@ qreal rowTop(const QTextDocument& document, QTextTable& table, int row) {
 BreakPoints breakPoints(const QTextDocument& document) {
     BreakPoints points;
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    // A section breaks halfway through the space above it: a table's frame is drawn a little above its
-    // box, and a break right at the box would leave that sliver at the foot of the page before.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal top = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) points.lines.push_back(top + lines->lineAt(i).y());
+    }
+    // A section breaks where the space above it begins (the spacer line under the section before): a
+    // table's frame is drawn a little above its box, and a break right at the box would leave that
+    // sliver at the foot of the page before.
     qreal above = 0;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         const QRectF box = layout->frameBoundingRect(frame);
-        points.sections.push_back((above + box.top()) / 2);
+        qreal at = box.top();
+        for (qreal line : points.lines)
+            if (line >= above && line < at) at = line;
+        points.sections.push_back(at);
         above = box.bottom();
         if (auto* table = qobject_cast<QTextTable*>(frame))
             for (int row = 1; row < table->rows(); ++row)
                 if (const qreal top = rowTop(document, *table, row); std::isfinite(top))
                     points.rows.push_back(top);
-    }
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const qreal top = layout->blockBoundingRect(block).top();
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; i < lines->lineCount(); ++i) points.lines.push_back(top + lines->lineAt(i).y());
     }
     return points;
 }

@@ -28,6 +28,7 @@ class PageLayout {
     // The page's own background (its body colour), white when it sets none.
     QColor background() const;
     QString title() const;
+    const QTextDocument& document() const { return document_; }
     // The font of text that sets none of its own (the Chinese font).
     QFont font() const { return document_.defaultFont(); }
 
