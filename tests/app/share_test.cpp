@@ -45,8 +45,8 @@ class ShareTest : public AppTest {
     MainWindow& openLoaded() {
         writeDataFile();
         MainWindow& w = openWindow();
-        QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
-        EXPECT_TRUE(loaded.wait(20000));
+        // Not through the shared test loop, which an earlier window's test may have left ended.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.referenceLoader()->running(); }, 20000));
         return w;
     }
     static NameListModel::Row record(const QString& family, const QString& given, int score) {
