@@ -16,7 +16,8 @@ void MarkingSink::mark(std::vector<NameCandidate>& rows) {
     for (NameCandidate& row : rows) {
         const std::string& name = row.cells[1];
         if (name.compare(0, familyName_.size(), familyName_) != 0) continue;
-        row.rating = rater_->rateWithNote(std::string_view(name).substr(familyName_.size()), row.note);
+        row.rating = rater_->rateWithNote(std::string_view(name).substr(familyName_.size()), row.note,
+                                          &row.ratingMerit);
     }
 }
 
