@@ -111,6 +111,8 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
         placeOver(nameDetailWindow_, this);
     }
     nameDetailWindow_->showName(caption, report, characters, surname);
+    nameDetailWindow_->setReportForSharing(reportForSharing(built.page, family, given),
+                                           familyName + givenName);
     nameDetailWindow_->show();
     nameDetailWindow_->raise();
     nameDetailWindow_->activateWindow();

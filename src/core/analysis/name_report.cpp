@@ -205,3 +205,23 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
 }
 
 }  // namespace lumivo
+
+namespace lumivo {
+
+std::string reportForSharing(std::string page, std::string_view familyName, std::string_view givenName) {
+    const std::string name = escapeHtml(std::string(familyName) + std::string(givenName));
+    const std::string title = "<title>";
+    if (const size_t at = page.find(title); at != std::string::npos)
+        page.insert(at + title.size(), name + " ");
+    const size_t body = page.find("<body");
+    const size_t bodyEnd = body == std::string::npos ? std::string::npos : page.find('>', body);
+    if (bodyEnd == std::string::npos) return page;
+    page.insert(
+        bodyEnd + 1,
+        "\r\n<div class=\"divh\">&nbsp;</div>\r\n<table width=\"96%\" align=\"center\" cellpadding=\"4\">"
+        "<tr><td><span class=\"fontcolor1\"><font size=\"6\"><b>" +
+            name + "</b></font></span>　姓名详细解释</td></tr></table>"_gbk);
+    return page;
+}
+
+}  // namespace lumivo

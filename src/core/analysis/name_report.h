@@ -32,4 +32,8 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
                            const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {},
                            std::string_view chosenFavour = {}, int32_t citedPoem = 0);
 
+// The report as a file a family keeps or sends (a PDF, a picture): the page headed by the full name, as
+// the detail window's caption names it on screen, and the name in the page's title.
+std::string reportForSharing(std::string page, std::string_view familyName, std::string_view givenName);
+
 }  // namespace lumivo
