@@ -345,9 +345,11 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         // the classic names hold the pair.
         if (!evidence && f.gap > 1) continue;
         // Two neighbours make a name when they make a word (笑语, 乔木), not when a word boundary falls
-        // between them (旅力方刚, 职凉善背): the pair must be a word of the word list, unless the line
-        // doubles a character (皓皓). A data file without the list keeps every pair.
-        if (!evidence && f.first != f.second && !set.words.empty() && !set.words.contains(key)) continue;
+        // between them (旅力方刚, 职凉善背): the pair must be a word of the word list.
+        // A doubling is held to the same test: most doublings of the old books are sounds or manner
+        // (筑之登登, 伐木丁丁), and only those that are words (皓皓) read as names. A data file without
+        // the list keeps every pair.
+        if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
@@ -376,8 +378,10 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
     }
     const size_t listed = std::min(rated.size(), kSourceListCap);
     auto rank = [](const Scored& s) {
-        return std::make_tuple(-s.score.score, !s.evidence, !s.classicChars, -static_cast<int>(s.rating),
-                               s.found->gap, s.found->poem, s.found->lineStart);
+        // A doubled name reads as a pet name: it follows the other names of its standing.
+        return std::make_tuple(-s.score.score, !s.evidence, s.found->first == s.found->second,
+                               !s.classicChars, -static_cast<int>(s.rating), s.found->gap, s.found->poem,
+                               s.found->lineStart);
     };
     // Only the listed names need their full order; the rest is cut off.
     std::partial_sort(rated.begin(), rated.begin() + static_cast<long>(listed), rated.end(),

@@ -155,7 +155,8 @@ TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
 }
 
 // Only pairs that read as a word of the line make a name: two neighbours that form a word of the word
-// list, or a character the line doubles; not a character torn from its double (木丁 of 伐木丁丁), not
+// list, a doubling among them (洋洋) but not a doubling that is only a sound (丁丁); not a character
+// torn from its double (木丁 of 伐木丁丁), not
 // two neighbours across a word's edge (语晴), not two characters apart (笑晴), not a pair with 人 or a
 // word of place (古人, 上林); a boy's name takes no character only girls' classic names hold (芳).
 TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
@@ -170,6 +171,7 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
              "insert into ND_双字词 values (4, '舞洋')",
              "insert into ND_双字词 values (5, '古人')",
              "insert into ND_双字词 values (6, '上林')",
+             "insert into ND_双字词 values (7, '洋洋')",
          })
         ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
     auto names = [&](const char* sex) {
@@ -177,8 +179,8 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
         for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
         return out;
     };
-    EXPECT_EQ(names("女"), (std::set<std::string>{"丁丁", "洋洋", "笑语", "芳华"}));
-    EXPECT_EQ(names("男"), (std::set<std::string>{"丁丁", "洋洋", "笑语"}));
+    EXPECT_EQ(names("女"), (std::set<std::string>{"洋洋", "笑语", "芳华"}));
+    EXPECT_EQ(names("男"), (std::set<std::string>{"洋洋", "笑语"}));
 }
 
 // A window keeps one searcher: what it read for one family, sex and collection does not leak into the
