@@ -40,6 +40,11 @@ struct ExplanationStats {
     size_t uncommonWords = 0;                     // source words left out as too rare in modern text
     size_t historicalWords = 0;                   // source words of the historical dictionary, left out
     size_t firstSenseUnsound = 0;                 // source words whose first sense fails the checks, left out
+    size_t termWords = 0;                         // source words that read as terms or encyclopedia entries
+    size_t termWordsShown = 0;                    // of them, shown for want of everyday words
+    size_t obsoleteWords = 0;                     // source words whose first sense is an old usage
+    size_t obsoleteWordsShown = 0;                // of them, shown for want of everyday words
+    size_t headWordsLeftOut = 0;                  // a character listed as its own word beside others
     std::map<std::string, size_t> unsoundSenses;  // source senses left out, by reason
     CleaningStats cleaning;                       // what the cleaning of the meanings dropped, by reason
 };
@@ -47,6 +52,8 @@ struct ExplanationStats {
 class WordExplanations {
   public:
     static constexpr size_t kMaxWords = 6;
+    // With this many everyday words a character shows no term, encyclopedia entry or old usage.
+    static constexpr size_t kFewWords = 3;
     // Below this weight in the essay list a word is one a parent would not know (about half of the
     // list's two-character words lie below it).
     static constexpr long long kCommonWeight = 450;
