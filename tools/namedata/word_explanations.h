@@ -24,6 +24,8 @@ class WordFrequencies {
                                                const ChineseConverter& t2s, std::string& error);
     long long of(const std::string& word) const;
     size_t size() const { return weights_.size(); }
+    // Every word (UTF-8, simplified) with its weight, in no order.
+    const std::unordered_map<std::string, long long>& all() const { return weights_; }
 
   private:
     std::unordered_map<std::string, long long> weights_;

@@ -48,8 +48,13 @@ ResultList listOf(NamingMode mode) {
 class JobRun {
   public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-           const std::shared_ptr<JobControlState>& control)
-        : req_(request), store_(store), sink_(sink), control_(*control), controlHandle_(control) {}
+           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
+        : req_(request),
+          store_(store),
+          sink_(sink),
+          control_(*control),
+          controlHandle_(control),
+          searcher_(searcher) {}
 
     void run() {
         sink_.jobStarted(req_.mode);
@@ -177,8 +182,10 @@ class JobRun {
         if (!hasPoemCollections(store_) &&
             !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
             return false;
-        std::optional<SourceSearchResult> found = searchPoemSources(
-            store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
+        std::optional<SourceSearcher> own;
+        SourceSearcher& searcher = searcher_ != nullptr ? *searcher_ : own.emplace(store_);
+        std::optional<SourceSearchResult> found = searcher.search(
+            {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
         if (!found) return false;
         sink_.namesReady(req_.mode);
         std::vector<NameCandidate> rows;
@@ -283,9 +290,11 @@ class JobRun {
             // The user's filters only look at names that would be listed: their texts are made for them
             // alone.
             if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
-                favours(names.text()))
+                favours(names.text())) {
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
+                if (req_.mode == NamingMode::Poetry) rows.back().poemId = req_.poemId;
+            }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();
@@ -374,6 +383,7 @@ class JobRun {
     GenerationSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
+    SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
     CharRecordCache cache_;
     VerdictTables verdicts_;
     std::optional<NameRater> rater_;
@@ -384,10 +394,10 @@ class JobRun {
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control) {
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher) {
     // Every listed row carries what speaks against its name, whether or not such names are skipped.
     MarkingSink marking(sink, store, request.familyName, request.sex);
-    JobRun(request, store, marking, control).run();
+    JobRun(request, store, marking, control, searcher).run();
 }
 
 }  // namespace lumivo
