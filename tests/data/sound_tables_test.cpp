@@ -61,10 +61,10 @@ TEST(SoundTables, HomophoneLinesThatDoNotFitStopWithTheirLine) {
 TEST(SoundTables, UnfitCharactersAndSurnameReadingsAreCheckedToo) {
     std::string error;
     auto unfit =
-        parseUnfitCharacters("汉字\t类别\t说明\n谁\t代词\t\n箔\t不吉\t锡箔\n", "u.tsv", rules(), error);
+        parseUnfitCharacters("汉字\t类别\t说明\n谁\t代词\t\n死\t死亡\t死亡之死\n", "u.tsv", rules(), error);
     ASSERT_TRUE(unfit) << error;
     EXPECT_EQ(unfit->front().kind, "代词");
-    EXPECT_EQ(unfit->back().note, "锡箔");
+    EXPECT_EQ(unfit->back().note, "死亡之死");
     EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\t说明\n谁\t坏\t\n", "u.tsv", rules(), error));
     EXPECT_EQ(error.substr(0, 26), "u.tsv:2: the kind \"坏\" is");
     EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\t说明\n谁谁\t代词\t\n", "u.tsv", rules(), error));
