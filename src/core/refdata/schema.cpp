@@ -104,7 +104,7 @@ std::vector<TableDef> buildTables() {
         // not suit a given name, the readings family names take (单 shàn), and the 8,105 standard
         // characters (通用规范汉字表), by their number in it.
         makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}, true),
-        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}, true),
+        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}, {"说明", 80}}, true),
         makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}, true),
         makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}, true),
         // The element the sound rule of many naming tables gives a character whose own element comes

@@ -67,7 +67,7 @@ std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t famil
         if (same) {
             static const char* const kTones[] = {"", "一", "二", "三", "四"};
             return "全名各字都读第"_gbk + utf8ToGbk(kTones[sounds.front().syllable.tone]) +
-                   "声，读来平直，少了起伏。"_gbk;
+                   "声，读来平直，少了起伏"_gbk;
         }
     }
     if (familyCount == 0 || familyCount >= sounds.size()) return {};

@@ -13,7 +13,9 @@ NameSoundData NameSoundData::load(ReferenceStore& store) {
         data.available_ = data.available_ && hasReferenceTable(store, utf8ToGbk(table));
     data.homophones_ = HomophoneMatcher::load(store);
     store.forEachRow("select * from ND_忌用字"_gbk, {}, [&](const Statement& row) {
-        data.unfit_.emplace(row.text(unfitchar::kHanzi), row.text(unfitchar::kKind));
+        // The sense that makes the character unfit says more than its kind; the kind stands in for it.
+        std::string note = row.text(unfitchar::kNote);
+        data.unfit_.emplace(row.text(unfitchar::kHanzi), note.empty() ? row.text(unfitchar::kKind) : note);
     });
     store.forEachRow("select * from ND_姓氏读音"_gbk, {}, [&](const Statement& row) {
         data.surnames_.emplace(row.text(surnamereading::kSurname), row.text(surnamereading::kPinyin));

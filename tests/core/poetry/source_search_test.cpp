@@ -250,7 +250,7 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
 TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
     std::string error;
     for (const char* sql : {
-             "insert into ND_忌用字 values (1, '宁', '不吉')",
+             "insert into ND_忌用字 values (1, '宁', '不吉', '')",
              "insert into ND_字评级 values (1, '雪', '慎', '可', '')",
              "insert into ND_诗句忌词 values (1, '吹', '恶义')",  // 风吹清: the whole sentence
              "insert into ND_诗句忌词 values (2, '静思', '专名')",

@@ -127,13 +127,18 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
     }
 }
 
-// The first given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name
-// down to 中, however good its characters.
+// A given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name down to 中,
+// however good its characters; 同音 only when the tones agree.
 TEST(NameRating, AGivenNameThatEchoesTheFamilyNameIsFair) {
     const RatingData data = facts();
-    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, utf8ToGbk("郝"));
+    const std::string hao = utf8ToGbk("郝");
+    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, {hao, 0, false});
     EXPECT_EQ(r.level, RatingLevel::Fair);
-    EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(r.reasons);
+    EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”音近"), std::string::npos) << utf8(r.reasons);
+    const NameRating second =
+        rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("然浩"), {}, true, {hao, 1, true});
+    EXPECT_EQ(second.level, RatingLevel::Fair);
+    EXPECT_NE(utf8(second.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(second.reasons);
 }
 
 // 排除谐音不雅、字义不佳的名字 also leaves out the names rated 差; off, they are listed and marked.
