@@ -6,7 +6,9 @@ namespace lumivo {
 
 GenerationJob::GenerationJob(ReferenceStore& store) : store_(store) {}
 
-GenerationJob::~GenerationJob() { cancel(); }
+GenerationJob::~GenerationJob() {
+    cancel();
+}
 
 void GenerationJob::start(const GenerationRequest& request, std::shared_ptr<GenerationSink> sink) {
     cancel();

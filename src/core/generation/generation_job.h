@@ -13,7 +13,7 @@ class ReferenceStore;
 struct JobControlState;
 
 class GenerationJob {
-public:
+  public:
     explicit GenerationJob(ReferenceStore& store);
     ~GenerationJob();  // cancels a running job and waits for its thread
     GenerationJob(const GenerationJob&) = delete;
@@ -32,7 +32,7 @@ public:
     // Waits until the current job has ended by itself (for tools and tests).
     void wait();
 
-private:
+  private:
     ReferenceStore& store_;
     std::shared_ptr<JobControlState> control_;
     std::thread worker_;

@@ -47,7 +47,7 @@ ResultList listOf(NamingMode mode) {
 
 class JobRun {
   public:
-    JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
+    JobRun(const GenerationRequest& request, ReferenceStore& store, MarkingSink& sink,
            const std::shared_ptr<JobControlState>& control)
         : req_(request), store_(store), sink_(sink), control_(*control), controlHandle_(control) {}
 
@@ -271,6 +271,7 @@ class JobRun {
         auto lastFlush = Clock::now();
         auto flush = [&] {
             if (handedOver == rows.size()) return;
+            sink_.mark(rows, handedOver);
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
@@ -283,9 +284,14 @@ class JobRun {
             // The user's filters only look at names that would be listed: their texts are made for them
             // alone.
             if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
-                favours(names.text()))
+                favours(names.text())) {
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
+                if (req_.avoidUnfit) {  // admitted() has just judged the name: its row needs no second look
+                    rows.back().rating = admittedLevel_;
+                    rows.back().note = std::move(admittedNote_);
+                }
+            }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();
@@ -306,10 +312,8 @@ class JobRun {
     // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
-        if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
-        std::string note;
-        const RatingLevel level = rater_->rateWithNote(given, note);
-        return note.empty() && level != RatingLevel::Poor;
+        admittedLevel_ = sink_.rater().rateWithNote(given, admittedNote_);
+        return admittedNote_.empty() && admittedLevel_ != RatingLevel::Poor;
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
@@ -371,12 +375,13 @@ class JobRun {
 
     const GenerationRequest& req_;
     ReferenceStore& store_;
-    GenerationSink& sink_;
+    MarkingSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
     CharRecordCache cache_;
     VerdictTables verdicts_;
-    std::optional<NameRater> rater_;
+    RatingLevel admittedLevel_ = RatingLevel::None;  // what admitted() found of the last name it passed
+    std::string admittedNote_;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
     std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };

@@ -26,6 +26,9 @@ struct NameRating {
 // The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither).
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
                          const SoundFindings& sound, bool withReasons);
+// The same rule without its reasons, from what the sound check found (as a list asks it).
+RatingLevel rateGivenNameLevel(const RatingData& data, std::string_view sex, std::string_view givenName,
+                               const SoundVerdict& sound);
 
 // Rates the given names of one family name and sex, each character's reading looked up once.
 class NameRater {
@@ -37,6 +40,8 @@ class NameRater {
     RatingLevel rateWithNote(std::string_view givenName, std::string& note);
 
     NameScreen& screen() { return screen_; }
+    // Looks up together the characters (GBK) of names still to come.
+    void prefetch(const std::vector<std::string>& characters) { screen_.prefetch(characters); }
 
   private:
     NameScreen screen_;

@@ -1,5 +1,7 @@
 #include "rating/rating_data.h"
 
+#include <algorithm>
+
 #include "generation/builtin_lists.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
@@ -11,14 +13,16 @@ namespace {
 
 const std::string kNone;
 
-// The two-character names of a classic list as keys.
-void addClassicNames(std::unordered_set<uint32_t>& into, BuiltinList list) {
+// The keys of the two-character names of a classic list.
+std::vector<uint32_t> classicNameKeys(BuiltinList list) {
+    std::vector<uint32_t> keys;
     for (const std::string& name : splitAtCommas(builtinList(list))) {
         std::vector<std::string> chars = splitCharacters(name);
         if (chars.size() != 2) continue;
         const uint16_t a = RatingData::codeOf(chars[0]), b = RatingData::codeOf(chars[1]);
-        if (a != 0 && b != 0) into.insert(RatingData::wordKey(a, b));
+        if (a != 0 && b != 0) keys.push_back(RatingData::wordKey(a, b));
     }
+    return keys;
 }
 
 }  // namespace
@@ -59,14 +63,30 @@ RatingData RatingData::load(ReferenceStore& store) {
     if (anyCommon)
         for (size_t code = 0x8000; code < common.size(); ++code)
             if (!common[code]) data.flags_[code] |= kRare;
-    addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
-    addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
+    data.classicMale_ = classicNameKeys(BuiltinList::ClassicMaleNames);
+    data.classicFemale_ = classicNameKeys(BuiltinList::ClassicFemaleNames);
+    for (auto [keys, flag] : {std::pair{&data.classicMale_, kStartsClassicMale},
+                              std::pair{&data.classicFemale_, kStartsClassicFemale}}) {
+        std::sort(keys->begin(), keys->end());
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+        for (uint32_t key : *keys) data.flags_[key >> 16] |= flag;
+    }
     return data;
+}
+
+void RatingData::addKey(std::vector<uint32_t>& sortedKeys, uint8_t startsFlag, uint32_t key) {
+    auto at = std::lower_bound(sortedKeys.begin(), sortedKeys.end(), key);
+    if (at == sortedKeys.end() || *at != key) sortedKeys.insert(at, key);
+    flags_[key >> 16] |= startsFlag;
+}
+
+bool RatingData::holds(const std::vector<uint32_t>& sortedKeys, uint8_t startsFlag, uint32_t key) const {
+    return (flags_[key >> 16] & startsFlag) && std::binary_search(sortedKeys.begin(), sortedKeys.end(), key);
 }
 
 void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason,
                               bool rare) {
-    const uint8_t kept = flags_[code] & kRare;
+    const uint8_t kept = flags_[code] & (kRare | kStartsEveryday | kStartsClassicMale | kStartsClassicFemale);
     flags_[code] = static_cast<uint8_t>(kept | static_cast<uint8_t>(grade) |
                                         (refusesDoubling ? kNoDoubling : 0) | (rare ? kRare : 0));
     if (reason.empty())
@@ -76,6 +96,7 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 }
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
+    addKey(everydayKeys_, kStartsEveryday, key);
     everyday_[key] = std::move(reason);
 }
 
@@ -90,10 +111,9 @@ const std::string& RatingData::everydayReason(uint32_t key) const {
 }
 
 bool RatingData::isClassicName(uint32_t key, std::string_view sex) const {
-    const bool male = classicMale_.count(key) > 0, female = classicFemale_.count(key) > 0;
-    if (sex == "男"_gbk) return male;
-    if (sex == "女"_gbk) return female;
-    return male || female;
+    if (sex == "男"_gbk) return holds(classicMale_, kStartsClassicMale, key);
+    if (sex == "女"_gbk) return holds(classicFemale_, kStartsClassicFemale, key);
+    return holds(classicMale_, kStartsClassicMale, key) || holds(classicFemale_, kStartsClassicFemale, key);
 }
 
 }  // namespace lumivo

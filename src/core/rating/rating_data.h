@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace lumivo {
 
@@ -31,7 +31,7 @@ class RatingData {
 
     // A two-character given name as one key.
     static uint32_t wordKey(uint16_t first, uint16_t second) { return uint32_t(first) << 16 | second; }
-    bool isEverydayWord(uint32_t key) const { return everyday_.count(key) > 0; }
+    bool isEverydayWord(uint32_t key) const { return holds(everydayKeys_, kStartsEveryday, key); }
     const std::string& everydayReason(uint32_t key) const;
     // In the classic names of that sex (GBK 男 or 女); of either sex when `sex` is neither.
     bool isClassicName(uint32_t key, std::string_view sex) const;
@@ -43,11 +43,16 @@ class RatingData {
 
   private:
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8;
+    // The first character of some word of a set: a name whose first character begins none costs no search.
+    static constexpr uint8_t kStartsEveryday = 16, kStartsClassicMale = 32, kStartsClassicFemale = 64;
+
+    bool holds(const std::vector<uint32_t>& sortedKeys, uint8_t startsFlag, uint32_t key) const;
+    void addKey(std::vector<uint32_t>& sortedKeys, uint8_t startsFlag, uint32_t key);
 
     std::array<uint8_t, 65536> flags_{};
     std::unordered_map<uint16_t, std::string> reasons_;
-    std::unordered_map<uint32_t, std::string> everyday_;
-    std::unordered_set<uint32_t> classicMale_, classicFemale_;
+    std::unordered_map<uint32_t, std::string> everyday_;                // its reason, by key
+    std::vector<uint32_t> everydayKeys_, classicMale_, classicFemale_;  // sorted
 };
 
 }  // namespace lumivo
