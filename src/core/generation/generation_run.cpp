@@ -269,8 +269,9 @@ class JobRun {
         rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
+        const bool batches = sink_.showsBatches();
         auto flush = [&] {
-            if (handedOver == rows.size()) return;
+            if (!batches || handedOver == rows.size()) return;
             sink_.mark(rows, handedOver);
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));

@@ -26,6 +26,7 @@ class MarkingSink : public GenerationSink {
         target_.showMessage(message, std::move(closed));
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override;
+    bool showsBatches() const override { return target_.showsBatches(); }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override;
     void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
         target_.appendEnglishRows(std::move(rows));

@@ -42,8 +42,9 @@ RatingData RatingData::load(ReferenceStore& store) {
         const CharGrade g = grade == "佳"_gbk   ? CharGrade::Fine
                             : grade == "慎"_gbk ? CharGrade::Doubtful
                                                 : CharGrade::Usable;
+        // A reason is said only of a 慎 character.
         data.setCharacter(code, g, row.text(charrating::kDoubling) == "否"_gbk,
-                          row.text(charrating::kReason));
+                          g == CharGrade::Doubtful ? row.text(charrating::kReason) : std::string());
     });
     store.forEachRow("select * from ND_常用词"_gbk, {}, [&](const Statement& row) {
         std::vector<std::string> chars = splitCharacters(row.text(everydayword::kWord));

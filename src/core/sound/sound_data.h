@@ -44,7 +44,10 @@ class NameSoundData {
     HomophoneMatcher homophones_;
     std::unordered_map<std::string, std::string> unfit_;
     std::unordered_map<std::string, std::string> surnames_;  // family name -> readings, blank-separated
-    std::unordered_set<std::string> standard_;
+    bool isStandard(std::string_view character) const;
+    bool anyStandard_ = false;
+    std::vector<bool> standardCodes_ = std::vector<bool>(65536);  // by the GBK code of a two-byte character
+    std::unordered_set<std::string> standardOthers_;              // any other text of the list
 };
 
 }  // namespace lumivo
