@@ -156,20 +156,27 @@ std::string utf8ToGbk(std::string_view utf8) {
 
 std::string gbkToUtf8(std::string_view gbk) {
     if (gbk.empty()) return {};
-    std::string out;
-    out.reserve(gbk.size() + gbk.size() / 2);
+    // A two-byte character takes at most three bytes: the text is written in place and cut to size.
+    std::string out(gbk.size() + gbk.size() / 2, '\0');
+    char* to = out.data();
     for (size_t i = 0; i < gbk.size();) {
         const auto lead = static_cast<unsigned char>(gbk[i]);
-        const size_t n = lead < 0x80 ? 1 : lead >= 0x81 && lead <= 0xFE && i + 1 < gbk.size() ? 2 : 0;
-        if (n == 0) return gbkToUtf8ByIconv(gbk);
-        const uint32_t key = n == 1 ? lead : (uint32_t{lead} << 8) | static_cast<unsigned char>(gbk[i + 1]);
+        if (lead < 0x80) {  // the same in both (every byte is checked against iconv by the tests)
+            *to++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        if (lead == 0x80 || lead == 0xFF || i + 1 == gbk.size()) return gbkToUtf8ByIconv(gbk);
+        const uint32_t key = (uint32_t{lead} << 8) | static_cast<unsigned char>(gbk[i + 1]);
         const uint32_t e = utf8OfGbkCode().entry(key, [&](std::string& bytes) {
-            return toUtf8().convert(gbk.substr(i, n), bytes, nullptr, nullptr);
+            return toUtf8().convert(gbk.substr(i, 2), bytes, nullptr, nullptr);
         });
-        if (CharacterTable::length(e) == 0) return gbkToUtf8ByIconv(gbk);
-        CharacterTable::append(e, out);
-        i += n;
+        const size_t n = CharacterTable::length(e);
+        if (n == 0) return gbkToUtf8ByIconv(gbk);
+        for (size_t k = 0; k < n; ++k) *to++ = static_cast<char>(e >> (8 * k));
+        i += 2;
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 
