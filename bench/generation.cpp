@@ -16,6 +16,7 @@
 #include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/marking_sink.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
@@ -158,7 +159,7 @@ BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
 
 // A high-score run (which marks and rates every listed row) and beside it, in the same iterations, the
-// rating of its rows done again from scratch as the job does it: the facts read once, then each row.
+// rating of its rows done again from scratch as the job does it.
 // rating_share is the rating's time as a part of the whole run's.
 void BM_HighScoreRating(benchmark::State& state) {
     ReferenceStore* store = loadedStore();
@@ -177,12 +178,12 @@ void BM_HighScoreRating(benchmark::State& state) {
         runGenerationJob(request, *store, sink, std::make_shared<JobControlState>());
         benchmark::DoNotOptimize(nameListLines(sink.kept, false).size());
         runSeconds += threadSeconds() - start;
+        // Marked again from scratch as the job marks them: the facts read once, the rows' characters
+        // looked up together, then each row.
+        for (NameCandidate& row : sink.kept) row.rating = RatingLevel::None;
         start = threadSeconds();
-        NameRater rater(*store, request.familyName, request.sex);
-        std::string note;
-        for (const NameCandidate& row : sink.kept)
-            benchmark::DoNotOptimize(
-                rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()), note));
+        MarkingSink marks(sink, *store, request.familyName, request.sex);
+        marks.mark(sink.kept);
         rateSeconds += threadSeconds() - start;
         rated = sink.kept.size();
     }

@@ -123,7 +123,7 @@ RatingLevel rateGivenNameLevel(const RatingData& data, std::string_view sex, std
 }
 
 NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::string sex)
-    : screen_(store, familyName), data_(RatingData::load(store)), sex_(std::move(sex)) {}
+    : screen_(store, familyName), data_(RatingData::load(store, screen_.soundData())), sex_(std::move(sex)) {}
 
 NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
     return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons);

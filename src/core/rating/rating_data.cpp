@@ -5,6 +5,7 @@
 #include "generation/builtin_lists.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "sound/sound_data.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -34,6 +35,14 @@ uint16_t RatingData::codeOf(std::string_view character) {
 }
 
 RatingData RatingData::load(ReferenceStore& store) {
+    return load(store, nullptr);
+}
+
+RatingData RatingData::load(ReferenceStore& store, const NameSoundData& sound) {
+    return load(store, &sound);
+}
+
+RatingData RatingData::load(ReferenceStore& store, const NameSoundData* sound) {
     RatingData data;
     store.forEachRow("select * from ND_字评级"_gbk, {}, [&](const Statement& row) {
         const uint16_t code = codeOf(row.text(charrating::kHanzi));
@@ -52,15 +61,21 @@ RatingData RatingData::load(ReferenceStore& store) {
         const uint16_t a = codeOf(chars[0]), b = codeOf(chars[1]);
         if (a != 0 && b != 0) data.addEverydayWord(wordKey(a, b), row.text(everydayword::kReason));
     });
-    // Rare: outside the 3,500 common characters; with no such list in the data nothing is rare.
-    std::array<bool, 65536> common{};
+    // Rare: outside the standard characters; with no such list in the data nothing is rare.
+    std::vector<bool> common(65536);
     bool anyCommon = false;
-    store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
-        if (const uint16_t code = codeOf(row.text(commonchar::kHanzi))) {
-            common[code] = true;
-            anyCommon = true;
-        }
-    });
+    if (sound != nullptr) {
+        anyCommon = sound->hasStandardList();
+        for (size_t code = 0x8000; code < common.size(); ++code)
+            common[code] = sound->isStandardCode(static_cast<uint16_t>(code));
+    } else {
+        store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
+            if (const uint16_t code = codeOf(row.text(commonchar::kHanzi))) {
+                common[code] = true;
+                anyCommon = true;
+            }
+        });
+    }
     if (anyCommon)
         for (size_t code = 0x8000; code < common.size(); ++code)
             if (!common[code]) data.flags_[code] |= kRare;

@@ -12,6 +12,7 @@
 
 namespace lumivo {
 
+class NameSoundData;
 class ReferenceStore;
 
 enum class CharGrade : uint8_t { Unrated = 0, Fine = 1, Usable = 2, Doubtful = 3 };  // -, 佳, 可, 慎
@@ -19,6 +20,8 @@ enum class CharGrade : uint8_t { Unrated = 0, Fine = 1, Usable = 2, Doubtful = 3
 class RatingData {
   public:
     static RatingData load(ReferenceStore& store);
+    // The same, with the list of standard characters taken from sound data already read.
+    static RatingData load(ReferenceStore& store, const NameSoundData& sound);
 
     // The GBK code of a two-byte character (the high byte first), 0 for anything else.
     static uint16_t codeOf(std::string_view character);
@@ -42,6 +45,7 @@ class RatingData {
     void addEverydayWord(uint32_t key, std::string reason = {});
 
   private:
+    static RatingData load(ReferenceStore& store, const NameSoundData* sound);
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8;
     // The first character of some word of a set: a name whose first character begins none costs no search.
     static constexpr uint8_t kStartsEveryday = 16, kStartsClassicMale = 32, kStartsClassicFemale = 64;

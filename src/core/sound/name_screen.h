@@ -45,6 +45,7 @@ class NameScreen {
 
     // Looks up together the characters (GBK) of names still to come.
     void prefetch(const std::vector<std::string>& characters);
+    const NameSoundData& soundData() const { return data_; }
 
   private:
     // What the checks read of one given-name character.
