@@ -52,7 +52,9 @@ TEST_F(ReferenceDataTest, EveryListedRowCarriesWhatItsReportSays) {
                 for (const NameCandidate& row : listed) {
                     const std::string given = row.cells[1].substr(request.familyName.size());
                     const std::string label = gbkToUtf8(row.cells[1]);
-                    ASSERT_EQ(row.rating, oracle.rate(given, false).level) << label;
+                    const NameRating rating = oracle.rate(given, false);
+                    ASSERT_EQ(row.rating, rating.level) << label;
+                    ASSERT_EQ(row.ratingMerit, rating.merit) << label;
                     ASSERT_EQ(row.note, joinWarnings(oracle.screen().findingsOn(given).warnings)) << label;
                     if (avoid) {
                         ASSERT_TRUE(row.note.empty() && row.rating != RatingLevel::Poor) << label;

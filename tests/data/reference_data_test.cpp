@@ -117,7 +117,9 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     // After the two classics come the Tang poets, then the poets of the 宋词 and last the poets only
     // the school list adds (no poem of theirs in a collection), each group by descending poem count;
     // each count is the number of the poet's poems in the poem table.
-    const int lastRun = count("select max(末篇Id) from ND_诗集"_gbk);
+    // The runs of the poems; the books read for names only take Ids after every poem.
+    const int lastRun =
+        count("select max(末篇Id) from ND_诗集 where 首篇Id <= (select max(Id) from ND_全唐诗)"_gbk);
     std::set<std::string> schoolOnly;
     for (const auto& p : rows("select distinct 作者 from ND_全唐诗 where Id>?"_gbk, {int64_t{lastRun}}))
         if (count("select count(*) from ND_全唐诗 where 作者=? and Id<=?"_gbk, {p[0], int64_t{lastRun}}) == 0)

@@ -48,8 +48,13 @@ ResultList listOf(NamingMode mode) {
 class JobRun {
   public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, MarkingSink& sink,
-           const std::shared_ptr<JobControlState>& control)
-        : req_(request), store_(store), sink_(sink), control_(*control), controlHandle_(control) {}
+           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
+        : req_(request),
+          store_(store),
+          sink_(sink),
+          control_(*control),
+          controlHandle_(control),
+          searcher_(searcher) {}
 
     void run() {
         sink_.jobStarted(req_.mode);
@@ -177,8 +182,10 @@ class JobRun {
         if (!hasPoemCollections(store_) &&
             !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
             return false;
-        std::optional<SourceSearchResult> found = searchPoemSources(
-            store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
+        std::optional<SourceSearcher> own;
+        SourceSearcher& searcher = searcher_ != nullptr ? *searcher_ : own.emplace(store_);
+        std::optional<SourceSearchResult> found = searcher.search(
+            {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
         if (!found) return false;
         sink_.namesReady(req_.mode);
         std::vector<NameCandidate> rows;
@@ -291,7 +298,9 @@ class JobRun {
                 if (req_.avoidUnfit) {  // admitted() has just judged the name: its row needs no second look
                     rows.back().rating = admittedLevel_;
                     rows.back().note = std::move(admittedNote_);
+                    rows.back().ratingMerit = admittedMerit_;
                 }
+                if (req_.mode == NamingMode::Poetry) rows.back().poemId = req_.poemId;
             }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
@@ -313,7 +322,7 @@ class JobRun {
     // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
-        admittedLevel_ = sink_.rater().rateWithNote(given, admittedNote_);
+        admittedLevel_ = sink_.rater().rateWithNote(given, admittedNote_, &admittedMerit_);
         return admittedNote_.empty() && admittedLevel_ != RatingLevel::Poor;
     }
 
@@ -379,10 +388,12 @@ class JobRun {
     MarkingSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
+    SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
     CharRecordCache cache_;
     VerdictTables verdicts_;
     RatingLevel admittedLevel_ = RatingLevel::None;  // what admitted() found of the last name it passed
     std::string admittedNote_;
+    uint8_t admittedMerit_ = 0;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
     std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };
@@ -390,10 +401,10 @@ class JobRun {
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control) {
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher) {
     // Every listed row carries what speaks against its name, whether or not such names are skipped.
     MarkingSink marking(sink, store, request.familyName, request.sex);
-    JobRun(request, store, marking, control).run();
+    JobRun(request, store, marking, control, searcher).run();
 }
 
 }  // namespace lumivo

@@ -1,5 +1,7 @@
 #include "rating/name_rating.h"
 
+#include <algorithm>
+
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -10,8 +12,9 @@ std::string quoted(std::string_view text) {
     return "“"_gbk + std::string(text) + "”"_gbk;
 }
 
+// The team's reason after a colon: reasons hold parentheses of their own (亲属称谓（丈夫）).
 std::string withReason(std::string text, const std::string& reason) {
-    if (!reason.empty()) text += "（"_gbk + reason + "）"_gbk;
+    if (!reason.empty()) text += "："_gbk + reason;
     return text;
 }
 
@@ -22,118 +25,165 @@ const std::string& ratingLevelText(RatingLevel level) {
     return kTexts[static_cast<size_t>(level)];
 }
 
-namespace {
+NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
+                         const SoundFindings& sound, bool withReasons, std::string_view familyEcho) {
+    NameRating out;
+    const std::vector<std::string> chars = splitCharacters(givenName);
+    std::vector<uint16_t> codes;
+    codes.reserve(chars.size());
+    for (const std::string& c : chars) codes.push_back(RatingData::codeOf(c));
 
-// The rule, with `say` given each reason as it is found when reasons are asked for (and nullptr
-// otherwise: then no text is made). `warned` and `flat` are what the sound check found.
-template <typename Say>
-RatingLevel rateWith(const RatingData& data, std::string_view sex, std::string_view givenName, bool warned,
-                     bool flat, Say* say) {
-    constexpr size_t kMost = 8;
-    uint16_t codes[kMost];
-    std::string_view chars[kMost];
-    size_t count = 0;
-    if (givenName.find_first_not_of(' ') == std::string_view::npos) givenName = {};  // no characters
-    for (size_t pos = 0, len; (len = characterLength(givenName, pos)) != 0; pos += len) {
-        if (count == kMost) break;  // longer than any given name: the rest is not judged
-        chars[count] = givenName.substr(pos, len);
-        codes[count] = RatingData::codeOf(chars[count]);
-        ++count;
-    }
-    bool severe = warned;
+    auto say = [&](std::string reason) {
+        if (withReasons) out.reasons.push_back(std::move(reason));
+    };
+    // Each finding caps the level; the name takes the lowest cap.
+    RatingLevel cap = RatingLevel::Excellent;
+    auto capAt = [&](RatingLevel level) { cap = std::min(cap, level); };
+    bool otherReason = false;  // a reason at 中 or below beside the plainness of the characters
 
-    const bool pair = count == 2 && codes[0] != 0 && codes[1] != 0;
+    for (const std::string& w : sound.warnings) say(w);
+    if (!sound.warnings.empty()) capAt(RatingLevel::Poor);
+    otherReason = !sound.warnings.empty();
+
+    const bool pair = codes.size() == 2 && codes[0] != 0 && codes[1] != 0;
     const uint32_t key = pair ? RatingData::wordKey(codes[0], codes[1]) : 0;
     if (pair && data.isEverydayWord(key)) {
-        severe = true;
-        if (say) (*say)(withReason(quoted(givenName) + "是日常用词，不像名字"_gbk, data.everydayReason(key)));
+        capAt(RatingLevel::Poor);
+        otherReason = true;
+        say(withReason(quoted(givenName) + "是日常用词，不像名字"_gbk, data.everydayReason(key)));
     }
-    if (pair && codes[0] == codes[1] && data.refusesDoubling(codes[0])) {
-        severe = true;
-        if (say) (*say)(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
-    }
+    const bool classic = pair && data.isClassicName(key, sex);
+    const bool doubled = pair && codes[0] == codes[1];
 
-    int doubtful = 0, fine = 0;
-    bool rare = false;
-    for (size_t i = 0; i < count; ++i) {
+    int doubtful = 0, fine = 0, stocked = 0;
+    for (size_t i = 0; i < codes.size(); ++i) {
         const bool repeat = i > 0 && codes[i] == codes[i - 1];
         const CharGrade grade = data.grade(codes[i]);
+        const bool otherSex = data.suitsOtherSex(codes[i], sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
-            if (say && !repeat)
-                (*say)(withReason(quoted(chars[i]) + "字不宜入名"_gbk, data.reasonOf(codes[i])));
+            if (!repeat) say(withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(codes[i])));
+        } else if (otherSex && !classic) {
+            // A girl's character in a boy's name (or the other way) makes the name read as the other
+            // sex's, however good the character.
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            if (!repeat)
+                say(quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk));
+        } else if (grade == CharGrade::Fine) {
+            ++fine;
+        } else if (data.inNameStock(codes[i], sex)) {
+            ++stocked;
         }
-        if (grade == CharGrade::Fine) ++fine;
-        // Outside the 3,500 common characters, yet one families choose (佳): not rare to a parent.
         if (codes[i] != 0 && data.isRare(codes[i]) && grade != CharGrade::Fine && !repeat) {
-            rare = true;
-            if (say) (*say)(quoted(chars[i]) + "字不常用，不便认读"_gbk);
+            capAt(RatingLevel::Good);
+            say(quoted(chars[i]) + "字不常用，不便认读"_gbk);
         }
     }
-    if (doubtful >= 2) severe = true;
-    if (severe) return RatingLevel::Poor;
-    if (doubtful == 1) return RatingLevel::Fair;
-    const bool classic = pair && data.isClassicName(key, sex);
-    const bool allFine = count != 0 && fine == static_cast<int>(count);
-    return (allFine || classic) && !rare && !flat ? RatingLevel::Excellent : RatingLevel::Good;
-}
+    if (doubtful >= 2) capAt(RatingLevel::Poor);
+    if (doubtful == 1) capAt(RatingLevel::Fair);
 
-}  // namespace
-
-NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons) {
-    NameRating out;
-    auto say = [&](std::string reason) { out.reasons.push_back(std::move(reason)); };
-    if (!withReasons) {
-        out.level = rateWith(data, sex, givenName, !sound.warnings.empty(), !sound.flatTone.empty(),
-                             static_cast<decltype(say)*>(nullptr));
-        return out;
+    if (doubled && doubtful == 0) {
+        // A doubled name is what a family calls a child at home; as the name on a boy's papers, or
+        // of a character that does not double, it reads childish.
+        if (data.refusesDoubling(codes[0])) {
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            say(quoted(givenName) + "是叠字，像小名，这个字也少有叠用"_gbk);
+        } else if (sex == "男"_gbk) {
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            say(quoted(givenName) + "是叠字，像小名，男孩作大名少用"_gbk);
+        } else {
+            capAt(RatingLevel::Good);
+            say(quoted(givenName) + "是叠字，像小名"_gbk);
+        }
+    } else if (doubled) {
+        say(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
     }
-    out.reasons = sound.warnings;
-    // The flat-tone note follows the reasons of the characters; the closing remarks follow it.
-    std::vector<std::string> characterReasons;
-    auto sayCharacter = [&](std::string reason) { characterReasons.push_back(std::move(reason)); };
-    out.level =
-        rateWith(data, sex, givenName, !sound.warnings.empty(), !sound.flatTone.empty(), &sayCharacter);
-    for (std::string& r : characterReasons) say(std::move(r));
-    if (!sound.flatTone.empty()) say(sound.flatTone);
-    if (out.level == RatingLevel::Excellent || out.level == RatingLevel::Good) {
-        const std::vector<std::string> chars = splitCharacters(givenName);
-        std::vector<uint16_t> codes;
-        for (const std::string& c : chars) codes.push_back(RatingData::codeOf(c));
-        const bool pair = codes.size() == 2 && codes[0] != 0 && codes[1] != 0;
-        const bool classic = pair && data.isClassicName(RatingData::wordKey(codes[0], codes[1]), sex);
-        bool allFine = !codes.empty();
-        for (uint16_t code : codes) allFine = allFine && data.grade(code) == CharGrade::Fine;
-        if (classic) say(quoted(givenName) + "见于经典名字，是常用的名字"_gbk);
-        if (allFine && !classic) {
+    if (!familyEcho.empty() && !chars.empty()) {
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        say(quoted(chars[0]) + "与姓氏"_gbk + quoted(familyEcho) + "同音，连读拗口"_gbk);
+    }
+    if (!sound.flatTone.empty()) {
+        capAt(RatingLevel::Good);
+        say(sound.flatTone);
+    }
+
+    const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
+    if (!allFine) capAt(RatingLevel::Good);
+    // A name needs something good to be better than plain: a 佳 character, or the evidence of the
+    // classic names (the name itself, or a character they use again and again).
+    const bool plain = fine == 0 && stocked == 0 && !classic;
+    if (plain) capAt(RatingLevel::Fair);
+    out.merit = static_cast<uint8_t>(fine * 3 + stocked + (classic ? 1 : 0));
+    out.level = cap;
+
+    if (cap >= RatingLevel::Good) {
+        if (classic) say(quoted(givenName) + "见于本程序的经典名字库"_gbk);
+        if (fine > 0) {
             std::string text;
-            for (const std::string& c : chars) text += quoted(c);
-            say(text + (chars.size() > 1 ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (data.grade(codes[i]) == CharGrade::Fine && (i == 0 || codes[i] != codes[i - 1]))
+                    text += quoted(chars[i]);
+            say(text + (fine > 1 && !doubled ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
         }
-        if (!allFine && !classic && out.reasons.empty()) say("用字平实可用，没有不妥之处"_gbk);
+        if (stocked > 0 && !classic) {
+            std::string text;
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (data.grade(codes[i]) != CharGrade::Fine && data.grade(codes[i]) != CharGrade::Doubtful &&
+                    data.inNameStock(codes[i], sex) && !data.suitsOtherSex(codes[i], sex) &&
+                    (i == 0 || codes[i] != codes[i - 1]))
+                    text += quoted(chars[i]);
+            say(text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
+                        : sex == "女"_gbk ? "常见于女孩名字"_gbk
+                                          : "常见于名字"_gbk));
+        }
+    } else if (plain && doubtful == 0 && !otherReason && withReasons) {
+        std::string text;
+        for (size_t i = 0; i < chars.size(); ++i)
+            if (i == 0 || codes[i] != codes[i - 1]) text += quoted(chars[i]);
+        say(text + "都不是起名常用的好字，名字平常"_gbk);
     }
     return out;
 }
 
-RatingLevel rateGivenNameLevel(const RatingData& data, std::string_view sex, std::string_view givenName,
-                               const SoundVerdict& sound) {
-    return rateWith(data, sex, givenName, sound.warned, sound.flat,
-                    static_cast<void (*)(std::string)>(nullptr));
+NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::string sex)
+    : screen_(store, familyName), data_(RatingData::load(store)), sex_(std::move(sex)) {
+    if (!screen_.familySounds().empty()) {
+        const CharacterSound& last = screen_.familySounds().back();
+        familyLast_ = last.character;
+        familySyllable_ = last.syllable.plain;
+    }
 }
 
-NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::string sex)
-    : screen_(store, familyName), data_(RatingData::load(store, screen_.soundData())), sex_(std::move(sex)) {}
+std::string_view NameRater::familyEcho(std::string_view givenName) {
+    if (familySyllable_.empty() || givenName.size() < 2) return {};
+    const std::string first(givenName.substr(0, 2));
+    const uint16_t code = RatingData::codeOf(first);
+    if (code == 0) return {};
+    auto it = echoes_.find(code);
+    if (it == echoes_.end())
+        it = echoes_.emplace(code, screen_.soundOf(first).syllable.plain == familySyllable_).first;
+    return it->second ? std::string_view(familyLast_) : std::string_view();
+}
 
 NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
-    return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons);
+    return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons,
+                         familyEcho(givenName));
 }
 
-RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note) {
-    const SoundVerdict sound = screen_.verdictOn(givenName);
-    // The texts only for the few names that have something against them.
-    note = sound.warned ? screen_.noteOn(givenName) : std::string();
-    return rateGivenNameLevel(data_, sex_, givenName, sound);
+RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
+    // The sound check's texts only for the few names that have something against them or read flat:
+    // for the others an empty finding tells the rule the same.
+    const SoundVerdict verdict = screen_.verdictOn(givenName);
+    const SoundFindings sound =
+        verdict.warned || verdict.flat ? screen_.findingsOn(givenName) : SoundFindings{};
+    note = joinWarnings(sound.warnings);
+    const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
+    if (merit) *merit = rating.merit;
+    return rating.level;
 }
 
 }  // namespace lumivo

@@ -47,6 +47,11 @@ class NameScreen {
     void prefetch(const std::vector<std::string>& characters);
     const NameSoundData& soundData() const { return data_; }
 
+    // The family name's characters as the name reads them, and one given-name character's sound (GBK),
+    // each looked up once.
+    const std::vector<CharacterSound>& familySounds() const { return family_; }
+    const CharacterSound& soundOf(const std::string& character);
+
   private:
     // What the checks read of one given-name character.
     struct Facts {
@@ -62,7 +67,6 @@ class NameScreen {
     void learn(uint16_t code, const std::string& character, std::string_view readingList);
     uint16_t finalCode(const Syllable& syllable);
     std::vector<CharacterSound> soundsOf(std::string_view givenName);
-    const CharacterSound& soundOf(const std::string& character);
 
     ReferenceStore& store_;
     NameSoundData data_;
