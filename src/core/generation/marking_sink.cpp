@@ -40,8 +40,9 @@ void MarkingSink::mark(std::vector<NameCandidate>& rows, size_t from) {
     if (!characters.empty()) rater().prefetch(characters);
     for (size_t i = from; i < rows.size(); ++i)
         if (ours(rows[i]))
-            rows[i].rating = rater().rateWithNote(
-                std::string_view(rows[i].cells[1]).substr(familyName_.size()), rows[i].note);
+            rows[i].rating =
+                rater().rateWithNote(std::string_view(rows[i].cells[1]).substr(familyName_.size()),
+                                     rows[i].note, &rows[i].ratingMerit);
 }
 
 void MarkingSink::appendRows(ResultList list, std::vector<NameCandidate> rows) {
