@@ -41,7 +41,7 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "颁卡", RatingLevel::Poor, "卡片"},
         {"男", "沥操", RatingLevel::Poor, "粗话"},
         {"男", "槟后", RatingLevel::Poor, "皇后"},
-        {"男", "辙峦", RatingLevel::Fair, "名字平常"},  // 苏辙's character: plain, not unfit
+        {"男", "辙峦", RatingLevel::Fair, "没有特别的意思"},  // 苏辙's character: plain, not unfit
         {"男", "浩然", RatingLevel::Excellent, "都是起名常用的好字"},
         // The given name as a whole: a word, or the sound of one.
         {"男", "文饰", RatingLevel::Poor, "文过饰非"},

@@ -115,9 +115,14 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         say(quoted(chars[echo.index]) + "与姓氏"_gbk + quoted(echo.family) +
             (echo.sameTone ? "同音，读来重复"_gbk : "音近，读来重复"_gbk));
     }
+    // A name that reads flat (one tone throughout, or a given character that rings like the family
+    // name) is a plain name at best, however good its characters.
     if (!sound.flatTone.empty()) {
-        capAt(RatingLevel::Good);
-        say(sound.flatTone);
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        std::string note = sound.flatTone;
+        if (note.ends_with("。"_gbk)) note.resize(note.size() - "。"_gbk.size());
+        say(std::move(note));
     }
 
     const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
@@ -151,9 +156,13 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         }
     } else if (plain && doubtful == 0 && !otherReason && withReasons) {
         std::string text;
+        size_t distinct = 0;
         for (size_t i = 0; i < chars.size(); ++i)
-            if (i == 0 || codes[i] != codes[i - 1]) text += quoted(chars[i]);
-        say(text + "都不是起名常用的好字，名字平常"_gbk);
+            if (i == 0 || codes[i] != codes[i - 1]) {
+                text += quoted(chars[i]);
+                ++distinct;
+            }
+        say(text + (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk : "是普通的字，没有特别的意思"_gbk));
     }
     return out;
 }
