@@ -47,7 +47,7 @@ ResultList listOf(NamingMode mode) {
 
 class JobRun {
   public:
-    JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
+    JobRun(const GenerationRequest& request, ReferenceStore& store, MarkingSink& sink,
            const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
         : req_(request),
           store_(store),
@@ -276,8 +276,10 @@ class JobRun {
         rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
+        const bool batches = sink_.showsBatches();
         auto flush = [&] {
-            if (handedOver == rows.size()) return;
+            if (!batches || handedOver == rows.size()) return;
+            sink_.mark(rows, handedOver);
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
@@ -293,6 +295,11 @@ class JobRun {
                 favours(names.text())) {
                 rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
                                                  names.text(), names.scored()));
+                if (req_.avoidUnfit) {  // admitted() has just judged the name: its row needs no second look
+                    rows.back().rating = admittedLevel_;
+                    rows.back().note = std::move(admittedNote_);
+                    rows.back().ratingMerit = admittedMerit_;
+                }
                 if (req_.mode == NamingMode::Poetry) rows.back().poemId = req_.poemId;
             }
             if (stopsEarly) {
@@ -315,10 +322,8 @@ class JobRun {
     // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
-        if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
-        std::string note;
-        const RatingLevel level = rater_->rateWithNote(given, note);
-        return note.empty() && level != RatingLevel::Poor;
+        admittedLevel_ = sink_.rater().rateWithNote(given, admittedNote_, &admittedMerit_);
+        return admittedNote_.empty() && admittedLevel_ != RatingLevel::Poor;
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
@@ -380,13 +385,15 @@ class JobRun {
 
     const GenerationRequest& req_;
     ReferenceStore& store_;
-    GenerationSink& sink_;
+    MarkingSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
     SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
     CharRecordCache cache_;
     VerdictTables verdicts_;
-    std::optional<NameRater> rater_;
+    RatingLevel admittedLevel_ = RatingLevel::None;  // what admitted() found of the last name it passed
+    std::string admittedNote_;
+    uint8_t admittedMerit_ = 0;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
     std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };

@@ -26,15 +26,20 @@ class MarkingSink : public GenerationSink {
         target_.showMessage(message, std::move(closed));
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override;
+    bool showsBatches() const override { return target_.showsBatches(); }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override;
     void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
         target_.appendEnglishRows(std::move(rows));
     }
     void setClassicText(const std::string& text) override { target_.setClassicText(text); }
 
-  private:
-    void mark(std::vector<NameCandidate>& rows);
+    // Marks the rows from `from` on that are not marked yet; a job marks its rows as it lists them,
+    // so that the batches and the final list share one marking.
+    void mark(std::vector<NameCandidate>& rows, size_t from = 0);
+    // The rater of this run's family name and sex, made when first asked for.
+    NameRater& rater();
 
+  private:
     GenerationSink& target_;
     ReferenceStore& store_;
     std::string familyName_;

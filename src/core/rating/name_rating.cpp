@@ -192,7 +192,11 @@ NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
 }
 
 RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
-    SoundFindings sound = screen_.findingsOn(givenName);
+    // The sound check's texts only for the few names that have something against them or read flat:
+    // for the others an empty finding tells the rule the same.
+    const SoundVerdict verdict = screen_.verdictOn(givenName);
+    const SoundFindings sound =
+        verdict.warned || verdict.flat ? screen_.findingsOn(givenName) : SoundFindings{};
     note = joinWarnings(sound.warnings);
     const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;

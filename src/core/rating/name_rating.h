@@ -53,6 +53,8 @@ class NameRater {
     RatingLevel rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit = nullptr);
 
     NameScreen& screen() { return screen_; }
+    // Looks up together the characters (GBK) of names still to come.
+    void prefetch(const std::vector<std::string>& characters) { screen_.prefetch(characters); }
 
   private:
     FamilyEcho familyEcho(std::string_view givenName);
