@@ -401,6 +401,15 @@ TEST(BuilderWords, TermsAndOldUsagesAreToldFromEverydayWords) {
         if (first.starts_with("①")) first.remove_prefix(std::string_view("①").size());
         EXPECT_EQ(entryKind(u32(meaning), u32(first)), c.kind) << c.meaning;
     }
+    // A word modern text uses often is no term for its long handbook sense alone; a term's mark still
+    // makes one.
+    std::u32string battle =
+        u32("敌对双方兵团、部队、分队、飞机、舰艇间进行的武装冲突。是实现战争目的的主要手段。"
+            "是战役的组成部分。");
+    EXPECT_EQ(entryKind(battle, battle), EntryKind::Term);
+    EXPECT_EQ(entryKind(battle, battle, true), EntryKind::Everyday);
+    std::u32string horn = u32("气鸣乐器。由嘴子、管身、喇叭口三部分组成。");
+    EXPECT_EQ(entryKind(horn, horn, true), EntryKind::Term);
 }
 
 // A term comes after every everyday word, even a rarer one; the character listed as its own word

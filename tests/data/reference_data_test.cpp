@@ -164,6 +164,26 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
         }
 }
 
+// A parent reads the words under a name character as examples of it: none of them, for any name
+// character, speaks of concubines, lust or prostitution; the everyday words a long handbook sense once
+// hid stand there (战争 and 战斗 under 战).
+TEST_F(ReferenceDataTest, NameCharacterWordsAreFitForABabysName) {
+    std::set<std::string> given;
+    for (BuiltinList list : {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars})
+        for (const std::string& c : splitCharacters(builtinList(list))) given.insert(c);
+    const std::string unfit[] = {"姬妾", "淫", "妓", "娼", "嫖"};
+    for (const std::string& c : given) {
+        auto found = rows("select 详细解释 from ND_CNWord where 汉字=?"_gbk, {c});
+        ASSERT_EQ(found.size(), 1u) << gbkToUtf8(c);
+        std::string words = gbkToUtf8(found[0][0]);
+        for (const std::string& mark : unfit)
+            EXPECT_EQ(words.find(mark), std::string::npos) << gbkToUtf8(c) << " " << words;
+    }
+    std::string war = gbkToUtf8(rows("select 详细解释 from ND_CNWord where 汉字=?"_gbk, {"战"_gbk})[0][0]);
+    EXPECT_NE(war.find("【战争】"), std::string::npos) << war;
+    EXPECT_NE(war.find("【战斗】"), std::string::npos) << war;
+}
+
 // The verdicts of the file are those of the project's verdict tables.
 TEST_F(ReferenceDataTest, VerdictsEqualTheVerdictTables) {
     auto read = [](const char* name) {

@@ -20,8 +20,8 @@ bool holdsFrame(std::u32string_view s, std::u32string_view open, std::u32string_
     return false;
 }
 
-bool readsAsTerm(std::u32string_view meaning, std::u32string_view first) {
-    if (first.size() > kLongestEverydaySense) return true;
+bool readsAsTerm(std::u32string_view meaning, std::u32string_view first, bool inEverydayUse) {
+    if (first.size() > kLongestEverydaySense && !inEverydayUse) return true;
     // Trades and sciences, music and opera, taxes and places.
     static const std::u32string_view kMarks[] = {
         U"剧目",       U"取材",       U"剧种",   U"戏曲传统", U"乐器",   U"曲线",       U"学科",
@@ -44,9 +44,9 @@ bool readsAsOldUsage(std::u32string_view first) {
 
 }  // namespace
 
-EntryKind entryKind(std::u32string_view meaning, std::u32string_view firstSense) {
+EntryKind entryKind(std::u32string_view meaning, std::u32string_view firstSense, bool inEverydayUse) {
     if (readsAsOldUsage(firstSense)) return EntryKind::Obsolete;
-    if (readsAsTerm(meaning, firstSense)) return EntryKind::Term;
+    if (readsAsTerm(meaning, firstSense, inEverydayUse)) return EntryKind::Term;
     return EntryKind::Everyday;
 }
 

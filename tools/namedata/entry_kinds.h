@@ -10,6 +10,8 @@ namespace lumivo::namedata {
 enum class EntryKind { Everyday, Term, Obsolete };
 
 // `meaning` is the source's raw meaning, its first sense first; `firstSense` that first sense alone.
-EntryKind entryKind(std::u32string_view meaning, std::u32string_view firstSense);
+// `inEverydayUse` marks a word modern text uses often: its long handbook sense does not make it a term
+// (战争, 战斗).
+EntryKind entryKind(std::u32string_view meaning, std::u32string_view firstSense, bool inEverydayUse = false);
 
 }  // namespace lumivo::namedata

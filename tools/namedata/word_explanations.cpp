@@ -263,7 +263,8 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         std::vector<char32_t> all = codePoints(text);
         std::vector<char32_t> first = codePoints(withoutNumber(trimmed(firstSenseOf(text))));
         EntryKind kind = entryKind(std::u32string_view(all.data(), all.size()),
-                                   std::u32string_view(first.data(), first.size()));
+                                   std::u32string_view(first.data(), first.size()),
+                                   frequencies_.of(word) >= kEverydayWeight);
         if (kind == EntryKind::Term) stats.termWords++;
         if (kind == EntryKind::Obsolete) stats.obsoleteWords++;
         candidates.push_back({&word, &text, nullptr, frequencies_.of(word), length, kind});

@@ -57,6 +57,9 @@ class WordExplanations {
     // Below this weight in the essay list a word is one a parent would not know (about half of the
     // list's two-character words lie below it).
     static constexpr long long kCommonWeight = 450;
+    // From this weight on a word is in everyday use whatever the length of its source sense (战争 6468,
+    // 战斗 5053); 印刷 (2968), whose source sense is a printer's handbook, stays below it.
+    static constexpr long long kEverydayWeight = 3000;
 
     WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies, const TeamWords& team,
                      bool (*holdable)(std::string_view));
