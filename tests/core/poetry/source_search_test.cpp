@@ -160,7 +160,7 @@ TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
 // two neighbours across a word's edge (语晴), not two characters apart (笑晴), not a pair with 人 or a
 // word of place (古人, 上林); a boy's name takes no character only girls' classic names hold (芳).
 TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
-    std::string error;
+    StoreError error;
     for (const char* sql : {
              "insert into ND_全唐诗 values (6, '学而', '论语', "
              "'伐木丁丁，万舞洋洋，笑语晴，芳华，古人上林。', '', 0)",
@@ -173,7 +173,7 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
              "insert into ND_双字词 values (6, '上林')",
              "insert into ND_双字词 values (7, '洋洋')",
          })
-        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
     auto names = [&](const char* sex) {
         std::set<std::string> out;
         for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
@@ -248,14 +248,14 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
 // sentence of bad sense and the characters of a proper name; the 出处 of a name reads the poems
 // through the same screen.
 TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
-    std::string error;
+    StoreError error;
     for (const char* sql : {
              "insert into ND_忌用字 values (1, '宁', '不吉', '')",
              "insert into ND_字评级 values (1, '雪', '慎', '可', '')",
              "insert into ND_诗句忌词 values (1, '吹', '恶义')",  // 风吹清: the whole sentence
              "insert into ND_诗句忌词 values (2, '静思', '专名')",
          })
-        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
     const auto names = search("女", PoemCollection::All);
     for (const char* gone : {"安宁", "秋雪", "雪静", "静思", "思静"})
         EXPECT_EQ(names.count(gone), 0u) << gone;
