@@ -47,7 +47,7 @@ void CompareWindow::showComparison(const std::string& gbkPage, const WrittenPage
 void CompareWindow::onToolbarButton(int index) {
     if (index == kExportButton && !page_.empty()) {
         const std::string page = page_;
-        openPageExportDialog(this, statusBar_, folder_, kCaption, [page] { return page; });
+        openPageExportDialog(this, statusBar_, folder_, kCaption, [page] { return std::string(page); });
     } else if (index == kPrintButton) {
         printPage(browser_);
     } else if (index == kCloseButton) {

@@ -96,7 +96,7 @@ void NameDetailWindow::onToolbarButton(int index) {
         const QFileInfo report(files_[0].path);
         const QString folder = report.isAbsolute() ? report.absolutePath() : QDir::homePath();
         const std::string page = sharedReport_;
-        openPageExportDialog(this, statusBar_, folder, exportFileBase_, [page] { return page; });
+        openPageExportDialog(this, statusBar_, folder, exportFileBase_, [page] { return std::string(page); });
     } else if (index == kPrintButton) {
         printPage(browser(pages_->currentIndex()));
     } else if (index == kCloseButton) {

@@ -52,7 +52,7 @@ int verdictRank(const std::string& verdict) {
     return 0;
 }
 
-Ranked verdictValue(std::string head, const std::string& verdict) {
+Ranked verdictValue(const std::string& head, const std::string& verdict) {
     const int rank = verdictRank(verdict);
     const bool unlucky = rank == 1 || rank == 2;
     return {{head + " " + (verdict.empty() ? "？"_gbk : verdict), {}, unlucky, false}, rank};
@@ -209,6 +209,7 @@ std::vector<ComparisonRow> compareNames(ReferenceStore& store, const std::vector
 
     std::vector<ComparisonRow> rows;
     std::vector<Ranked> score;
+    score.reserve(facts.size());
     for (const NameFacts& f : facts)
         score.push_back({{std::to_string(f.score.score) + "分"_gbk, {}, false, false}, f.score.score});
     rows.push_back(ranked("评分"_gbk, std::move(score)));
@@ -216,6 +217,7 @@ std::vector<ComparisonRow> compareNames(ReferenceStore& store, const std::vector
     static const char* const kGridNames[] = {"天格", "人格", "地格", "总格", "外格"};
     for (size_t i = 0; i < 5; ++i) {
         std::vector<Ranked> grid;
+        grid.reserve(facts.size());
         for (const NameFacts& f : facts) {
             const FiveGrids& g = f.score.grids;
             const int32_t n = std::array<int32_t, 5>{g.tian, g.ren, g.di, g.zong, g.wai}[i];
@@ -226,6 +228,7 @@ std::vector<ComparisonRow> compareNames(ReferenceStore& store, const std::vector
         rows.push_back(ranked(utf8ToGbk(kGridNames[i]), std::move(grid)));
     }
     std::vector<Ranked> talents;
+    talents.reserve(facts.size());
     for (const NameFacts& f : facts) talents.push_back(verdictValue(f.score.talentKey, f.talentVerdict));
     rows.push_back(ranked("三才"_gbk, std::move(talents)));
 
@@ -280,9 +283,14 @@ std::string comparisonPage(const std::vector<ComparedName>& names, const std::ve
         page += "<tr class=\"tdbgcolor\"><td bgcolor=\"#FDFBF2\"><b>" + escapeHtml(row.label) + "</b></td>";
         for (const ComparisonCell& cell : row.cells) {
             std::string value = escapeHtml(cell.text);
-            if (cell.warning)
-                value = "<span class=\"fontcolor3\"><font color=\"#FF0000\">" + value + "</font></span>";
-            if (cell.best) value = "<b>★ "_gbk + value + "</b>";
+            if (cell.warning) {
+                value.insert(0, "<span class=\"fontcolor3\"><font color=\"#FF0000\">");
+                value += "</font></span>";
+            }
+            if (cell.best) {
+                value.insert(0, "<b>★ "_gbk);
+                value += "</b>";
+            }
             if (!cell.note.empty())
                 value += "<br><span class=\"note\"><font color=\"#808080\" style=\"font-size: 12px;\">" +
                          escapeHtml(cell.note) + "</font></span>";

@@ -96,8 +96,8 @@ SoundFindings NameScreen::findingsOn(std::string_view givenName) {
 SoundVerdict NameScreen::verdictOn(std::string_view givenName) {
     // The family's syllables, then the given name's: the same runs nameWarnings and flatToneNote see.
     const size_t familyCount = family_.size();
-    uint16_t syllables[kMostGiven + 2], finals[kMostGiven + 2];
-    uint8_t tones[kMostGiven + 2];
+    uint16_t syllables[kMostGiven + 2]{}, finals[kMostGiven + 2]{};
+    uint8_t tones[kMostGiven + 2]{};
     bool unfit = false;
     size_t count = familyCount;
     auto byTexts = [&] {
