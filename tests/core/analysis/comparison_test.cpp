@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "analysis/name_comparison.h"
 #include "analysis/name_report.h"
 #include "refdata/reference_load.h"
@@ -46,11 +44,11 @@ TEST_F(Comparison, EveryRowHoldsOneCellPerNameAndThePageOneColumnPerName) {
             for (const ComparisonRow& r : rows) EXPECT_EQ(r.cells.size(), list.size()) << gbkToUtf8(r.label);
             // Each row of the page: its label, then a cell per name.
             const std::string page = gbkToUtf8(comparisonPage(list, rows));
-            const std::regex tableRow("<tr[^>]*>(.*?)</tr>");
             size_t pageRows = 0;
-            for (auto it = std::sregex_iterator(page.begin(), page.end(), tableRow);
-                 it != std::sregex_iterator(); ++it) {
-                const std::string cells = (*it)[1];
+            for (size_t at = page.find("<tr"); at != std::string::npos; at = page.find("<tr", at + 1)) {
+                const size_t open = page.find('>', at), close = page.find("</tr>", at);
+                ASSERT_NE(close, std::string::npos);
+                const std::string cells = page.substr(open + 1, close - open - 1);
                 if (cells.find("★ 标出") != std::string::npos) continue;  // the note under the table
                 size_t count = 0;
                 for (size_t at = cells.find("<td"); at != std::string::npos; at = cells.find("<td", at + 1))
