@@ -76,7 +76,8 @@ TEST_F(Comparison, TheBestOfARowIsMarkedOnlyWhereTheNamesDiffer) {
                   std::stoi(score.cells[i].text) == std::stoi(score.cells[static_cast<size_t>(best)].text))
             << i;
     // Rows where every name is as good as the others, or that have no better or worse, mark nothing.
-    const ComparisonRow& same = row(compareNames(store, names({{"张", "伟"}, {"张", "伟"}}), {}), "评分");
+    const std::vector<ComparisonRow> twins = compareNames(store, names({{"张", "伟"}, {"张", "伟"}}), {});
+    const ComparisonRow& same = row(twins, "评分");
     for (const ComparisonCell& c : same.cells) EXPECT_FALSE(c.best);
     for (const char* label : {"读音", "字的五行"})
         for (const ComparisonCell& c : row(rows, label).cells) EXPECT_FALSE(c.best) << label;
