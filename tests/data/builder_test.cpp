@@ -275,6 +275,12 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
         {"伟岸", "①魁梧高大身躯伟岸。", ""},
         {"张楚", "号为“张楚”。", "号为“张楚”。"},
         {"空白", "", ""},
+        // 象 of a comparison is written 像; the 象 of a word stays.
+        {"稳如泰山", "形容象泰山一样稳固。", "形容像泰山一样稳固。"},
+        {"春回大地", "好象春天又回到大地。", "好像春天又回到大地。"},
+        {"蜂拥而来", "象蜂群似的拥挤着过来。", "像蜂群似的拥挤着过来。"},
+        {"凤凰", "传说中的百鸟之王，象征祥瑞。", "传说中的百鸟之王，象征祥瑞。"},
+        {"画像", "画成的人像，形象一般逼真。", "画成的人像，形象一般逼真。"},
     };
     CleaningStats stats;
     for (const Case& c : cases) EXPECT_EQ(cleanMeaning(c.word, c.meaning, stats), c.expected) << c.word;
