@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "name_list_model.h"
+#include "read_failure.h"
 #include "reading/article_window.h"
 #include "reading/char_lookup_window.h"
 #include "text/characters.h"
@@ -92,6 +93,7 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
     // the sex the first page holds.
     const std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
     const std::string sex = toGbk(pages_.modeChoice->sex->currentText());
+    context_.store.takeFailure();  // only this name's failures are its own
     const NameReport built = buildNameReport(context_.store, family, given, birth, sex, chosenFavour());
     const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"), built.page);
     QList<NameDetailWindow::CharacterPage> characters;
@@ -112,6 +114,7 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
     nameDetailWindow_->show();
     nameDetailWindow_->raise();
     nameDetailWindow_->activateWindow();
+    tellReadFailure(nameDetailWindow_, context_.store);
     return built.score;
 }
 

@@ -37,22 +37,16 @@ TEST(LoadReferenceData, CopiesEveryTableIntoMemory) {
     // The file may go: the data now live in memory.
     std::filesystem::remove(dir.path() / "namedata.db");
 
-    StatementHandle st =
-        store.query("select * from ND_CNWord where 汉字=?"_gbk, std::vector<SqlValue>{"明"_gbk});
-    EXPECT_EQ(store.columnInt(st, 6), 8);
-    store.finalize(st);
+    const SqlValue key[] = {"明"_gbk};
+    EXPECT_EQ(store.select("select * from ND_CNWord where 汉字=?"_gbk, key).integer(6), 8);
 
-    st = store.query("select * from ND_Poet order by OrderId ASC");
     std::vector<std::string> poets;
-    if (st != 0) do
-            poets.push_back(gbkToUtf8(store.columnText(st, 1)));
-        while (store.nextRow(st));
-    store.finalize(st);
+    store.forEachRow("select * from ND_Poet order by OrderId ASC", {},
+                     [&](const Statement& st) { poets.push_back(gbkToUtf8(st.text(1))); });
     EXPECT_EQ(poets, (std::vector<std::string>{"诗经", "李白", "杜甫"}));
 
-    st = store.query("select * from ND_Poet");  // no order: the file's order
-    EXPECT_EQ(gbkToUtf8(store.columnText(st, 1)), "李白");
-    store.finalize(st);
+    // No order: the file's order.
+    EXPECT_EQ(gbkToUtf8(store.select("select * from ND_Poet").text(1)), "李白");
 }
 
 TEST(LoadReferenceData, FailuresLeaveTheStoreClosedWithTheirMessage) {
@@ -99,10 +93,14 @@ TEST(LoadReferenceData, ATableOfAnotherShapeRollsEverythingBack) {
     ReferenceStore store;
     LoadResult r = load(store, (dir.path() / "namedata.db").string());
     EXPECT_FALSE(r.ok);
+    // The table and the reason in plain words; the engine's ("table ND_Poet has 4 columns but 5
+    // values were supplied") stays in the log.
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], "table ND_Poet has 4 columns but 5 values were supplied");
+    EXPECT_EQ(r.messages[0],
+              "载入参考数据失败：数据文件中的 ND_Poet 表无法读入（数据文件的内容与本程序不符），"
+              "起名、评分和查询都将没有结果。");
     EXPECT_FALSE(store.isOpen());
-    EXPECT_EQ(store.query("select * from ND_CNWord"), 0u);
+    EXPECT_FALSE(store.select("select * from ND_CNWord").hasRow());
 }
 
 TEST(LoadReferenceData, ValuesThatCannotBeRightAreSetAsideAndCounted) {

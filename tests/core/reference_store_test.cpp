@@ -10,86 +10,121 @@ namespace lumivo {
 namespace {
 
 class OpenStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(store.open());
-        std::string error;
-        ASSERT_TRUE(store.exec("create table t (Id Integer, 名 VarChar(20))"_gbk, error)) << error;
+        StoreError error;
+        ASSERT_TRUE(store.exec("create table t (Id Integer, 名 VarChar(20))"_gbk, error)) << error.engineText;
     }
     ReferenceStore store;
 };
 
-TEST_F(OpenStore, QueryThatDoesNotParseGivesNoStatement) { EXPECT_EQ(store.query("selec oops"), 0u); }
+TEST_F(OpenStore, QueryThatDoesNotParseFailsWithTheEngineReason) {
+    Statement st = store.select("selec oops");
+    EXPECT_FALSE(st.hasRow());
+    ASSERT_TRUE(st.failed());
+    EXPECT_NE(st.error().engineText.find("syntax error"), std::string::npos) << st.error().engineText;
+    // The failure is kept for the thread that met it until it is taken, once.
+    EXPECT_EQ(store.takeFailure().code, st.error().code);
+    EXPECT_FALSE(store.takeFailure().failed());
+}
 
-TEST_F(OpenStore, QueryWithoutRowsReadsAsEmpty) {
-    StatementHandle st = store.query("select * from t where Id = 99");
-    ASSERT_NE(st, 0u);
-    EXPECT_EQ(store.columnText(st, 1), "");
-    EXPECT_EQ(store.columnInt(st, 0), 0);
-    EXPECT_FALSE(store.nextRow(st));
-    EXPECT_TRUE(store.finalize(st));
+TEST_F(OpenStore, QueryWithoutRowsReadsAsEmptyAndIsNoFailure) {
+    Statement st = store.select("select * from t where Id = 99");
+    EXPECT_FALSE(st.hasRow());
+    EXPECT_FALSE(st.failed());
+    EXPECT_EQ(st.text(1), "");
+    EXPECT_EQ(st.integer(0), 0);
+    EXPECT_FALSE(st.next());
+    EXPECT_FALSE(store.takeFailure().failed());
 }
 
 TEST_F(OpenStore, FirstRowIsCurrentAndTextComesBackByteForByte) {
-    std::string error;
+    StoreError error;
     const std::string name = "欧阳修\"‘"_gbk;
     const SqlValue row1[] = {int64_t{1}, name};
     const SqlValue row2[] = {int64_t{2}, "李白"_gbk};
-    ASSERT_TRUE(store.exec("insert into t values (?, ?)", row1, error)) << error;
-    ASSERT_TRUE(store.exec("insert into t values (?, ?)", row2, error)) << error;
-    StatementHandle st = store.query("select * from t");
-    EXPECT_EQ(store.columnInt(st, 0), 1);
-    EXPECT_EQ(store.columnText(st, 1), name);
-    EXPECT_TRUE(store.nextRow(st));
-    EXPECT_EQ(store.columnText(st, 1), "李白"_gbk);
-    EXPECT_FALSE(store.nextRow(st));
-    store.finalize(st);
-
+    ASSERT_TRUE(store.exec("insert into t values (?, ?)", row1, error)) << error.engineText;
+    ASSERT_TRUE(store.exec("insert into t values (?, ?)", row2, error)) << error.engineText;
+    {
+        Statement st = store.select("select * from t");
+        EXPECT_EQ(st.integer(0), 1);
+        EXPECT_EQ(st.text(1), name);
+        EXPECT_TRUE(st.next());
+        EXPECT_EQ(st.text(1), "李白"_gbk);
+        EXPECT_FALSE(st.next());
+        EXPECT_FALSE(st.failed());
+    }
     // A bound value is a value: quotes and SQL in it change nothing.
     const SqlValue evil[] = {std::string("\" or 1=1 --")};
-    st = store.query("select * from t where 名=?"_gbk, evil);
-    EXPECT_EQ(store.columnText(st, 1), "");
-    store.finalize(st);
+    EXPECT_FALSE(store.select("select * from t where 名=?"_gbk, evil).hasRow());
 }
 
 TEST_F(OpenStore, FailingExecReportsTheEngineMessageInGbk) {
-    std::string error;
+    StoreError error;
     EXPECT_FALSE(store.exec("select * from 不存在"_gbk, error));
-    EXPECT_EQ(gbkToUtf8(error), "no such table: 不存在");
+    EXPECT_EQ(gbkToUtf8(error.engineText), "no such table: 不存在");
+    EXPECT_EQ(gbkToUtf8(plainReason(error)), "数据文件的内容与本程序不符");
     EXPECT_TRUE(store.exec("select 1", error));
-    EXPECT_EQ(error, "");
+    EXPECT_FALSE(error.failed());
 }
 
-TEST(ReferenceStore, HandleZeroAndAClosedStoreFailQuietly) {
+TEST_F(OpenStore, ATransactionThatCannotBeginOrCommitSaysWhy) {
+    StoreError error;
+    ASSERT_TRUE(store.begin(error));
+    EXPECT_FALSE(store.begin(error));  // no transaction within a transaction
+    EXPECT_TRUE(error.failed());
+    ASSERT_TRUE(store.commit(error));
+    EXPECT_FALSE(store.commit(error));  // nothing left to commit
+    EXPECT_TRUE(error.failed());
+    EXPECT_NE(readFailureMessage(error).find(plainReason(error)), std::string::npos);
+}
+
+TEST(ReferenceStore, AClosedStoreFailsWithItsReason) {
     ReferenceStore store;
     EXPECT_FALSE(store.close());
-    EXPECT_FALSE(store.nextRow(0));
-    EXPECT_FALSE(store.finalize(0));
-    EXPECT_EQ(store.columnText(0, 0), "");
-    EXPECT_EQ(store.columnInt(0, 0), 0);
-    EXPECT_EQ(store.query("select 1"), 0u);
-    std::string error;
+    Statement st = store.select("select 1");
+    EXPECT_FALSE(st.hasRow());
+    EXPECT_EQ(gbkToUtf8(plainReason(st.error())), "参考数据没有打开");
+    EXPECT_EQ(st.text(0), "");
+    EXPECT_EQ(st.integer(0), 0);
+    EXPECT_FALSE(st.next());
+    StoreError error;
     EXPECT_FALSE(store.exec("select 1", error));
+    EXPECT_TRUE(error.failed());
     EXPECT_FALSE(store.attach("/nonexistent", "x; drop table t", error));
+    EXPECT_TRUE(error.failed());
 }
 
 TEST(ReferenceStore, StatementOutlivingCloseStaysSafe) {
     ReferenceStore store;
     ASSERT_TRUE(store.open());
-    StatementHandle st = store.query("select 1 union all select 2");
+    Statement st = store.select("select 1 union all select 2");
+    EXPECT_TRUE(st.hasRow());
     EXPECT_TRUE(store.close());
     EXPECT_FALSE(store.isOpen());
-    EXPECT_EQ(store.query("select 1"), 0u);
+    EXPECT_FALSE(store.select("select 1").hasRow());
     // The connection lives on until its last statement goes: stepping and releasing it stay safe
-    // (close interrupted it, so both report the interruption).
-    EXPECT_FALSE(store.nextRow(st));
-    store.finalize(st);
+    // (close interrupted it, so the step reports the interruption).
+    EXPECT_FALSE(st.next());
+    EXPECT_TRUE(st.failed());
+}
+
+TEST(ReferenceStore, FailuresAreKeptForTheThreadThatMetThem) {
+    ReferenceStore store;
+    ASSERT_TRUE(store.open());
+    std::thread([&] { store.select("select * from nothing_here"); }).join();
+    EXPECT_FALSE(store.takeFailure().failed());
+    store.select("select * from nothing_here");
+    store.select("selec oops");
+    // The first failure is the one kept.
+    EXPECT_NE(store.takeFailure().engineText.find("nothing_here"), std::string::npos);
 }
 
 TEST(ReferenceStore, ManyThreadsShareOneConnection) {
     ReferenceStore store;
     ASSERT_TRUE(store.open());
-    std::string error;
+    StoreError error;
     ASSERT_TRUE(store.exec("create table n (v Integer)", error));
     for (int i = 0; i < 100; ++i) store.exec("insert into n values (" + std::to_string(i) + ")", error);
     std::vector<std::thread> threads;
@@ -98,9 +133,7 @@ TEST(ReferenceStore, ManyThreadsShareOneConnection) {
         threads.emplace_back([&] {
             for (int i = 0; i < 200; ++i) {
                 const SqlValue key[] = {int64_t{i % 100}};
-                StatementHandle st = store.query("select v from n where v=?", key);
-                if (store.columnInt(st, 0) != i % 100) ++wrong;
-                store.finalize(st);
+                if (store.select("select v from n where v=?", key).integer(0) != i % 100) ++wrong;
             }
         });
     for (auto& th : threads) th.join();
@@ -113,7 +146,8 @@ TEST(CreateTableSql, WritesTheColumnListAsDeclared) {
         std::string sql;
     };
     const Case cases[] = {
-        {{{"Id", 3, 10, 0, ""}, {"汉字"_gbk, 10, 2, 0, ""}}, "create table T (Id Integer(10),汉字 VarChar(2))"},
+        {{{"Id", 3, 10, 0, ""}, {"汉字"_gbk, 10, 2, 0, ""}},
+         "create table T (Id Integer(10),汉字 VarChar(2))"},
         {{}, "create table T"},
         {{{"a", 12, 0, 0, ""}}, "create table T (a Text)"},
         {{{"a", 3, 0, 3, ""}}, "create table T (a Integer Primary Key AutoIncrement)"},

@@ -458,10 +458,7 @@ TEST(BuilderTeamTables, PartlyWrittenSourcesGiveWholeRowsOnly) {
     ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
     auto column = [&](const std::string& sql, int col) {
         std::vector<std::string> values;
-        StatementHandle st = store.query(sql);
-        for (bool more = st != 0 && !store.columnText(st, 0).empty(); more; more = store.nextRow(st))
-            values.push_back(gbkToUtf8(store.columnText(st, col)));
-        store.finalize(st);
+        store.forEachRow(sql, {}, [&](const Statement& st) { values.push_back(gbkToUtf8(st.text(col))); });
         return values;
     };
     // Numbers 1 and 2 only (3 has no verdict word, 82 is out of range, the second 2 repeats); the

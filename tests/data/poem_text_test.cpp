@@ -231,11 +231,9 @@ class PoetryTablesTest : public ::testing::Test {
         ReferenceStore store;
         std::vector<std::vector<std::string>> out;
         if (!loadReferenceData(store, (dir_ / "namedata.db").string(), nullptr)) return out;
-        StatementHandle st = store.query(utf8ToGbk(sql));
-        for (bool more = st != 0 && !store.columnText(st, 0).empty(); more; more = store.nextRow(st))
-            out.push_back({gbkToUtf8(store.columnText(st, 1)), gbkToUtf8(store.columnText(st, 2)),
-                           gbkToUtf8(store.columnText(st, 3))});
-        store.finalize(st);
+        store.forEachRow(utf8ToGbk(sql), {}, [&](const Statement& st) {
+            out.push_back({gbkToUtf8(st.text(1)), gbkToUtf8(st.text(2)), gbkToUtf8(st.text(3))});
+        });
         return out;
     }
 

@@ -33,21 +33,15 @@ class ReferenceDataTest : public ::testing::Test {
     static std::vector<std::vector<std::string>> rows(const std::string& sql,
                                                       std::vector<SqlValue> params = {}) {
         std::vector<std::vector<std::string>> out;
-        StatementHandle st = store_->query(sql, params);
-        if (st == 0) return out;
-        for (bool more = !store_->columnText(st, 0).empty(); more; more = store_->nextRow(st)) {
+        store_->forEachRow(sql, params, [&](const Statement& st) {
             std::vector<std::string> row;
-            for (int i = 0; i < 25; ++i) row.push_back(store_->columnText(st, i));
+            for (int i = 0; i < 25; ++i) row.push_back(st.text(i));
             out.push_back(std::move(row));
-        }
-        store_->finalize(st);
+        });
         return out;
     }
     static int count(const std::string& sql, std::vector<SqlValue> params = {}) {
-        StatementHandle st = store_->query(sql, params);
-        int n = store_->columnInt(st, 0);
-        store_->finalize(st);
-        return n;
+        return store_->select(sql, params).integer(0);
     }
 
     static inline ReferenceStore* store_ = nullptr;

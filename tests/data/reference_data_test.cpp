@@ -27,8 +27,7 @@ TEST_F(ReferenceDataTest, LoadsIntoTheProgramsTables) {
     // Every table of the program is there (the load copies by position, so a column count that
     // differs would have failed it).
     for (const TableDef& table : referenceTables())
-        EXPECT_NE(store_->finalize(store_->query("select * from " + table.name)), false)
-            << gbkToUtf8(table.name);
+        EXPECT_FALSE(store_->select("select * from " + table.name).failed()) << gbkToUtf8(table.name);
 }
 
 // A character is usable for naming when its row has an element, both stroke counts, readings,

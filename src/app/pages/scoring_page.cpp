@@ -15,6 +15,7 @@
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
+#include "read_failure.h"
 #include "sound/name_screen.h"
 #include "text/name_check.h"
 
@@ -80,6 +81,7 @@ void ScoringPage::onScore() {
     const std::string& family = familyCheck.text;
     const std::string& given = givenCheck.text;
     AppContext& context = host_.context();
+    context.store.takeFailure();  // only this name's failures are its own
     const NameReport report = buildNameReport(context.store, family, given);
     // The report page is rewritten as the name is scored; nothing shows it here.
     writePageFile(context.paths, QStringLiteral("temp.html"), report.page);
@@ -99,6 +101,7 @@ void ScoringPage::onScore() {
     names_->appendRow(std::move(candidate));
     showRow(names_->rowCount() - 1);
     host_.setStatus(-1, QString());
+    tellReadFailure(window(), context.store);
 }
 
 void ScoringPage::showRow(int row) {

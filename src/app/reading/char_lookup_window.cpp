@@ -8,6 +8,7 @@
 #include "analysis/page_view.h"
 #include "gbk_text.h"
 #include "message_box.h"
+#include "read_failure.h"
 #include "refdata/character_rows.h"
 #include "window_placement.h"
 
@@ -50,7 +51,14 @@ void CharLookupWindow::lookupCharacter() {
                     QStringLiteral("请输入要查询的汉字。"));
         return;
     }
+    context_.store.takeFailure();  // only this lookup's failures are its own
     if (!lookupCharacterRow(context_.store, toGbk(wanted))) {
+        if (context_.store.takeFailure().failed()) {
+            // The dictionary was not read, so it cannot say the character is missing.
+            showMessage(this, QMessageBox::Warning, QStringLiteral("提示"),
+                        QStringLiteral("读取字典时出错，请稍后再查询。"));
+            return;
+        }
         QMessageBox* box =
             showMessage(this, QMessageBox::Information, QStringLiteral("提示"),
                         QStringLiteral("字典中没有找到“%1”。请输入一个汉字再查询。").arg(wanted));
@@ -59,6 +67,7 @@ void CharLookupWindow::lookupCharacter() {
     }
     const WrittenPage page = writePageFile(context_.paths, QStringLiteral("temp.html"),
                                            buildCharacterPage(context_.store, toGbk(wanted)));
+    tellReadFailure(this, context_.store);
     // One page window: the next character replaces the last. It opens beside the box where the screen
     // has room, and comes to the front: a window that opens behind the others looks like nothing
     // happened.

@@ -59,7 +59,10 @@ class JobRun {
             return;
         }
         sink_.modeStarted(req_.mode);
-        if (runMode()) sink_.jobFinished(req_.mode, JobOutcome::Completed);
+        // A failure this thread met before the job is no part of it.
+        store_.takeFailure();
+        if (!runMode() || !tellReadFailure()) return;
+        sink_.jobFinished(req_.mode, JobOutcome::Completed);
     }
 
   private:
@@ -348,6 +351,14 @@ class JobRun {
             elements.push_back(r ? r->element : std::string());
         }
         return elements;
+    }
+
+    // A read of the reference data that failed during the run took its rows for none: the list may lack
+    // names, and the user is told why. False when the job was cancelled meanwhile.
+    bool tellReadFailure() {
+        const StoreError failure = store_.takeFailure();
+        if (!failure.failed()) return true;
+        return ask({readFailureMessage(failure), MessageIcon::Warning, "提示"_gbk});
     }
 
     // Shows a message and waits until the user has closed it; false when the job was cancelled meanwhile.

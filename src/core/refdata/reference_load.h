@@ -22,6 +22,10 @@ using LoadMessageHandler = std::function<void(const std::string& message)>;
 bool loadReferenceData(ReferenceStore& store, const std::string& dataFile,
                        const LoadMessageHandler& onMessage);
 
+// The message of a load that failed after the store was opened and the file attached (GBK): the
+// table it was reading, if any, and the reason in plain words, never the engine's own.
+std::string loadFailureMessage(const StoreError& error, const std::string& table = {});
+
 // The message of a load that set `rows` rows aside (GBK).
 std::string setAsideMessage(int rows);
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -15,8 +16,12 @@ sqlite3_stmt* asStatement(StatementHandle h) {
     return reinterpret_cast<sqlite3_stmt*>(h);  // NOLINT(performance-no-int-to-ptr)
 }
 
-std::string engineMessage(sqlite3* db) {
-    return db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string();
+StoreError engineError(sqlite3* db, int code) {
+    return {code, db ? utf8ToGbk(sqlite3_errmsg(db)) : std::string()};
+}
+
+StoreError notOpen() {
+    return {SQLITE_MISUSE, "the reference data are not open"};
 }
 
 bool isIdentifier(std::string_view s) {
@@ -29,21 +34,22 @@ bool isIdentifier(std::string_view s) {
     return true;
 }
 
-bool bindAll(sqlite3_stmt* st, std::span<const SqlValue> params) {
+StoreError bindAll(sqlite3* db, sqlite3_stmt* st, std::span<const SqlValue> params) {
     int index = 1;
     for (const SqlValue& v : params) {
         int rc;
         if (const auto* text = std::get_if<std::string>(&v)) {
             std::string utf8 = gbkToUtf8(*text);
-            if (utf8.empty() && !text->empty()) return false;  // not GBK: bind nothing rather than garbage
+            // Not GBK: bind nothing rather than garbage.
+            if (utf8.empty() && !text->empty()) return {SQLITE_MISMATCH, "a bound text is not GBK"};
             rc = sqlite3_bind_text(st, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         } else {
             rc = sqlite3_bind_int64(st, index, std::get<int64_t>(v));
         }
-        if (rc != SQLITE_OK) return false;
+        if (rc != SQLITE_OK) return engineError(db, rc);
         ++index;
     }
-    return true;
+    return {};
 }
 
 const char* typeWord(int32_t code) {
@@ -97,7 +103,8 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 }
 
 bool Statement::next() {
-    row_ = row_ && store_->nextRow(handle_);
+    if (!row_) return false;
+    row_ = store_->step(handle_, error_) == SQLITE_ROW;
     return row_;
 }
 
@@ -161,28 +168,61 @@ void ReferenceStore::interrupt() {
     if (db_ != nullptr) sqlite3_interrupt(db_);
 }
 
-bool ReferenceStore::exec(std::string_view sql, std::string& error) {
-    error.clear();
-    std::shared_lock guard(lock_);
-    if (db_ == nullptr) return false;
-    std::string utf8 = gbkToUtf8(sql);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, utf8.c_str(), nullptr, nullptr, &message);
-    if (message != nullptr) {
-        error = utf8ToGbk(message);
-        sqlite3_free(message);
-    }
-    return rc == SQLITE_OK;
+void ReferenceStore::noteFailure(const StoreError& error) {
+    // A store that is not open has already said why (the load's message); every read then finds it
+    // closed, and that is not news.
+    if (error.code == SQLITE_MISUSE && db_ == nullptr) return;
+    // After a load every table the program needs is there: a table that is missing is one added later,
+    // which the file lacks, and what reads it says so in its own words.
+    if (error.code == SQLITE_ERROR && error.engineText.starts_with("no such table")) return;
+    std::fprintf(stderr, "lumivo: reference data: %s (code %d)\n", gbkToUtf8(error.engineText).c_str(),
+                 error.code);
+    std::lock_guard guard(failuresLock_);
+    failures_.try_emplace(std::this_thread::get_id(), error);
 }
 
-sqlite3* ReferenceStore::prepareBound(std::string_view sql, std::span<const SqlValue> params, void** out) {
+StoreError ReferenceStore::takeFailure() {
+    std::lock_guard guard(failuresLock_);
+    auto it = failures_.find(std::this_thread::get_id());
+    if (it == failures_.end()) return {};
+    StoreError error = std::move(it->second);
+    failures_.erase(it);
+    return error;
+}
+
+bool ReferenceStore::exec(std::string_view sql, StoreError& error) {
+    error = {};
+    std::shared_lock guard(lock_);
+    if (db_ == nullptr) {
+        error = notOpen();
+    } else {
+        std::string utf8 = gbkToUtf8(sql);
+        char* message = nullptr;
+        int rc = sqlite3_exec(db_, utf8.c_str(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) error = {rc, message != nullptr ? utf8ToGbk(message) : std::string()};
+        sqlite3_free(message);
+    }
+    if (error.failed()) noteFailure(error);
+    return !error.failed();
+}
+
+sqlite3* ReferenceStore::prepareBound(std::string_view sql, std::span<const SqlValue> params, void** out,
+                                      StoreError& error) {
     *out = nullptr;
-    if (db_ == nullptr) return nullptr;
+    if (db_ == nullptr) {
+        error = notOpen();
+        return nullptr;
+    }
     std::string utf8 = gbkToUtf8(sql);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db_, utf8.c_str(), static_cast<int>(utf8.size()), &st, &tail);
-    if (rc != SQLITE_OK || st == nullptr || !bindAll(st, params)) {
+    if (rc != SQLITE_OK || st == nullptr) {
+        error = rc != SQLITE_OK ? engineError(db_, rc) : StoreError{SQLITE_MISUSE, "an empty statement"};
+    } else {
+        error = bindAll(db_, st, params);
+    }
+    if (error.failed()) {
         sqlite3_finalize(st);
         return db_;
     }
@@ -190,57 +230,55 @@ sqlite3* ReferenceStore::prepareBound(std::string_view sql, std::span<const SqlV
     return db_;
 }
 
-bool ReferenceStore::exec(std::string_view sql, std::span<const SqlValue> params, std::string& error) {
-    error.clear();
+bool ReferenceStore::exec(std::string_view sql, std::span<const SqlValue> params, StoreError& error) {
+    error = {};
     std::shared_lock guard(lock_);
-    return runBound(sql, params, error);
+    if (!runBound(sql, params, error)) noteFailure(error);
+    return !error.failed();
 }
 
-bool ReferenceStore::runBound(std::string_view sql, std::span<const SqlValue> params, std::string& error) {
+bool ReferenceStore::runBound(std::string_view sql, std::span<const SqlValue> params, StoreError& error) {
     void* raw = nullptr;
-    sqlite3* db = prepareBound(sql, params, &raw);
-    if (db == nullptr) return false;
+    sqlite3* db = prepareBound(sql, params, &raw, error);
     auto* st = static_cast<sqlite3_stmt*>(raw);
-    if (st == nullptr) {
-        error = engineMessage(db);
-        return false;
-    }
+    if (db == nullptr || st == nullptr) return false;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) error = engineMessage(db);
+    if (rc != SQLITE_DONE) error = engineError(db, rc);
     sqlite3_finalize(st);
     return rc == SQLITE_DONE;
-}
-
-StatementHandle ReferenceStore::query(std::string_view sql) {
-    return query(sql, {});
-}
-
-StatementHandle ReferenceStore::query(std::string_view sql, std::span<const SqlValue> params) {
-    std::shared_lock guard(lock_);
-    void* raw = nullptr;
-    prepareBound(sql, params, &raw);
-    auto* st = static_cast<sqlite3_stmt*>(raw);
-    if (st == nullptr) return 0;
-    sqlite3_step(st);
-    return reinterpret_cast<StatementHandle>(st);
 }
 
 Statement ReferenceStore::select(std::string_view sql, std::span<const SqlValue> params) {
     std::shared_lock guard(lock_);
     void* raw = nullptr;
-    prepareBound(sql, params, &raw);
+    StoreError error;
+    sqlite3* db = prepareBound(sql, params, &raw, error);
     auto* st = static_cast<sqlite3_stmt*>(raw);
-    if (st == nullptr) return {};
-    const bool row = sqlite3_step(st) == SQLITE_ROW;
-    return Statement(this, reinterpret_cast<StatementHandle>(st), row);
+    if (st == nullptr) {
+        noteFailure(error);
+        return Statement(std::move(error));
+    }
+    const int rc = sqlite3_step(st);
+    Statement statement(this, reinterpret_cast<StatementHandle>(st), rc == SQLITE_ROW);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        statement.error_ = engineError(db, rc);
+        noteFailure(statement.error_);
+    }
+    return statement;
 }
 
-bool ReferenceStore::nextRow(StatementHandle statement) {
-    if (statement == 0) return false;
+int ReferenceStore::step(StatementHandle statement, StoreError& error) {
+    if (statement == 0) return SQLITE_DONE;
     std::shared_lock guard(lock_);
-    return sqlite3_step(asStatement(statement)) == SQLITE_ROW;
+    sqlite3_stmt* st = asStatement(statement);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        error = engineError(sqlite3_db_handle(st), rc);
+        noteFailure(error);
+    }
+    return rc;
 }
 
 std::string ReferenceStore::columnText(StatementHandle statement, int column) {
@@ -302,49 +340,57 @@ std::string ReferenceStore::createTableSql(std::string_view table, const std::ve
 }
 
 bool ReferenceStore::createTable(std::string_view table, const std::vector<ColumnDef>& columns,
-                                 std::string& error) {
+                                 StoreError& error) {
     return exec(createTableSql(table, columns), error);
 }
 
-bool ReferenceStore::begin() {
-    std::string ignored;
-    return exec("BEGIN", ignored);
+bool ReferenceStore::begin(StoreError& error) {
+    return exec("BEGIN", error);
 }
 
-bool ReferenceStore::commit() {
-    std::string ignored;
-    return exec("COMMIT", ignored);
+bool ReferenceStore::commit(StoreError& error) {
+    return exec("COMMIT", error);
 }
 
 bool ReferenceStore::rollback() {
-    std::string ignored;
+    StoreError ignored;  // a rollback after a failure: the first failure is the one that counts
     return exec("ROLLBACK", ignored);
 }
 
-bool ReferenceStore::attach(const std::string& path, std::string_view alias, std::string& error) {
-    error.clear();
-    if (!isIdentifier(alias)) return false;
+bool ReferenceStore::attach(const std::string& path, std::string_view alias, StoreError& error) {
+    error = {};
+    if (!isIdentifier(alias)) {
+        error = {SQLITE_MISUSE, "not a plain identifier: " + std::string(alias)};
+        return false;
+    }
     std::shared_lock guard(lock_);
-    if (db_ == nullptr) return false;
+    if (db_ == nullptr) {
+        error = notOpen();
+        return false;
+    }
     // The path is bound as a value, so no file name can change what the statement does. It is the
     // file system's own bytes, so it goes to the engine as it is, without the GBK conversion.
     std::string sql = "Attach Database ? as " + std::string(alias);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        error = engineMessage(db_);
-        sqlite3_finalize(st);
-        return false;
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
     }
-    sqlite3_bind_text(st, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) error = engineMessage(db_);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        error = engineError(db_, rc);
+        noteFailure(error);
+    }
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    return !error.failed();
 }
 
-bool ReferenceStore::detach(std::string_view alias, std::string& error) {
-    error.clear();
-    if (!isIdentifier(alias)) return false;
+bool ReferenceStore::detach(std::string_view alias, StoreError& error) {
+    error = {};
+    if (!isIdentifier(alias)) {
+        error = {SQLITE_MISUSE, "not a plain identifier: " + std::string(alias)};
+        return false;
+    }
     return exec("Detach Database " + std::string(alias), error);
 }
 

@@ -3,13 +3,19 @@
 // interface thread, the reference loader and the generation worker. Every text that crosses this
 // object is GBK; the engine's UTF-8 stays inside. File paths are the file system's own bytes.
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "refdata/store_error.h"
 
 struct sqlite3;
 
@@ -32,7 +38,8 @@ using SqlValue = std::variant<std::string, int64_t>;
 class ReferenceStore;
 
 // A statement that finalizes itself. After ReferenceStore::select the first row, if any, is current;
-// next() moves to the following one. Reading past the rows gives empty texts and zeros.
+// next() moves to the following one. Reading past the rows gives empty texts and zeros. A statement
+// the engine refused, or whose rows ended in a failure, says so in error(): no rows is not a failure.
 class Statement {
   public:
     Statement() = default;
@@ -46,14 +53,18 @@ class Statement {
     bool next();
     std::string text(int column) const;  // GBK
     int32_t integer(int column) const;
+    bool failed() const { return error_.failed(); }
+    const StoreError& error() const { return error_; }
 
   private:
     friend class ReferenceStore;
     Statement(ReferenceStore* store, StatementHandle handle, bool row)
         : store_(store), handle_(handle), row_(row) {}
+    explicit Statement(StoreError error) : error_(std::move(error)) {}
     ReferenceStore* store_ = nullptr;
     StatementHandle handle_ = 0;
     bool row_ = false;
+    StoreError error_;
 };
 
 class ReferenceStore {
@@ -73,49 +84,65 @@ class ReferenceStore {
     // it back while the program ends.
     void shutDown();
 
-    bool exec(std::string_view sql, std::string& error);
-    bool exec(std::string_view sql, std::span<const SqlValue> params, std::string& error);
+    // Runs a statement to its end; on failure `error` says why.
+    bool exec(std::string_view sql, StoreError& error);
+    bool exec(std::string_view sql, std::span<const SqlValue> params, StoreError& error);
 
-    // Prepares and steps once: the first row, if any, is current on return. 0 on failure.
-    StatementHandle query(std::string_view sql);
-    // The same with the values bound to the statement's "?" placeholders, in order.
-    StatementHandle query(std::string_view sql, std::span<const SqlValue> params);
-    bool nextRow(StatementHandle statement);
-    std::string columnText(StatementHandle statement, int column);
-    int32_t columnInt(StatementHandle statement, int column);
-    bool finalize(StatementHandle statement);
-
-    // The same as query, as a statement that cleans up after itself.
+    // Prepares, binds the values to the statement's "?" placeholders in order and steps once: the
+    // first row, if any, is current on return.
     Statement select(std::string_view sql, std::span<const SqlValue> params = {});
-    // Calls `row(statement)` for every row of the result, in order.
+    // Calls `row(statement)` for every row of the result, in order. Returns what stopped the rows
+    // early, if anything did.
     template <typename RowFn>
-    void forEachRow(std::string_view sql, std::span<const SqlValue> params, RowFn&& row) {
-        for (Statement st = select(sql, params); st.hasRow(); st.next()) row(st);
+    StoreError forEachRow(std::string_view sql, std::span<const SqlValue> params, RowFn&& row) {
+        Statement st = select(sql, params);
+        for (; st.hasRow(); st.next()) row(st);
+        return st.error();
     }
 
-    bool createTable(std::string_view table, const std::vector<ColumnDef>& columns, std::string& error);
+    bool createTable(std::string_view table, const std::vector<ColumnDef>& columns, StoreError& error);
     static std::string createTableSql(std::string_view table, const std::vector<ColumnDef>& columns);
 
-    bool begin();
-    bool commit();
+    bool begin(StoreError& error);
+    bool commit(StoreError& error);
     bool rollback();
 
     // Attaches the database file at `path` (bound, never spliced into the statement) as `alias`,
     // which must be a plain identifier.
-    bool attach(const std::string& path, std::string_view alias, std::string& error);
-    bool detach(std::string_view alias, std::string& error);
+    bool attach(const std::string& path, std::string_view alias, StoreError& error);
+    bool detach(std::string_view alias, StoreError& error);
 
     // Asks a statement running on another thread to stop (used at shutdown).
     void interrupt();
 
+    // The first failure of a read or write made on the calling thread since the last call, which
+    // forgets it. A caller that reads through layers which take a failure for "no rows" (a job, a
+    // report) asks once at its end and tells the user. Each failure is also written to standard error
+    // with the engine's own words.
+    StoreError takeFailure();
+
   private:
-    sqlite3* prepareBound(std::string_view sql, std::span<const SqlValue> params, void** statement);
-    bool runBound(std::string_view sql, std::span<const SqlValue> params, std::string& error);
+    friend class Statement;
+
+    // The engine's raw statements, behind Statement.
+    int step(StatementHandle statement, StoreError& error);
+    std::string columnText(StatementHandle statement, int column);
+    int32_t columnInt(StatementHandle statement, int column);
+    bool finalize(StatementHandle statement);
+
+    sqlite3* prepareBound(std::string_view sql, std::span<const SqlValue> params, void** statement,
+                          StoreError& error);
+    bool runBound(std::string_view sql, std::span<const SqlValue> params, StoreError& error);
+    // Keeps `error` as the calling thread's failure unless one is already kept, and logs it.
+    void noteFailure(const StoreError& error);
 
     // Calls take the lock shared; close takes it exclusively, so no call ever sees a closed connection.
     mutable std::shared_mutex lock_;
     sqlite3* db_ = nullptr;
     bool shutDown_ = false;
+
+    std::mutex failuresLock_;
+    std::map<std::thread::id, StoreError> failures_;
 };
 
 }  // namespace lumivo

@@ -29,16 +29,16 @@ class Analysis : public ::testing::Test {
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db");
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
-        std::string error;
+        StoreError error;
         // Texts for the numbers the tests look at, and a surname row.
         ASSERT_TRUE(store.exec(
             utf8ToGbk("update ND_八一灵动数 set 解释一='摘要', 解释二='释一', 解释三='详', 基业='基', "
                       "家庭='家', 健康='康', 含义='义', 数理暗示='甲|乙' where Id=12"),
             error))
-            << error;
+            << error.engineText;
         ASSERT_TRUE(
             store.exec(utf8ToGbk("insert into ND_百家姓 values (1, '欧阳', '源', '地', '人')"), error))
-            << error;
+            << error.engineText;
         ASSERT_TRUE(store.exec(
             utf8ToGbk("update ND_CNWord set 拼音2='míng', 部首='日', 基本解释='光亮' where 汉字='明'"),
             error));
@@ -73,7 +73,7 @@ TEST_F(Analysis, ReportFillsEveryPlaceholder) {
 
 TEST_F(Analysis, AFamilyNameCountsByItsSurnameFormInTheReportAndTheList) {
     // The fixture counts 于 as a surname by 于 (3); give its row another count, as 於 would have.
-    std::string error;
+    StoreError error;
     ASSERT_TRUE(store.exec(utf8ToGbk("update ND_CNWord set 繁体笔画数=8 where 汉字='于'"), error));
     NameScore alone, inPair, given;
     const std::string page = report("于", "明", &alone);
@@ -133,9 +133,9 @@ TEST_F(Analysis, CharacterAndSurnamePages) {
 // say both in one line; the grid of the report keeps the program's own. A data file without that
 // table says the element alone.
 TEST_F(Analysis, AnElementBySoundIsNamedBesideTheOwnOne) {
-    std::string error;
+    StoreError error;
     ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_读音五行 values (1, '明', '水', '字从日')"), error))
-        << error;
+        << error.engineText;
     const std::string line = "火（字从日）；按读音另有属水之说";
     EXPECT_NE(gbkToUtf8(buildCharacterPage(store, "明"_gbk))
                   .find("五行：</td><td colspan=\"3\" bgcolor=\"#E7ECF8\">" + line),
@@ -145,7 +145,7 @@ TEST_F(Analysis, AnElementBySoundIsNamedBesideTheOwnOne) {
     EXPECT_NE(page.find("<td>8</td><td>火</td>"), std::string::npos);
     EXPECT_EQ(report("明", "伟").find("按读音另有"), std::string::npos);  // a family name says nothing
 
-    ASSERT_TRUE(store.exec(utf8ToGbk("drop table ND_读音五行"), error)) << error;
+    ASSERT_TRUE(store.exec(utf8ToGbk("drop table ND_读音五行"), error)) << error.engineText;
     EXPECT_NE(gbkToUtf8(buildCharacterPage(store, "明"_gbk)).find("bgcolor=\"#E7ECF8\">火</td>"),
               std::string::npos);
     EXPECT_EQ(report("张", "明").find("按读音另有"), std::string::npos);

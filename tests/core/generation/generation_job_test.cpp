@@ -284,6 +284,25 @@ TEST_F(JobFixture, EnglishNamesKeepToTheChosenLength) {
     }
 }
 
+// A read that fails is not an empty result: the job lists what it could and says why the list may
+// lack names, in plain words, before it ends.
+TEST_F(JobFixture, AReadThatFailsIsSaidSoBeforeTheJobEnds) {
+    StoreError error;
+    // Every read of the character table now fails as it steps (an integer overflow in its condition).
+    ASSERT_TRUE(store.exec("alter table ND_CNWord rename to cn_rows", error)) << error.engineText;
+    ASSERT_TRUE(store.exec(
+        "create view ND_CNWord as select * from cn_rows where abs(-9223372036854775807 - 1) > 0", error))
+        << error.engineText;
+    run(request(NamingMode::HighScore, "张"));
+    ASSERT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(sink->messages[0].text),
+              "读取参考数据时出错（数据文件的内容与本程序不符），显示的结果可能不完整。");
+    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(sink->events.back(), "finished");
+    // The job's thread took the failure with it: nothing is left for this one.
+    EXPECT_FALSE(store.takeFailure().failed());
+}
+
 TEST_F(JobFixture, EmptyFamilyNameEndsTheJobWithAMessage) {
     run(request(NamingMode::Classic, ""));
     ASSERT_EQ(sink->messages.size(), 1u);

@@ -18,7 +18,7 @@ namespace {
 using lumivo::testing::RecordingSink;
 
 class JobStress : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
@@ -28,8 +28,8 @@ protected:
 };
 
 GenerationRequest randomRequest(std::mt19937& rng) {
-    static const NamingMode modes[] = {NamingMode::HighScore, NamingMode::SuperLucky, NamingMode::Classic,
-                                       NamingMode::Combination, NamingMode::PetName, NamingMode::English};
+    static const NamingMode modes[] = {NamingMode::HighScore,   NamingMode::SuperLucky, NamingMode::Classic,
+                                       NamingMode::Combination, NamingMode::PetName,    NamingMode::English};
     GenerationRequest r;
     r.mode = modes[rng() % std::size(modes)];
     r.familyName = rng() % 2 ? "张"_gbk : "欧阳"_gbk;
@@ -49,11 +49,21 @@ TEST_F(JobStress, RandomStartPauseContinueCancelSequences) {
     GenerationJob job(store);
     for (int step = 0; step < 300; ++step) {
         switch (rng() % 5) {
-            case 0: job.start(randomRequest(rng), sink); break;
-            case 1: job.pause(); break;
-            case 2: job.resume(); break;
-            case 3: job.cancel(); break;
-            case 4: std::this_thread::yield(); break;
+            case 0:
+                job.start(randomRequest(rng), sink);
+                break;
+            case 1:
+                job.pause();
+                break;
+            case 2:
+                job.resume();
+                break;
+            case 3:
+                job.cancel();
+                break;
+            case 4:
+                std::this_thread::yield();
+                break;
         }
         if (!job.isRunning()) {
             EXPECT_FALSE(job.isPaused());
@@ -99,7 +109,7 @@ TEST(LoadShutdown, ClosingWhileTheDataStillLoadLeavesTheStoreClosed) {
         loader.join();
         store.close();
         EXPECT_FALSE(store.isOpen());
-        EXPECT_EQ(store.query("select 1"), 0u);
+        EXPECT_FALSE(store.select("select 1").hasRow());
     }
 }
 

@@ -15,14 +15,14 @@ class Poetry : public ::testing::Test {
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db");
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
-        std::string error;
+        StoreError error;
         for (const char* sql :
              {"insert into ND_全唐诗 values (1, '静夜思', '李白', "
               "'床前明月光，疑是地上霜。举头望明月，低头思故乡。', '明月光', 48)",
               "insert into ND_全唐诗 values (2, '春望', '杜甫', '国破山河在，城春草木深。', '春', 24)",
               "insert into ND_全唐诗 values (3, '静夜思', '杜甫', '另一首。', '', 8)",
               "insert into ND_全唐诗 values (4, '问\"题', '李白', '何处？', '', 6)"})
-            ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+            ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
     }
     lumivo::testing::TempDir dir;
     ReferenceStore store;
@@ -47,9 +47,11 @@ TEST_F(Poetry, APoemIsFoundByItsPoetAndTitle) {
 }
 
 TEST_F(Poetry, APoemIsFoundByItsOtherTitleWithinItsPoet) {
-    std::string error;
-    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_诗题 values (1, 2, '春望一首')"), error)) << error;
-    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_诗题 values (2, 1, '静夜思')"), error)) << error;
+    StoreError error;
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_诗题 values (1, 2, '春望一首')"), error))
+        << error.engineText;
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_诗题 values (2, 1, '静夜思')"), error))
+        << error.engineText;
     EXPECT_EQ(gbkToUtf8(findPoem(store, "杜甫"_gbk, "春望一首"_gbk).content), "国破山河在，城春草木深。");
     EXPECT_EQ(findPoem(store, "李白"_gbk, "春望一首"_gbk).content, "");
     // A title of the poet's own comes before another poem's other title.

@@ -25,7 +25,7 @@ class SourceSearch : public ::testing::Test {
     void SetUp() override {
         lumivo::testing::writeFixtureDb(dir.path() / "namedata.db", {.builtinChars = true});
         ASSERT_TRUE(loadReferenceData(store, (dir.path() / "namedata.db").string(), nullptr));
-        std::string error;
+        StoreError error;
         for (const char* sql : {
                  "insert into ND_全唐诗 values (1, '周南·甲', '诗经', '明月清风，安宁。秋衿衿雪。', '', 0)",
                  "insert into ND_全唐诗 values (2, '九歌·乙', '楚辞', '清风明月兮', '', 0)",
@@ -38,7 +38,7 @@ class SourceSearch : public ::testing::Test {
                  "insert into ND_诗集 values (3, '唐诗', 3, 4)",
                  "insert into ND_诗集 values (4, '宋词', 5, 5)",
              })
-            ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error;
+            ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
     }
 
     struct Found {

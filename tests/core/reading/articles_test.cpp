@@ -29,8 +29,8 @@ class Articles : public ::testing::Test {
             "insert into ND_育儿百科 values (5, '3', '引\"号''s', '标\"题''s', '<p>丁</p>')",
             "insert into ND_算命风水 values (1, '1', '胎教', '风水里的胎教', '<p>戊</p>')",
         };
-        std::string error;
-        for (const char* sql : rows) ASSERT_TRUE(store.exec(g(sql), error)) << error;
+        StoreError error;
+        for (const char* sql : rows) ASSERT_TRUE(store.exec(g(sql), error)) << error.engineText;
     }
     std::vector<std::string> titles(ArticleTable table, std::string_view category) {
         std::vector<std::string> out;
