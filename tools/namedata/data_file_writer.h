@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "refdata/reference_store.h"
+
 namespace lumivo {
 class ReplacementFile;
 }
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace lumivo::namedata {
 
@@ -47,10 +47,10 @@ class DataFileWriter {
     bool exec(const std::string& sql, std::string& error);
 
     std::unique_ptr<ReplacementFile> file_;  // the temporary file that becomes the data file
-    sqlite3* db_ = nullptr;
+    ReferenceStore store_;                   // the program's own store, on the temporary file
     struct Table {
         size_t columns = 0;
-        sqlite3_stmt* insert = nullptr;
+        std::string insert;  // GBK
     };
     std::map<std::string, Table> tables_;
 };
