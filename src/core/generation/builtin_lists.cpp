@@ -1,6 +1,7 @@
 #include "generation/builtin_lists.h"
 
 #include "text/gbk.h"
+#include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
@@ -502,14 +503,20 @@ constexpr const char* kClassicFemaleCharsUtf8 =
 
 std::string load(BuiltinList list) {
     switch (list) {
-        case BuiltinList::MaleGivenChars: return utf8ToGbk(kMaleGivenCharsUtf8);
-        case BuiltinList::FemaleGivenChars: return utf8ToGbk(kFemaleGivenCharsUtf8);
+        case BuiltinList::MaleGivenChars:
+            return utf8ToGbk(kMaleGivenCharsUtf8);
+        case BuiltinList::FemaleGivenChars:
+            return utf8ToGbk(kFemaleGivenCharsUtf8);
         case BuiltinList::PetNameChars:
             return utf8ToGbk(kMaleGivenCharsUtf8) + utf8ToGbk(kFemaleGivenCharsUtf8);
-        case BuiltinList::ClassicMaleNames: return utf8ToGbk(kClassicMaleNamesUtf8);
-        case BuiltinList::ClassicFemaleNames: return utf8ToGbk(kClassicFemaleNamesUtf8);
-        case BuiltinList::ClassicMaleChars: return utf8ToGbk(kClassicMaleCharsUtf8);
-        case BuiltinList::ClassicFemaleChars: return utf8ToGbk(kClassicFemaleCharsUtf8);
+        case BuiltinList::ClassicMaleNames:
+            return utf8ToGbk(kClassicMaleNamesUtf8);
+        case BuiltinList::ClassicFemaleNames:
+            return utf8ToGbk(kClassicFemaleNamesUtf8);
+        case BuiltinList::ClassicMaleChars:
+            return utf8ToGbk(kClassicMaleCharsUtf8);
+        case BuiltinList::ClassicFemaleChars:
+            return utf8ToGbk(kClassicFemaleCharsUtf8);
     }
     return {};
 }
@@ -518,12 +525,16 @@ std::string load(BuiltinList list) {
 
 const std::string& builtinList(BuiltinList list) {
     static const std::string texts[] = {
-        load(BuiltinList::MaleGivenChars),   load(BuiltinList::FemaleGivenChars),
-        load(BuiltinList::PetNameChars),     load(BuiltinList::ClassicMaleNames),
+        load(BuiltinList::MaleGivenChars),     load(BuiltinList::FemaleGivenChars),
+        load(BuiltinList::PetNameChars),       load(BuiltinList::ClassicMaleNames),
         load(BuiltinList::ClassicFemaleNames), load(BuiltinList::ClassicMaleChars),
         load(BuiltinList::ClassicFemaleChars),
     };
     return texts[static_cast<int>(list)];
+}
+
+const std::string& givenNameChars(std::string_view sex) {
+    return builtinList(sex == "女"_gbk ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars);
 }
 
 std::vector<std::string> splitAtCommas(std::string_view text) {

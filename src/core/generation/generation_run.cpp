@@ -8,7 +8,6 @@
 #include "generation/english_names.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
-#include "generation/marking_sink.h"
 #include "generation/pairing.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
@@ -87,10 +86,7 @@ class JobRun {
         return true;
     }
 
-    const std::string& characterSet() const {
-        return req_.sex == "女"_gbk ? builtinList(BuiltinList::FemaleGivenChars)
-                                    : builtinList(BuiltinList::MaleGivenChars);
-    }
+    const std::string& characterSet() const { return givenNameChars(req_.sex); }
 
     bool runClassic() {
         sink_.setClassicText("");
@@ -186,8 +182,10 @@ class JobRun {
         sink_.namesReady(req_.mode);
         std::vector<NameCandidate> rows;
         rows.reserve(found->names.size());
-        for (const SourcedName& name : found->names)
+        for (const SourcedName& name : found->names) {
             rows.push_back(sourcedNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, name));
+            mark(rows.back(), name.givenName);
+        }
         if (!control_.checkpoint()) return false;
         sink_.replaceRows(listOf(req_.mode), std::move(rows));
         return true;
@@ -216,9 +214,9 @@ class JobRun {
         std::vector<CharRecord> records = lookupCharRecords(store_, pool);
         for (size_t i = 0; i < pool.size(); ++i) {
             if (!control_.checkpoint()) return false;
-            bool usable = !records[i].element.empty() && records[i].simplifiedStrokes != 0;
+            const bool fits = usable(records[i]);
             cache_.add(std::move(records[i]));
-            if (usable) use(pool[i], cache_.records().back());
+            if (fits) use(pool[i], cache_.records().back());
         }
         return control_.checkpoint();
     }
@@ -284,11 +282,13 @@ class JobRun {
             if (!control_.checkpoint(flush)) return false;
             if (names.holdsFamily()) continue;
             // The user's filters only look at names that would be listed: their texts are made for them
-            // alone.
-            if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
-                favours(names.text()))
-                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
-                                                 names.text(), names.scored()));
+            // alone. A row's marks are worked out once, before the last filter reads them.
+            if (names.score() >= threshold && complements(names.text()) && favours(names.text())) {
+                NameCandidate row = makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
+                                                      names.text(), names.scored());
+                mark(row, names.text());
+                if (admittedBy(row)) rows.push_back(std::move(row));
+            }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
                     flush();
@@ -309,10 +309,20 @@ class JobRun {
     // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
+        NameCandidate marks;
+        mark(marks, given);
+        return admittedBy(marks);
+    }
+    bool admittedBy(const NameCandidate& row) const {
+        return !req_.avoidUnfit || (row.note.empty() && row.rating != RatingLevel::Poor);
+    }
+
+    // Every listed row carries what speaks against its name (a homophone, a character of unfit
+    // meaning) and its 名字评价, whether or not such names are skipped, so that every list can mark and
+    // sort it. The rater is made with the first row: a run that lists nothing reads nothing.
+    void mark(NameCandidate& row, std::string_view given) {
         if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
-        std::string note;
-        const RatingLevel level = rater_->rateWithNote(given, note);
-        return note.empty() && level != RatingLevel::Poor;
+        row.rating = rater_->rateWithNote(given, row.note);
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
@@ -396,9 +406,7 @@ class JobRun {
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
                       const std::shared_ptr<JobControlState>& control) {
-    // Every listed row carries what speaks against its name, whether or not such names are skipped.
-    MarkingSink marking(sink, store, request.familyName, request.sex);
-    JobRun(request, store, marking, control).run();
+    JobRun(request, store, sink, control).run();
 }
 
 }  // namespace lumivo

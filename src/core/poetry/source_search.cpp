@@ -103,15 +103,14 @@ constexpr int16_t kNotWorthy = -1, kParticle = -2;
 NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex) {
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    const std::string& list =
-        builtinList(sex == "女"_gbk ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars);
+    const std::string& list = givenNameChars(sex);
     for (const std::string& c : splitCharacters(utf8ToGbk(kParticlesUtf8)))
         w.indexOf[static_cast<size_t>(characterKey(c, 0, c.size()))] = kParticle;
     for (const std::string& c : splitCharacters(list)) {
         const int key = characterKey(c, 0, c.size());
         if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) continue;
         CharRecord r = lookupCharRecord(store, c);
-        if (r.element.empty() || r.simplifiedStrokes == 0) continue;  // not usable, as in every mode
+        if (!usable(r)) continue;
         w.indexOf[static_cast<size_t>(key)] = static_cast<int16_t>(w.chars.size());
         w.chars.push_back(c);
         w.cache.add(std::move(r));
