@@ -23,6 +23,7 @@
 #include "poetry_tables.h"
 #include "radical_form.h"
 #include "rating_tables.h"
+#include "reading_decisions.h"
 #include "sound_tables.h"
 #include "surname_forms.h"
 #include "surname_table.h"
@@ -171,8 +172,6 @@ int main(int argc, char** argv) {
     CharacterValues strokeExceptions =
         readStrokeExceptions(data / "strokes" / "kangxi-exceptions.tsv", report);
     CharacterValues elementExceptions = readElementExceptions(data / "elements" / "exceptions.tsv", report);
-    CharacterValues mainReadings = readMainReadings(data / "readings" / "main-readings.tsv", report);
-    CharacterValues unusedReadings = readUnusedReadings(data / "readings" / "unused-readings.tsv", report);
 
     // The team's decisions on forms are checked before anything is written: a decision that is
     // missing or does not fit stops the build with its file and line.
@@ -218,6 +217,28 @@ int main(int argc, char** argv) {
         !missing.empty())
         return fail(missing);
 
+    // The decisions on readings are checked before anything is written, like the decisions above.
+    auto entryOf = [&](const std::string& c) { return unihan->find(soleCodePoint(c)); };
+    ReadingRules readingRules{
+        [&](const std::string& c) { return entryOf(c) != nullptr && lumivo::gbkCanHold(c); },
+        [&](const std::string& c) { return readingOrder->of(c); },
+        [&](const std::string& c) {
+            const UnihanEntry* entry = entryOf(c);
+            return orderedReadings(readingOrder->of(c),
+                                   entry ? readingsOf(*entry) : std::vector<std::string>{});
+        },
+        [&](const std::string& c) {
+            const UnihanEntry* entry = entryOf(c);
+            return entry ? standardReadingsOf(*entry) : std::vector<std::string>{};
+        },
+        [&](const std::string& c) {
+            const UnihanEntry* entry = entryOf(c);
+            return entry ? xiandaiReadingsOf(*entry) : std::vector<std::string>{};
+        }};
+    std::optional<ReadingDecisions> readingDecisions =
+        readReadingDecisions(data / "readings", readingRules, error);
+    if (!readingDecisions) return fail(error);
+
     // The sound tables are checked before anything is written, like the decisions above.
     SoundTableRules soundRules{[&](const std::string& c) {
                                    char32_t cp = soleCodePoint(c);
@@ -246,7 +267,7 @@ int main(int argc, char** argv) {
     if (!writer) return fail(error);
     writeCharacterTable(
         {*unihan, *s2t, *t2s, *radicals, *wubi, words, *glosses, strokeExceptions, elementExceptions,
-         *traditionalForms, *readingOrder, mainReadings, standardCharacters, unusedReadings},
+         *traditionalForms, *readingOrder, *readingDecisions, standardCharacters},
         *writer, report);
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);

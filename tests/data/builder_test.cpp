@@ -7,6 +7,7 @@
 
 #include "build_report.h"
 #include "character_table.h"
+#include "chinese_converter.h"
 #include "data_file_writer.h"
 #include "explanation_cleaning.h"
 #include "form_decisions.h"
@@ -324,6 +325,42 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         std::string why = unsoundSense(u32(c.word), u32(c.sense));
         EXPECT_EQ(why.empty(), c.sound) << c.word << " " << why;
     }
+}
+
+// The team's words and the source's stand in one order, the commonest first: a word the team wrote
+// because the source lacks it (决心) comes before the source's rarer words, and one modern text seldom
+// uses comes last; a word the team wrote again shows only the team's sense; six words at most.
+TEST(BuilderWords, TeamAndSourceWordsStandByHowCommonTheyAre) {
+    TempFolder dir;
+    dir.write("explanation/决.json",
+              "{\"决算\": \"根据预算执行的结果编制的会计报告。\", \"决口\": \"河堤被水冲出缺口。\", "
+              "\"决议\": \"经会议讨论通过的决定。\", \"决战\": \"决定胜负的战斗。\", "
+              "\"决斗\": \"两人约定用武器打斗。\", \"决胜\": \"决定最后的胜负。\"}");
+    dir.write("essay.txt",
+              "决定\t26000\n决心\t3500\n决议\t1900\n决战\t1200\n决斗\t1000\n决胜\t900\n"
+              "决算\t800\n决口\t500\n");
+    dir.write("words/a.tsv",
+              "汉字\t词语\t释义\n决\t判决\t法院对案件作出决定。\n决\t决心\t坚定不移的意志。\n"
+              "决\t决定\t对如何行动作出主张。\n决\t决议\t会议通过的决定。\n");
+    std::string error;
+    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
+    ASSERT_TRUE(t2s) << error;
+    std::optional<WordFrequencies> frequencies = WordFrequencies::load(dir.path() / "essay.txt", *t2s, error);
+    ASSERT_TRUE(frequencies) << error;
+    auto holdable = [](std::string_view) { return true; };
+    std::optional<TeamWords> team = readTeamWords(dir.path() / "words", holdable, error);
+    ASSERT_TRUE(team) << error;
+    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdable);
+    ExplanationStats stats;
+    EXPECT_EQ(words.forCharacter("决", stats),
+              "【决定】对如何行动作出主张。<br>【决心】坚定不移的意志。<br>【决议】会议通过的决定。<br>"
+              "【决战】决定胜负的战斗。<br>【决斗】两人约定用武器打斗。<br>【决胜】决定最后的胜负。");
+    EXPECT_EQ(stats.teamWords, 3u);
+    // Without the source's words the team's rare word is still shown, after the common ones.
+    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdable);
+    EXPECT_EQ(teamOnly.forCharacter("决", stats),
+              "【决定】对如何行动作出主张。<br>【决心】坚定不移的意志。<br>【决议】会议通过的决定。<br>"
+              "【判决】法院对案件作出决定。");
 }
 
 TEST(BuilderWords, ABadTeamWordStopsWithFileLineAndReason) {

@@ -11,6 +11,9 @@ data/names/character-ratings.tsv (字, 评级, 叠用, 理由):
 - 评级 is 佳, 可 or 慎; 叠用 is 可 or 否; a 慎 character is never doubled; 佳 carries no reason, 慎 one.
 data/names/everyday-words.tsv (词, 理由): two characters, each word once, a reason on every line, and no
 word that the built-in classic name lists hold as a name.
+data/names/character-sex.tsv (字, 性别, 理由): a rated character, once, 男 or 女, a reason; the classic
+name list of that sex uses it at least as often as the other sex's list does (a character the other list
+favours is no girl's or boy's character).
 Prints every fault as file:line: reason and ends with 1 when there is one; prints the counts otherwise.
 """
 import bz2
@@ -45,8 +48,11 @@ def main():
     if not given:
         faults.append("builtin_lists.cpp: the given-name sets were not found")
     classic = set()
-    for name in ("kClassicMaleNamesUtf8", "kClassicFemaleNamesUtf8"):
-        classic |= set(re.findall(r"[\u4e00-\u9fff]+", literal(source, name)))
+    uses = {}
+    for sex, name in (("男", "kClassicMaleNamesUtf8"), ("女", "kClassicFemaleNamesUtf8")):
+        names = re.findall(r"[\u4e00-\u9fff]+", literal(source, name))
+        classic |= set(names)
+        uses[sex] = Counter(c for n in names for c in n)
 
     common = set()
     with bz2.open(os.path.join(unicode_dir, "Unihan_OtherMappings.txt.bz2"), "rt", encoding="utf-8") as f:
@@ -87,6 +93,8 @@ def main():
             faults.append(f"{where}: {char} is rated 慎 without a reason")
         if level == "佳" and reason:
             faults.append(f"{where}: {char} is rated 佳 with a reason")
+        if re.search(r"（[^）]*（", reason):
+            faults.append(f"{where}: the reason holds parentheses within parentheses")
         levels[level] += 1
 
     required = set(given) if lists_only else set(given) | common
@@ -109,11 +117,33 @@ def main():
             faults.append(f"{where}: {word} is a name of the classic name lists")
         words.setdefault(word, number)
 
+    path = os.path.join(root, "data/names/character-sex.tsv")
+    sexes = {}
+    for number, f in table_lines(path):
+        where = f"{path}:{number}"
+        if len(f) != 3 or not f[2]:
+            faults.append(f"{where}: a character, 男 or 女 and a reason, tab-separated, are needed")
+            continue
+        char, sex, _ = f
+        if char not in rated:
+            faults.append(f"{where}: {char} has no rating")
+        if char in sexes:
+            faults.append(f"{where}: {char} is listed again (line {sexes[char]})")
+        if sex not in ("男", "女"):
+            faults.append(f"{where}: {sex} is neither 男 nor 女")
+            continue
+        other = "女" if sex == "男" else "男"
+        if uses[sex][char] < uses[other][char]:
+            faults.append(f"{where}: the classic {other} names use {char} more often "
+                          f"({uses[other][char]} against {uses[sex][char]})")
+        sexes.setdefault(char, number)
+
     for fault in faults:
         print(fault)
     if faults:
         return 1
-    print(f"{len(rated)} characters ({levels['佳']} 佳, {levels['可']} 可, {levels['慎']} 慎), {len(words)} words")
+    print(f"{len(rated)} characters ({levels['佳']} 佳, {levels['可']} 可, {levels['慎']} 慎), {len(words)} words, "
+          f"{len(sexes)} characters of one sex")
     return 0
 
 

@@ -69,6 +69,14 @@ TEST_F(ReferenceDataTest, NamesReadAsParentsSayThem) {
         {"覃", "琳", "qín lín", "平平", "生僻"},
         {"翟", "明", "zhái míng", "平平", "生僻"},
         {"牟", "明", "móu míng", "平平", "生僻"},
+        {"应", "明", "yīng míng", "平平", "生僻"},
+        // A given name takes the reading of the sense it has in names, one the standard's dictionary gives.
+        {"张", "率真", "zhāng shuài zhēn", "平仄平", "生僻"},
+        {"李", "朝阳", "lǐ zhāo yáng", "仄平平", "生僻"},
+        {"王", "劲松", "wáng jìng sōng", "平仄平", "生僻"},
+        {"赵", "少华", "zhào shào huá", "仄仄平", "生僻"},
+        {"陈", "晟", "chén chéng", "平平", "生僻"},
+        {"王", "玟", "wáng wén", "平平", "mín"},
     };
     for (const Case& c : cases) {
         const std::vector<CharacterSound> sounds =

@@ -54,5 +54,29 @@ TEST(RatingTables, EverydayWordsAreTwoKnownCharactersOnce) {
     EXPECT_EQ(error, "w.tsv:1: unknown character \"菜\" in 吃菜");
 }
 
+TEST(RatingTables, CharacterSexesNameARatedCharacterWithAReason) {
+    std::string error;
+    const std::set<std::string> rated = {"婷", "浩"};
+    auto ok =
+        parseCharacterSexes("# 字\t性别\t理由\n婷\t女\t女名常用\n浩\t男\t男名常用\n", "s.tsv", rated, error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ((*ok)[0].sex, "女");
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"然\t男\t男名\n", "s.tsv:1: 然 has no line in the character ratings"},
+        {"婷\t妇\t女名\n", "s.tsv:1: the sex \"妇\" is neither 男 nor 女"},
+        {"婷\t女\t\n", "s.tsv:1: 婷 has no reason"},
+        {"婷\t女\n", "s.tsv:1: 3 to 3 tab-separated fields expected, found 2"},
+        {"婷\t女\t女名\n婷\t女\t女名\n", "s.tsv:2: 婷 is listed twice"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(parseCharacterSexes(c.text, "s.tsv", rated, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 }  // namespace
 }  // namespace lumivo::namedata

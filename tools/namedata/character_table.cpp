@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "build_report.h"
@@ -57,7 +58,8 @@ struct Row {
 
 struct Counts {
     size_t traditionalDiffers = 0, traditionalOutsideGbk = 0, traditionalDecided = 0;
-    size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0;
+    size_t readingOrderFromPackage = 0, mainReadingChanged = 0, mainReadingByTeam = 0,
+           mainReadingByStandard = 0, keptReadings = 0;
     size_t strokesFromRadical = 0, strokesFromTotal = 0, numerals = 0, strokeExceptions = 0;
     size_t noReading = 0, readingsDropped = 0, unihanOnlyLeft = 0, unusedLeft = 0, notModernLeft = 0;
     size_t elementException = 0, elementRadical = 0, elementSound = 0, elementStrokes = 0, otherBySound = 0;
@@ -178,8 +180,8 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
         // Readings.
         std::vector<std::string> unihanReadings = readingsOf(e);
         std::vector<std::string> packageReadings = src.readingOrder.of(r.character);
-        if (auto it = src.unusedReadings.values.find(r.character); it != src.unusedReadings.values.end())
-            for (std::string_view unused : splitAt(it->second, ' ')) {
+        if (auto it = src.readings.unused.find(r.character); it != src.readings.unused.end())
+            for (const std::string& unused : it->second) {
                 auto at = std::find(packageReadings.begin(), packageReadings.end(), unused);
                 if (at == packageReadings.end()) continue;
                 packageReadings.erase(at);
@@ -187,7 +189,7 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             }
         if (!packageReadings.empty()) counts.readingOrderFromPackage++;
         std::string teamMain;
-        if (auto it = src.mainReadings.values.find(r.character); it != src.mainReadings.values.end())
+        if (auto it = src.readings.main.find(r.character); it != src.readings.main.end())
             teamMain = it->second;
         // pinyin-pro lists the readings in use today; Unihan adds old dictionaries' readings that no
         // parent would say (帆 fán, 琳 shú), so it speaks only for characters the package lacks.
@@ -197,8 +199,6 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             for (const std::string& u : unihanReadings)
                 if (std::find(ordered.begin(), ordered.end(), u) == ordered.end()) counts.unihanOnlyLeft++;
         if (!teamMain.empty() && !ordered.empty() && ordered.front() == teamMain) counts.mainReadingByTeam++;
-        if (!unihanReadings.empty() && !ordered.empty() && ordered.front() != unihanReadings.front())
-            counts.mainReadingChanged++;
         std::vector<std::string> readings;
         for (std::string& reading : ordered) {
             if (gbkCanHold(reading) && !plainPinyin(reading).empty())
@@ -206,9 +206,40 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
             else
                 counts.readingsDropped++;
         }
+        // The name reading is one the standard's dictionary gives where it holds the character (玟 wén,
+        // not mín; 簿 bù, not bó): its first toned reading in the order above. Where the standard gives
+        // only the neutral tone (裳 shang of 衣裳), a name takes 现代汉语词典's toned reading (霓裳 cháng).
+        const std::vector<std::string> ofStandard = standardReadingsOf(e);
+        auto toned = [](const std::vector<std::string>& from) {
+            std::vector<std::string> out;
+            std::copy_if(from.begin(), from.end(), std::back_inserter(out),
+                         [](const std::string& reading) { return !isNeutralTone(reading); });
+            return out;
+        };
+        std::vector<std::string> nameReadings = toned(ofStandard);
+        if (nameReadings.empty() && !ofStandard.empty()) nameReadings = toned(xiandaiReadingsOf(e));
+        auto isNameReading = [&](const std::string& reading) {
+            return std::find(nameReadings.begin(), nameReadings.end(), reading) != nameReadings.end();
+        };
+        if (teamMain.empty() && !readings.empty() && !nameReadings.empty() &&
+            std::find(ofStandard.begin(), ofStandard.end(), readings.front()) == ofStandard.end() &&
+            !isNameReading(readings.front())) {
+            auto first = std::find_if(readings.begin(), readings.end(), isNameReading);
+            if (first != readings.end()) {
+                std::rotate(readings.begin(), first, first + 1);
+                counts.mainReadingByStandard++;
+            }
+        }
+        if (!unihanReadings.empty() && !readings.empty() && readings.front() != unihanReadings.front())
+            counts.mainReadingChanged++;
         // A second reading is offered to a parent only where a modern dictionary gives it (通用规范汉字
-        // 字典, 现代汉语词典): old dictionaries' readings (弥 mǐ, 泽 shì) are not said today.
-        const std::vector<std::string> modern = modernReadingsOf(e);
+        // 字典, or 现代汉语词典 for a character the standard lacks) or the team keeps it for names (晟
+        // shèng): old dictionaries' readings (弥 mǐ, 泽 shì) are not said today.
+        std::vector<std::string> modern = modernReadingsOf(e);
+        if (auto it = src.readings.kept.find(r.character); it != src.readings.kept.end()) {
+            modern.insert(modern.end(), it->second.begin(), it->second.end());
+            counts.keptReadings += it->second.size();
+        }
         for (size_t i = readings.size(); i-- > 1;)
             if (std::find(modern.begin(), modern.end(), readings[i]) == modern.end()) {
                 readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(i));
@@ -348,20 +379,24 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                             " from total strokes (no radical data), " + std::to_string(counts.numerals) +
                             " numerals by value, " + std::to_string(counts.strokeExceptions) +
                             " from the exception list");
-    report.note(kTable,
-                "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
-                    percent(n - counts.noReading, n) + "), " + std::to_string(counts.readingsDropped) +
-                    " readings left out (GBK cannot write them), " + std::to_string(counts.unihanOnlyLeft) +
-                    " readings of Unihan alone left out (pinyin-pro lists the character without them), " +
-                    std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv, " +
-                    std::to_string(counts.notModernLeft) +
-                    " other readings left out (neither kTGHZ2013 nor kXHC1983 gives them)");
+    report.note(
+        kTable,
+        "拼音: " + std::to_string(n - counts.noReading) + " characters with a reading (" +
+            percent(n - counts.noReading, n) + "), " + std::to_string(counts.readingsDropped) +
+            " readings left out (GBK cannot write them), " + std::to_string(counts.unihanOnlyLeft) +
+            " readings of Unihan alone left out (pinyin-pro lists the character without them), " +
+            std::to_string(counts.unusedLeft) + " of pinyin-pro left out by unused-readings.tsv, " +
+            std::to_string(counts.notModernLeft) +
+            " other readings left out (kTGHZ2013, or kXHC1983 where it lacks the character, does not give "
+            "them), " +
+            std::to_string(counts.keptReadings) + " kept by kept-readings.tsv");
     report.note(kTable,
                 "拼音 order: " + std::to_string(counts.readingOrderFromPackage) +
                     " characters in pinyin-pro's order, the rest in Unihan's; main reading changed from "
                     "Unihan's first for " +
                     std::to_string(counts.mainReadingChanged) + " (" +
-                    std::to_string(counts.mainReadingByTeam) + " by the team's main-reading list)");
+                    std::to_string(counts.mainReadingByTeam) + " by the team's main-reading list, " +
+                    std::to_string(counts.mainReadingByStandard) + " to the first reading kTGHZ2013 gives)");
     report.note(kTable, "五行属性: every row; " + std::to_string(counts.elementException) +
                             " exception list, " + std::to_string(counts.elementRadical) + " by radical, " +
                             std::to_string(counts.elementSound) + " by initial, " +

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "reading_decisions.h"
 #include "team_sources.h"
 
 namespace lumivo::namedata {
@@ -29,9 +30,8 @@ struct CharacterSources {
     const CharacterValues& elementExceptions;
     const FormDecisions& traditionalForms;  // the team's 繁体 decisions, which override OpenCC
     const PinyinProReadings& readingOrder;
-    const CharacterValues& mainReadings;  // the team's main reading where the order of pinyin-pro is not it
+    const ReadingDecisions& readings;                 // the team's name, unused and kept readings
     const std::set<std::string>& standardCharacters;  // the 8,105 of 通用规范汉字表 (kTGH)
-    const CharacterValues& unusedReadings;  // readings of pinyin-pro no modern dictionary gives (孙 xùn)
 };
 
 // A hanzi of GB2312 (levels 1 and 2, 6,763 characters).

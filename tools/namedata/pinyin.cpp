@@ -35,13 +35,23 @@ std::vector<std::string> readingsOf(const UnihanEntry& e) {
     return out;
 }
 
+std::vector<std::string> standardReadingsOf(const UnihanEntry& e) {
+    std::vector<std::string> out;
+    addIndexedReadings(out, e.tghz2013);
+    return out;
+}
+
+std::vector<std::string> xiandaiReadingsOf(const UnihanEntry& e) {
+    std::vector<std::string> out;
+    addIndexedReadings(out, e.xhc1983);
+    return out;
+}
+
 std::vector<std::string> modernReadingsOf(const UnihanEntry& e) {
     // The standard's own dictionary speaks for the characters it holds: 现代汉语词典 still lists
     // book readings (崴 wēi of 崴嵬, 革 jí of 病革) that are not offered as readings today.
-    std::vector<std::string> out;
-    addIndexedReadings(out, e.tghz2013);
-    if (out.empty()) addIndexedReadings(out, e.xhc1983);
-    return out;
+    std::vector<std::string> out = standardReadingsOf(e);
+    return out.empty() ? xiandaiReadingsOf(e) : out;
 }
 
 std::string plainPinyin(std::string_view reading) {

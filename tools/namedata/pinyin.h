@@ -15,8 +15,13 @@ struct UnihanEntry;
 // left out: it adds the toneless readings of words such as 聪明 to 明.)
 std::vector<std::string> readingsOf(const UnihanEntry& entry);
 
-// The readings of the standard characters' dictionary (kTGHZ2013), or of 现代汉语词典 (kXHC1983) for a
-// character the standard does not hold, with tone marks.
+// The readings of the standard characters' dictionary, 通用规范汉字字典 (kTGHZ2013), with tone marks.
+std::vector<std::string> standardReadingsOf(const UnihanEntry& entry);
+
+// The readings of 现代汉语词典 (kXHC1983), with tone marks.
+std::vector<std::string> xiandaiReadingsOf(const UnihanEntry& entry);
+
+// The standard's readings, or 现代汉语词典's for a character the standard does not hold.
 std::vector<std::string> modernReadingsOf(const UnihanEntry& entry);
 
 // A character's readings in the order a reader expects: `preferred` (pinyin-pro's order) first, then

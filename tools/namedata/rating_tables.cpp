@@ -95,6 +95,29 @@ std::optional<std::vector<EverydayWordLine>> parseEverydayWords(
     return out;
 }
 
+std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_view text,
+                                                                 const std::string& file,
+                                                                 const std::set<std::string>& rated,
+                                                                 std::string& error) {
+    std::vector<CharacterSexLine> out;
+    std::set<std::string> seen;
+    bool ok = readRecords(
+        text, file, 3, 3,
+        [&](std::vector<std::string>& f) -> std::string {
+            CharacterSexLine line{f[0], f[1], f[2]};
+            if (!rated.count(line.character)) return line.character + " has no line in the character ratings";
+            if (line.sex != "男" && line.sex != "女")
+                return "the sex \"" + line.sex + "\" is neither 男 nor 女";
+            if (line.reason.empty()) return line.character + " has no reason";
+            if (!seen.insert(line.character).second) return line.character + " is listed twice";
+            out.push_back(std::move(line));
+            return {};
+        },
+        error);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
 std::optional<RatingTables> readRatingTables(const std::filesystem::path& data,
                                              const std::function<bool(const std::string&)>& known,
                                              const std::set<std::string>& unfit, std::string& error) {
@@ -109,8 +132,16 @@ std::optional<RatingTables> readRatingTables(const std::filesystem::path& data,
     if (!text) return std::nullopt;
     auto w = parseEverydayWords(*text, words.string(), known, error);
     if (!w) return std::nullopt;
+    const std::filesystem::path sexes = data / "names" / "character-sex.tsv";
+    text = readIfPresent(sexes, error);
+    if (!text) return std::nullopt;
+    std::set<std::string> rated;
+    for (const CharacterRatingLine& l : *c) rated.insert(l.character);
+    auto s = parseCharacterSexes(*text, sexes.string(), rated, error);
+    if (!s) return std::nullopt;
     tables.characters = std::move(*c);
     tables.words = std::move(*w);
+    tables.sexes = std::move(*s);
     return tables;
 }
 
@@ -121,6 +152,9 @@ void writeRatingTables(const RatingTables& tables, DataFileWriter& writer, Build
     id = 0;
     for (const EverydayWordLine& l : tables.words)
         writer.insert("ND_常用词", {++id, l.word, l.reason}, report);
+    id = 0;
+    for (const CharacterSexLine& l : tables.sexes)
+        writer.insert("ND_字性别", {++id, l.character, l.sex, l.reason}, report);
     if (tables.characters.empty())
         report.note("ND_字评级", "no character ratings under data/names: left empty");
     if (tables.words.empty()) report.note("ND_常用词", "no everyday words under data/names: left empty");

@@ -7,44 +7,12 @@
 #include "data_file_writer.h"
 #include "file_input.h"
 #include "sound/syllable.h"
+#include "strict_table.h"
 #include "text/gbk.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
 namespace {
-
-// Walks a strict team table: the header first, then every record line with its number. `record`
-// returns the reason a line does not fit, or "".
-bool readStrict(std::string_view text, const std::string& file, const std::vector<std::string>& header,
-                const std::function<std::string(const std::vector<std::string>&)>& record,
-                std::string& error) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    bool headerSeen = false;
-    size_t number = 0;
-    std::string failure;
-    forEachLine(text, [&](std::string_view line) {
-        ++number;
-        if (!failure.empty() || trimmed(line).empty() || line.front() == '#') return;
-        auto fail = [&](const std::string& reason) {
-            failure = file + ":" + std::to_string(number) + ": " + reason;
-        };
-        if (codePoints(line).empty()) return fail("the line is not UTF-8");
-        std::vector<std::string> fields;
-        for (std::string_view f : splitAt(line, '\t')) fields.emplace_back(trimmed(f));
-        if (!headerSeen) {
-            headerSeen = true;
-            if (fields != header) fail("the header is not the expected one");
-            return;
-        }
-        if (fields.size() != header.size())
-            return fail(std::to_string(header.size()) + " tab-separated fields expected, found " +
-                        std::to_string(fields.size()));
-        if (std::string reason = record(fields); !reason.empty()) fail(reason);
-    });
-    if (failure.empty() && !headerSeen) failure = file + ":0: the file holds no header";
-    error = failure;
-    return failure.empty();
-}
 
 bool knownKind(const std::string& kind, std::initializer_list<const char*> kinds) {
     return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return kind == k; });
@@ -72,7 +40,7 @@ std::optional<std::vector<HomophoneLine>> parseHomophones(std::string_view text,
     std::vector<HomophoneLine> out;
     std::map<std::string, size_t> seen;
     size_t index = 0;
-    bool ok = readStrict(
+    bool ok = readStrictTable(
         text, file, {"词语", "拼音", "类别"},
         [&](const std::vector<std::string>& f) -> std::string {
             HomophoneLine line{f[0], f[1], f[2]};
@@ -112,7 +80,7 @@ std::optional<std::vector<HomophoneLine>> parseHomophones(std::string_view text,
 std::optional<std::vector<UnfitLine>> parseUnfitCharacters(std::string_view text, const std::string& file,
                                                            const SoundTableRules& rules, std::string& error) {
     std::vector<UnfitLine> out;
-    bool ok = readStrict(
+    bool ok = readStrictTable(
         text, file, {"汉字", "类别"},
         [&](const std::vector<std::string>& f) -> std::string {
             UnfitLine line{f[0], f[1]};
@@ -137,7 +105,7 @@ std::optional<std::vector<SurnameReadingLine>> parseSurnameReadings(std::string_
                                                                     const SoundTableRules& rules,
                                                                     std::string& error) {
     std::vector<SurnameReadingLine> out;
-    bool ok = readStrict(
+    bool ok = readStrictTable(
         text, file, {"姓氏", "拼音"},
         [&](const std::vector<std::string>& f) -> std::string {
             SurnameReadingLine line{f[0], f[1]};

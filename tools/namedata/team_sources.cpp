@@ -52,20 +52,6 @@ CharacterValues readStrokeExceptions(const std::filesystem::path& file, BuildRep
     return out;
 }
 
-CharacterValues readMainReadings(const std::filesystem::path& file, BuildReport& report) {
-    CharacterValues out;
-    readInto(
-        file, {"汉字", "主读音", "说明"}, [](const std::string& v) { return !v.empty(); }, out, report);
-    return out;
-}
-
-CharacterValues readUnusedReadings(const std::filesystem::path& file, BuildReport& report) {
-    CharacterValues out;
-    readInto(
-        file, {"汉字", "不用的读音", "说明"}, [](const std::string& v) { return !v.empty(); }, out, report);
-    return out;
-}
-
 CharacterValues readElementExceptions(const std::filesystem::path& file, BuildReport& report) {
     CharacterValues out;
     readInto(

@@ -184,11 +184,9 @@ WordExplanations::WordExplanations(std::filesystem::path folder, const WordFrequ
 std::string WordExplanations::forCharacter(const std::string& character, ExplanationStats& stats) const {
     std::string out;
     size_t written = 0;
-    std::vector<std::string> shown;
     auto add = [&](const std::string& word, const std::string& meaning) {
         if (!out.empty()) out += "<br>";
         out += "【" + escapeHtml(word) + "】" + meaning;
-        shown.push_back(word);
         ++written;
     };
     auto finish = [&] {
@@ -198,31 +196,34 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         }
         return out;
     };
-    if (auto it = team_.of.find(character); it != team_.of.end()) {
-        for (const TeamWord& w : it->second) {
-            if (written == kMaxWords) break;
-            add(w.word, escapeHtml(w.sense));
-            stats.teamWords++;
-        }
-    }
-    std::optional<std::string> text = readFile(folder_ / (character + ".json"));
-    if (!text) return finish();
-    std::string error;
-    std::optional<Json> doc = parseJson(*text, error);
-    if (!doc || !doc->is_object()) {
-        stats.unreadableFiles++;
-        return finish();
-    }
     struct Candidate {
         const std::string* word;
-        const std::string* meaning;
+        const std::string* meaning;  // the source's raw meaning; null for a word of the team
+        const TeamWord* team;
         long long weight;
         size_t length;
-        size_t order;
     };
     std::vector<Candidate> candidates;
-    size_t i = 0;
-    for (auto member = doc->begin(); member != doc->end(); ++member, ++i) {
+    // The team's words stand with the source's, by the same frequency: a word the team wrote because
+    // the source lacks or damaged it takes the place its use gives it, not the first place.
+    const std::vector<TeamWord>* teamWords = nullptr;
+    if (auto it = team_.of.find(character); it != team_.of.end()) teamWords = &it->second;
+    if (teamWords != nullptr)
+        for (const TeamWord& w : *teamWords)
+            candidates.push_back({&w.word, nullptr, &w, frequencies_.of(w.word), codePoints(w.word).size()});
+    std::optional<std::string> text = readFile(folder_ / (character + ".json"));
+    std::optional<Json> doc;
+    if (text) {
+        std::string error;
+        doc = parseJson(*text, error);
+        if (!doc || !doc->is_object()) {
+            stats.unreadableFiles++;
+            doc.reset();
+        }
+    }
+    Json none = Json::object();
+    const Json& members = doc ? *doc : none;
+    for (auto member = members.begin(); member != members.end(); ++member) {
         const std::string& word = member.key();
         const Json& meaning = member.value();
         if (!meaning.is_string() || word.size() <= character.size() ||
@@ -244,16 +245,27 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
             stats.uncommonWords++;
             continue;
         }
-        candidates.push_back({&word, &text, frequencies_.of(word), length, i});
+        // The team's sense of a word stands for the source's.
+        if (teamWords != nullptr && std::any_of(teamWords->begin(), teamWords->end(),
+                                                [&](const TeamWord& w) { return w.word == word; }))
+            continue;
+        candidates.push_back({&word, &text, nullptr, frequencies_.of(word), length});
     }
-    // Common words first by their frequency in modern text, the shorter first among equals.
+    // Common words first by their frequency in modern text, the shorter first among equals; the
+    // team's words that modern text seldom uses keep the order the team gave them.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.weight != b.weight) return a.weight > b.weight;
+        long long wa = a.weight < kCommonWeight ? 0 : a.weight, wb = b.weight < kCommonWeight ? 0 : b.weight;
+        if (wa != wb) return wa > wb;
+        if (wa == 0) return false;
         return a.length < b.length;
     });
     for (const Candidate& c : candidates) {
         if (written == kMaxWords) break;
-        if (std::find(shown.begin(), shown.end(), *c.word) != shown.end()) continue;  // the team's stands
+        if (c.team != nullptr) {
+            add(c.team->word, escapeHtml(c.team->sense));
+            stats.teamWords++;
+            continue;
+        }
         if (team_.leftOut.count({character, *c.word}) != 0) continue;
         // A word whose first sense cannot be shown goes whole: its later senses alone would read as
         // the word's meaning (决定 "某事物成为另一事物的先决条件").

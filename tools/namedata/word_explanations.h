@@ -1,9 +1,10 @@
 #pragma once
 // The detailed explanation (详细解释) of a character: up to six common words with it, each with a short
-// sense: the team's words first (data/texts/words), then words that begin with it from cnchar-data's
-// word explanations, cleaned, and only their senses that pass the strict checks. "Common" is measured
-// by the word frequencies of Rime's essay list (rime-essay), which is written in traditional characters
-// and is read through OpenCC's traditional-to-simplified conversion.
+// sense, the commonest first: the team's words (data/texts/words) and the words that begin with it
+// from cnchar-data's word explanations, cleaned, with only their senses that pass the strict checks;
+// a word the team wrote shows the team's sense, and a team word modern text seldom uses comes last. "Common"
+// is measured by the word frequencies of Rime's essay list (rime-essay), which is written in traditional
+// characters and is read through OpenCC's traditional-to-simplified conversion.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -322,7 +322,7 @@ class JobRun {
     // sort it. The rater is made with the first row: a run that lists nothing reads nothing.
     void mark(NameCandidate& row, std::string_view given) {
         if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
-        row.rating = rater_->rateWithNote(given, row.note);
+        row.rating = rater_->rateWithNote(given, row.note, &row.ratingMerit);
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart

@@ -1,5 +1,7 @@
 #include "rating/name_rating.h"
 
+#include <algorithm>
+
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -10,8 +12,9 @@ std::string quoted(std::string_view text) {
     return "“"_gbk + std::string(text) + "”"_gbk;
 }
 
+// The team's reason after a colon: reasons hold parentheses of their own (亲属称谓（丈夫）).
 std::string withReason(std::string text, const std::string& reason) {
-    if (!reason.empty()) text += "（"_gbk + reason + "）"_gbk;
+    if (!reason.empty()) text += "："_gbk + reason;
     return text;
 }
 
@@ -23,7 +26,7 @@ const std::string& ratingLevelText(RatingLevel level) {
 }
 
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons) {
+                         const SoundFindings& sound, bool withReasons, std::string_view familyEcho) {
     NameRating out;
     const std::vector<std::string> chars = splitCharacters(givenName);
     std::vector<uint16_t> codes;
@@ -33,71 +36,150 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     auto say = [&](std::string reason) {
         if (withReasons) out.reasons.push_back(std::move(reason));
     };
+    // Each finding caps the level; the name takes the lowest cap.
+    RatingLevel cap = RatingLevel::Excellent;
+    auto capAt = [&](RatingLevel level) { cap = std::min(cap, level); };
+    bool otherReason = false;  // a reason at 中 or below beside the plainness of the characters
+
     for (const std::string& w : sound.warnings) say(w);
-    bool severe = !sound.warnings.empty();
+    if (!sound.warnings.empty()) capAt(RatingLevel::Poor);
+    otherReason = !sound.warnings.empty();
 
     const bool pair = codes.size() == 2 && codes[0] != 0 && codes[1] != 0;
     const uint32_t key = pair ? RatingData::wordKey(codes[0], codes[1]) : 0;
     if (pair && data.isEverydayWord(key)) {
-        severe = true;
+        capAt(RatingLevel::Poor);
+        otherReason = true;
         say(withReason(quoted(givenName) + "是日常用词，不像名字"_gbk, data.everydayReason(key)));
     }
-    if (pair && codes[0] == codes[1] && data.refusesDoubling(codes[0])) {
-        severe = true;
-        say(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
-    }
+    const bool classic = pair && data.isClassicName(key, sex);
+    const bool doubled = pair && codes[0] == codes[1];
 
-    int doubtful = 0, fine = 0;
-    bool rare = false;
+    int doubtful = 0, fine = 0, stocked = 0;
     for (size_t i = 0; i < codes.size(); ++i) {
         const bool repeat = i > 0 && codes[i] == codes[i - 1];
         const CharGrade grade = data.grade(codes[i]);
+        const bool otherSex = data.suitsOtherSex(codes[i], sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
-            if (!repeat) say(withReason(quoted(chars[i]) + "字不宜入名"_gbk, data.reasonOf(codes[i])));
+            if (!repeat) say(withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(codes[i])));
+        } else if (otherSex && !classic) {
+            // A girl's character in a boy's name (or the other way) makes the name read as the other
+            // sex's, however good the character.
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            if (!repeat)
+                say(quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk));
+        } else if (grade == CharGrade::Fine) {
+            ++fine;
+        } else if (data.inNameStock(codes[i], sex)) {
+            ++stocked;
         }
-        if (grade == CharGrade::Fine) ++fine;
-        // Outside the 3,500 common characters, yet one families choose (佳): not rare to a parent.
         if (codes[i] != 0 && data.isRare(codes[i]) && grade != CharGrade::Fine && !repeat) {
-            rare = true;
+            capAt(RatingLevel::Good);
             say(quoted(chars[i]) + "字不常用，不便认读"_gbk);
         }
     }
-    if (doubtful >= 2) severe = true;
+    if (doubtful >= 2) capAt(RatingLevel::Poor);
+    if (doubtful == 1) capAt(RatingLevel::Fair);
 
-    const bool classic = pair && data.isClassicName(key, sex);
-    const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
-    if (!sound.flatTone.empty()) say(sound.flatTone);
-
-    if (severe) {
-        out.level = RatingLevel::Poor;
-    } else if (doubtful == 1) {
-        out.level = RatingLevel::Fair;
-    } else {
-        if (classic) say(quoted(givenName) + "见于经典名字，是常用的名字"_gbk);
-        if (allFine && !classic) {
-            std::string text;
-            for (const std::string& c : chars) text += quoted(c);
-            say(text + (chars.size() > 1 ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
+    if (doubled && doubtful == 0) {
+        // A doubled name is what a family calls a child at home; as the name on a boy's papers, or
+        // of a character that does not double, it reads childish.
+        if (data.refusesDoubling(codes[0])) {
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            say(quoted(givenName) + "是叠字，像小名，这个字也少有叠用"_gbk);
+        } else if (sex == "男"_gbk) {
+            capAt(RatingLevel::Fair);
+            otherReason = true;
+            say(quoted(givenName) + "是叠字，像小名，男孩作大名少用"_gbk);
+        } else {
+            capAt(RatingLevel::Good);
+            say(quoted(givenName) + "是叠字，像小名"_gbk);
         }
-        const bool best = (allFine || classic) && !rare && sound.flatTone.empty();
-        out.level = best ? RatingLevel::Excellent : RatingLevel::Good;
-        if (!allFine && !classic && withReasons && out.reasons.empty()) say("用字平实可用，没有不妥之处"_gbk);
+    } else if (doubled) {
+        say(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
+    }
+    if (!familyEcho.empty() && !chars.empty()) {
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        say(quoted(chars[0]) + "与姓氏"_gbk + quoted(familyEcho) + "同音，连读拗口"_gbk);
+    }
+    if (!sound.flatTone.empty()) {
+        capAt(RatingLevel::Good);
+        say(sound.flatTone);
+    }
+
+    const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
+    if (!allFine) capAt(RatingLevel::Good);
+    // A name needs something good to be better than plain: a 佳 character, or the evidence of the
+    // classic names (the name itself, or a character they use again and again).
+    const bool plain = fine == 0 && stocked == 0 && !classic;
+    if (plain) capAt(RatingLevel::Fair);
+    out.merit = static_cast<uint8_t>(fine * 3 + stocked + (classic ? 1 : 0));
+    out.level = cap;
+
+    if (cap >= RatingLevel::Good) {
+        if (classic) say(quoted(givenName) + "见于本程序的经典名字库"_gbk);
+        if (fine > 0) {
+            std::string text;
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (data.grade(codes[i]) == CharGrade::Fine && (i == 0 || codes[i] != codes[i - 1]))
+                    text += quoted(chars[i]);
+            say(text + (fine > 1 && !doubled ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
+        }
+        if (stocked > 0 && !classic) {
+            std::string text;
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (data.grade(codes[i]) != CharGrade::Fine && data.grade(codes[i]) != CharGrade::Doubtful &&
+                    data.inNameStock(codes[i], sex) && !data.suitsOtherSex(codes[i], sex) &&
+                    (i == 0 || codes[i] != codes[i - 1]))
+                    text += quoted(chars[i]);
+            say(text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
+                        : sex == "女"_gbk ? "常见于女孩名字"_gbk
+                                          : "常见于名字"_gbk));
+        }
+    } else if (plain && doubtful == 0 && !otherReason && withReasons) {
+        std::string text;
+        for (size_t i = 0; i < chars.size(); ++i)
+            if (i == 0 || codes[i] != codes[i - 1]) text += quoted(chars[i]);
+        say(text + "都不是起名常用的好字，名字平常"_gbk);
     }
     return out;
 }
 
 NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::string sex)
-    : screen_(store, familyName), data_(RatingData::load(store)), sex_(std::move(sex)) {}
-
-NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
-    return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons);
+    : screen_(store, familyName), data_(RatingData::load(store)), sex_(std::move(sex)) {
+    if (!screen_.familySounds().empty()) {
+        const CharacterSound& last = screen_.familySounds().back();
+        familyLast_ = last.character;
+        familySyllable_ = last.syllable.plain;
+    }
 }
 
-RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note) {
+std::string_view NameRater::familyEcho(std::string_view givenName) {
+    if (familySyllable_.empty() || givenName.size() < 2) return {};
+    const std::string first(givenName.substr(0, 2));
+    const uint16_t code = RatingData::codeOf(first);
+    if (code == 0) return {};
+    auto it = echoes_.find(code);
+    if (it == echoes_.end())
+        it = echoes_.emplace(code, screen_.soundOf(first).syllable.plain == familySyllable_).first;
+    return it->second ? std::string_view(familyLast_) : std::string_view();
+}
+
+NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
+    return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons,
+                         familyEcho(givenName));
+}
+
+RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
     SoundFindings sound = screen_.findingsOn(givenName);
     note = joinWarnings(sound.warnings);
-    return rateGivenName(data_, sex_, givenName, sound, false).level;
+    const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
+    if (merit) *merit = rating.merit;
+    return rating.level;
 }
 
 }  // namespace lumivo

@@ -2,14 +2,19 @@
 // 名字评价: how a parent would take a full name, 优 良 中 差, with the reasons in plain Chinese. One
 // rule for the window's lists, the report and the command line:
 // - 差: something speaks against the name (a homophone, a character of unfit meaning), the given name
-//   is an everyday word, a character that must not stand doubled is doubled, or two characters are 慎;
-// - 中: one character is 慎 (a function word, an everyday object, a flat or odd sense);
-// - 优: every character is 佳, or the name stands among the classic names of that sex, and it neither
-//   reads flat nor holds a rare character (outside the 3,500 common ones and not 佳);
-// - 良: everything else.
+//   is an everyday word, or two characters are 慎;
+// - 中: one character is 慎; nothing in the name is good (no 佳 character, no character the classic
+//   names of that sex use again and again, not itself a classic name of that sex); a character that belongs
+//   to the other sex's names; the first given character sounds like the family name (张嶂); a doubled name
+//   for a boy, or of a character that does not stand doubled;
+// - 良: something good and no more than that: a 佳 character beside a plain one, a character of the
+//   classic names, a classic name of that sex, a doubled girl's name (a pet name more than a name), a rare
+//   character, a flat tone;
+// - 优: every character is 佳 for that sex, nothing above speaks against it.
 // Characters the data does not rate count as 可.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "rating/rating_data.h"
@@ -21,11 +26,15 @@ namespace lumivo {
 struct NameRating {
     RatingLevel level = RatingLevel::None;
     std::vector<std::string> reasons;  // GBK, empty when `withReasons` was not asked
+    // Finer order among names of one level (精选): the 佳 characters, then classic evidence.
+    uint8_t merit = 0;
 };
 
-// The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither).
+// The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither);
+// `familyEcho` is the family name's last character when the first given character reads as it does,
+// tones aside (张嶂 zhāng zhàng), "" otherwise.
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons);
+                         const SoundFindings& sound, bool withReasons, std::string_view familyEcho = {});
 
 // Rates the given names of one family name and sex, each character's reading looked up once.
 class NameRater {
@@ -33,13 +42,19 @@ class NameRater {
     NameRater(ReferenceStore& store, const std::string& familyName, std::string sex);
 
     NameRating rate(std::string_view givenName, bool withReasons = true);
-    // The rating and the name's warnings joined (the list's note), from one look at its sound.
-    RatingLevel rateWithNote(std::string_view givenName, std::string& note);
+    // The rating and the name's warnings joined (the list's note), from one look at its sound; the
+    // merit within the level goes to `merit` when asked.
+    RatingLevel rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit = nullptr);
 
     NameScreen& screen() { return screen_; }
 
   private:
+    std::string_view familyEcho(std::string_view givenName);
+
     NameScreen screen_;
+    std::string familyLast_;  // GBK: the family name's last character
+    std::string familySyllable_;
+    std::unordered_map<uint16_t, bool> echoes_;
     RatingData data_;
     std::string sex_;
 };

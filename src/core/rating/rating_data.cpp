@@ -21,6 +21,17 @@ void addClassicNames(std::unordered_set<uint32_t>& into, BuiltinList list) {
     }
 }
 
+// Marks the characters that at least three names of a classic list use: a character the list's
+// families choose, not a one-off.
+void markNameStock(std::array<uint8_t, 65536>& flags, BuiltinList list, uint8_t bit) {
+    std::array<uint8_t, 65536> uses{};
+    for (const std::string& name : splitAtCommas(builtinList(list)))
+        for (const std::string& c : splitCharacters(name))
+            if (const uint16_t code = RatingData::codeOf(c); code != 0 && uses[code] < 255) ++uses[code];
+    for (size_t code = 0; code < uses.size(); ++code)
+        if (uses[code] >= 3) flags[code] |= bit;
+}
+
 }  // namespace
 
 uint16_t RatingData::codeOf(std::string_view character) {
@@ -47,7 +58,10 @@ RatingData RatingData::load(ReferenceStore& store) {
         const uint16_t a = codeOf(chars[0]), b = codeOf(chars[1]);
         if (a != 0 && b != 0) data.addEverydayWord(wordKey(a, b), row.text(everydayword::kReason));
     });
-    // Rare: outside the 3,500 common characters; with no such list in the data nothing is rare.
+    store.forEachRow("select * from ND_字性别"_gbk, {}, [&](const Statement& row) {
+        data.setSex(codeOf(row.text(charsex::kHanzi)), row.text(charsex::kSex));
+    });
+    // Rare: outside the 8,105 standard characters; with no such list in the data nothing is rare.
     std::array<bool, 65536> common{};
     bool anyCommon = false;
     store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
@@ -59,6 +73,8 @@ RatingData RatingData::load(ReferenceStore& store) {
     if (anyCommon)
         for (size_t code = 0x8000; code < common.size(); ++code)
             if (!common[code]) data.flags_[code] |= kRare;
+    markNameStock(data.flags_, BuiltinList::ClassicMaleNames, kMaleStock);
+    markNameStock(data.flags_, BuiltinList::ClassicFemaleNames, kFemaleStock);
     addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
     addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
     return data;
@@ -66,7 +82,7 @@ RatingData RatingData::load(ReferenceStore& store) {
 
 void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason,
                               bool rare) {
-    const uint8_t kept = flags_[code] & kRare;
+    const uint8_t kept = flags_[code] & (kRare | kMale | kFemale | kMaleStock | kFemaleStock);
     flags_[code] = static_cast<uint8_t>(kept | static_cast<uint8_t>(grade) |
                                         (refusesDoubling ? kNoDoubling : 0) | (rare ? kRare : 0));
     if (reason.empty())
@@ -77,6 +93,25 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
     everyday_[key] = std::move(reason);
+}
+
+void RatingData::setSex(uint16_t code, std::string_view sex) {
+    if (code == 0) return;
+    flags_[code] &= static_cast<uint8_t>(~(kMale | kFemale));
+    if (sex == "男"_gbk) flags_[code] |= kMale;
+    if (sex == "女"_gbk) flags_[code] |= kFemale;
+}
+
+bool RatingData::inNameStock(uint16_t code, std::string_view sex) const {
+    if (sex == "男"_gbk) return flags_[code] & kMaleStock;
+    if (sex == "女"_gbk) return flags_[code] & kFemaleStock;
+    return flags_[code] & (kMaleStock | kFemaleStock);
+}
+
+bool RatingData::suitsOtherSex(uint16_t code, std::string_view sex) const {
+    if (sex == "男"_gbk) return flags_[code] & kFemale;
+    if (sex == "女"_gbk) return flags_[code] & kMale;
+    return false;
 }
 
 const std::string& RatingData::reasonOf(uint16_t code) const {

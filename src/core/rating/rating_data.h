@@ -2,7 +2,8 @@
 // What the rating of a name reads from the reference data and the built-in lists, gathered once per
 // run into small flags indexed by the character's GBK code, so that a listed name costs a few array
 // reads: each character's rating for a given name (佳 可 慎) and whether it may stand doubled, whether
-// it is unfit or rare; the everyday words that are not names; the classic names of each sex.
+// it is rare, which sex's names it belongs to when it clearly belongs to one; the everyday words that
+// are not names; the classic names of each sex.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,12 @@ class RatingData {
     CharGrade grade(uint16_t code) const { return static_cast<CharGrade>(flags_[code] & kGradeMask); }
     bool refusesDoubling(uint16_t code) const { return flags_[code] & kNoDoubling; }
     bool isRare(uint16_t code) const { return flags_[code] & kRare; }
+    // A character that the classic names of that sex use again and again (of either sex when `sex` is
+    // neither): evidence that families choose it, whatever its own rating.
+    bool inNameStock(uint16_t code, std::string_view sex) const;
+    // A character that clearly belongs to the names of the other sex (婷 for a boy, 刚 for a girl);
+    // never when `sex` (GBK 男 or 女) is neither.
+    bool suitsOtherSex(uint16_t code, std::string_view sex) const;
     // The team's reason for a 慎 character, "" when none was given (GBK).
     const std::string& reasonOf(uint16_t code) const;
 
@@ -40,9 +47,11 @@ class RatingData {
     void setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason = {},
                       bool rare = false);
     void addEverydayWord(uint32_t key, std::string reason = {});
+    void setSex(uint16_t code, std::string_view sex);  // GBK 男 or 女; anything else clears it
 
   private:
-    static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8;
+    static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
+                             kMaleStock = 64, kFemaleStock = 128;
 
     std::array<uint8_t, 65536> flags_{};
     std::unordered_map<uint16_t, std::string> reasons_;

@@ -17,10 +17,12 @@ std::vector<NameCandidate> chooseShortlist(const std::vector<NameCandidate>& row
         const bool ours = r.cells[1].size() > familyName.size() && r.cells[1].starts_with(familyName);
         if (rated && r.note.empty() && ours) order.push_back(i);
     }
-    // Equal scores and levels keep the list's own order.
+    // Within a level the names with more good characters or a classic name's evidence come first;
+    // what is equal still keeps the list's own order.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (rows[a].sortValue != rows[b].sortValue) return rows[a].sortValue > rows[b].sortValue;
-        return rows[a].rating > rows[b].rating;
+        if (rows[a].rating != rows[b].rating) return rows[a].rating > rows[b].rating;
+        return rows[a].ratingMerit > rows[b].ratingMerit;
     });
     std::vector<NameCandidate> out;
     std::unordered_set<std::string> firsts;

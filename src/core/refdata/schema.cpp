@@ -114,6 +114,8 @@ std::vector<TableDef> buildTables() {
         // the rating goes by what the file has.
         makeTable("ND_字评级", {{"Id", 0}, {"汉字", 2}, {"评级", 2}, {"叠用", 2}, {"理由", 100}}, true),
         makeTable("ND_常用词", {{"Id", 0}, {"词语", 8}, {"理由", 100}}, true),
+        // The characters that clearly belong to the names of one sex (婷 娜 of girls, 刚 彪 of boys).
+        makeTable("ND_字性别", {{"Id", 0}, {"汉字", 2}, {"性别", 2}, {"理由", 60}}, true),
     };
 }
 

@@ -84,6 +84,9 @@ inline constexpr int kId = 0, kHanzi = 1, kNumber = 2;
 namespace charrating {
 inline constexpr int kId = 0, kHanzi = 1, kGrade = 2, kDoubling = 3, kReason = 4;
 }
+namespace charsex {
+inline constexpr int kId = 0, kHanzi = 1, kSex = 2, kReason = 3;
+}
 namespace everydayword {
 inline constexpr int kId = 0, kWord = 1, kReason = 2;
 }

@@ -31,9 +31,13 @@ class NameScreen {
     bool suits(std::string_view givenName) { return noteOn(givenName).empty(); }
     SoundFindings findingsOn(std::string_view givenName);
 
+    // The family name's characters as the name reads them, and one given-name character's sound (GBK),
+    // each looked up once.
+    const std::vector<CharacterSound>& familySounds() const { return family_; }
+    const CharacterSound& soundOf(const std::string& character);
+
   private:
     std::vector<CharacterSound> soundsOf(std::string_view givenName);
-    const CharacterSound& soundOf(const std::string& character);
 
     ReferenceStore& store_;
     NameSoundData data_;

@@ -23,16 +23,20 @@ uint16_t code(const char* utf8) {
 
 RatingData facts() {
     RatingData d;
-    for (const char* c : {"浩", "然", "婷", "思", "远"}) d.setCharacter(code(c), CharGrade::Fine, false);
-    d.setCharacter(code("婷"), CharGrade::Fine, false);
+    for (const char* c : {"浩", "然", "婷", "思", "远", "博"})
+        d.setCharacter(code(c), CharGrade::Fine, false);
     d.setCharacter(code("浩"), CharGrade::Fine, true);
     d.setCharacter(code("文"), CharGrade::Usable, false);
+    d.setCharacter(code("嶂"), CharGrade::Usable, false);
     d.setCharacter(code("等"), CharGrade::Doubtful, true, utf8ToGbk("虚词"));
     d.setCharacter(code("推"), CharGrade::Doubtful, true, utf8ToGbk("动作"));
+    d.setCharacter(code("夫"), CharGrade::Doubtful, true, utf8ToGbk("亲属称谓（丈夫）"));
     d.setCharacter(code("酥"), CharGrade::Doubtful, false);
     d.setCharacter(code("曦"), CharGrade::Fine, false, {}, true);
     d.setCharacter(code("堃"), CharGrade::Usable, false, {}, true);
-    d.addEverydayWord(RatingData::wordKey(code("吃"), code("饭")), utf8ToGbk("吃饭"));
+    d.setSex(code("婷"), utf8ToGbk("女"));
+    d.setSex(code("博"), utf8ToGbk("男"));
+    d.addEverydayWord(RatingData::wordKey(code("吃"), code("饭")), utf8ToGbk("饮食"));
     return d;
 }
 
@@ -45,6 +49,7 @@ std::string utf8(const std::vector<std::string>& reasons) {
 TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
     const RatingData data = facts();
     struct Case {
+        const char* sex;
         const char* given;
         std::vector<const char*> warnings;
         const char* flat;
@@ -52,31 +57,43 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         const char* reasonPart;  // found among the reasons
     };
     const Case cases[] = {
-        {"浩然", {}, "", RatingLevel::Excellent, "“浩”“然”都是起名常用的好字"},
-        {"婷婷", {}, "", RatingLevel::Excellent, "好字"},
-        {"浩浩", {}, "", RatingLevel::Poor, "“浩浩”叠字不成名字"},
-        {"等等", {}, "", RatingLevel::Poor, "“等”字不宜入名（虚词）"},
-        {"推推", {}, "", RatingLevel::Poor, "叠字不成名字"},
-        {"吃饭", {}, "", RatingLevel::Poor, "“吃饭”是日常用词，不像名字（吃饭）"},
-        {"等酥", {}, "", RatingLevel::Poor, "“酥”字不宜入名"},
-        {"浩酥", {}, "", RatingLevel::Fair, "“酥”字不宜入名"},
-        {"文", {}, "", RatingLevel::Good, "没有不妥之处"},
-        {"浩文", {}, "", RatingLevel::Good, "没有不妥之处"},
-        {"浩然", {"读音近似“号染”"}, "", RatingLevel::Poor, "读音近似“号染”"},
-        {"思远", {}, "全名各字都读第一声", RatingLevel::Good, "全名各字都读第一声"},
-        {"曦", {}, "", RatingLevel::Excellent, "好字"},  // rare, but a character families choose
-        {"堃", {}, "", RatingLevel::Good, "“堃”字不常用"},
-        {"a", {}, "", RatingLevel::Good, "没有不妥之处"},  // a character the data does not rate
+        {"男", "浩然", {}, "", RatingLevel::Excellent, "“浩”“然”都是起名常用的好字"},
+        {"男", "曦", {}, "", RatingLevel::Excellent, "好字"},  // rare, but a character families choose
+        // Something good and no more: one 佳 character beside a plain one.
+        {"男", "浩文", {}, "", RatingLevel::Good, "“浩”是起名常用的好字"},
+        {"男", "思远", {}, "全名各字都读第一声", RatingLevel::Good, "全名各字都读第一声"},
+        {"男", "浩堃", {}, "", RatingLevel::Good, "“堃”字不常用"},
+        // Nothing good: plain characters, or one the data does not know, make a plain name.
+        {"男", "文", {}, "", RatingLevel::Fair, "“文”都不是起名常用的好字，名字平常"},
+        {"男", "嶂文", {}, "", RatingLevel::Fair, "“嶂”“文”都不是起名常用的好字"},
+        {"男", "a", {}, "", RatingLevel::Fair, "名字平常"},
+        // A doubled name reads as a pet name: 良 at best for a girl, 中 for a boy or a character that
+        // does not double.
+        {"女", "婷婷", {}, "", RatingLevel::Good, "“婷婷”是叠字，像小名"},
+        {"男", "然然", {}, "", RatingLevel::Fair, "像小名，男孩作大名少用"},
+        {"女", "浩浩", {}, "", RatingLevel::Fair, "这个字也少有叠用"},
+        // A character of the other sex's names, unless the name itself is a classic name of this sex.
+        {"男", "婷远", {}, "", RatingLevel::Fair, "“婷”多用于女孩名字"},
+        {"女", "博远", {}, "", RatingLevel::Fair, "“博”多用于男孩名字"},
+        {"", "婷远", {}, "", RatingLevel::Excellent, "“婷”“远”都是起名常用的好字"},
+        {"男", "浩酥", {}, "", RatingLevel::Fair, "“酥”字作名字欠妥"},
+        {"男", "浩夫", {}, "", RatingLevel::Fair, "“夫”字作名字欠妥：亲属称谓（丈夫）"},
+        {"男", "等等", {}, "", RatingLevel::Poor, "“等”字作名字欠妥：虚词"},
+        {"男", "推推", {}, "", RatingLevel::Poor, "读来像口头语"},
+        {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是日常用词，不像名字：饮食"},
+        {"男", "等酥", {}, "", RatingLevel::Poor, "“酥”字作名字欠妥"},
+        {"男", "浩然", {"读音近似“号染”"}, "", RatingLevel::Poor, "读音近似“号染”"},
     };
     for (const Case& c : cases) {
         SoundFindings sound;
         for (const char* w : c.warnings) sound.warnings.push_back(utf8ToGbk(w));
         sound.flatTone = utf8ToGbk(c.flat);
-        const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk(c.given), sound, true);
+        const NameRating r = rateGivenName(data, utf8ToGbk(c.sex), utf8ToGbk(c.given), sound, true);
         EXPECT_EQ(r.level, c.level) << c.given << ": " << utf8(r.reasons);
         EXPECT_NE(utf8(r.reasons).find(c.reasonPart), std::string::npos)
             << c.given << ": " << utf8(r.reasons);
-        EXPECT_EQ(rateGivenName(data, utf8ToGbk("男"), utf8ToGbk(c.given), sound, false).level, c.level);
+        EXPECT_EQ(rateGivenName(data, utf8ToGbk(c.sex), utf8ToGbk(c.given), sound, false).level, c.level);
+        EXPECT_EQ(utf8(r.reasons).find("））"), std::string::npos) << c.given;  // no nested parentheses
     }
 }
 
@@ -90,19 +107,33 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
     ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
     NameRater male(store, utf8ToGbk("张"), utf8ToGbk("男"));
     NameRater female(store, utf8ToGbk("张"), utf8ToGbk("女"));
-    EXPECT_EQ(male.rate(utf8ToGbk("浩然")).level, RatingLevel::Excellent);
-    EXPECT_EQ(female.rate(utf8ToGbk("浩然")).level, RatingLevel::Good);
+    EXPECT_EQ(male.rate(utf8ToGbk("浩然")).level, RatingLevel::Good);
+    EXPECT_EQ(female.rate(utf8ToGbk("浩然")).level, RatingLevel::Fair);
 
-    // Every classic two-character name of each sex is 优 for that sex when nothing else is known.
+    // Every classic two-character name of each sex is 良 for that sex when nothing else is known: the
+    // list is evidence that it is a name, not that it is among the best; a doubled one stays a pet name,
+    // which a boy does not carry as his name.
     const RatingData empty = RatingData::load(store);
     for (auto [list, sex] :
          {std::pair{BuiltinList::ClassicMaleNames, "男"}, {BuiltinList::ClassicFemaleNames, "女"}}) {
         for (const std::string& name : splitAtCommas(builtinList(list))) {
-            if (splitCharacters(name).size() != 2) continue;
-            EXPECT_EQ(rateGivenName(empty, utf8ToGbk(sex), name, {}, false).level, RatingLevel::Excellent)
+            const std::vector<std::string> chars = splitCharacters(name);
+            if (chars.size() != 2) continue;
+            const bool boysPetName = chars[0] == chars[1] && std::string(sex) == "男";
+            EXPECT_EQ(rateGivenName(empty, utf8ToGbk(sex), name, {}, false).level,
+                      boysPetName ? RatingLevel::Fair : RatingLevel::Good)
                 << gbkToUtf8(name);
         }
     }
+}
+
+// The first given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name
+// down to 中, however good its characters.
+TEST(NameRating, AGivenNameThatEchoesTheFamilyNameIsFair) {
+    const RatingData data = facts();
+    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, utf8ToGbk("郝"));
+    EXPECT_EQ(r.level, RatingLevel::Fair);
+    EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(r.reasons);
 }
 
 // 排除谐音不雅、字义不佳的名字 also leaves out the names rated 差; off, they are listed and marked.
@@ -136,8 +167,9 @@ TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
     EXPECT_EQ(poorRows(), 0u);
 }
 
-NameCandidate row(const char* name, int score, RatingLevel level, const char* note = "") {
+NameCandidate row(const char* name, int score, RatingLevel level, const char* note = "", uint8_t merit = 0) {
     NameCandidate c;
+    c.ratingMerit = merit;
     c.cells[1] = utf8ToGbk(name);
     c.sortValue = score;
     c.rating = level;
@@ -157,6 +189,15 @@ TEST(Shortlist, BestScoreThenLevelEachFirstCharacterOnce) {
         chosen.push_back(gbkToUtf8(c.cells[0] + " " + c.cells[1]));
     EXPECT_EQ(chosen, (std::vector<std::string>{"1 张浩然", "2 张思源", "3 张远"}));
     EXPECT_EQ(chooseShortlist(rows, utf8ToGbk("张"), 2).size(), 2u);
+
+    // Among equal scores and levels a name with more good characters comes first.
+    const std::vector<NameCandidate> good = {row("张响毛", 95, RatingLevel::Good, "", 2),
+                                             row("张洽熊", 95, RatingLevel::Good, "", 3),
+                                             row("张浩远", 95, RatingLevel::Good, "", 5)};
+    chosen.clear();
+    for (const NameCandidate& c : chooseShortlist(good, utf8ToGbk("张")))
+        chosen.push_back(gbkToUtf8(c.cells[1]));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"张浩远", "张洽熊", "张响毛"}));
 }
 
 }  // namespace
