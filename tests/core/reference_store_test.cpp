@@ -113,12 +113,15 @@ TEST(ReferenceStore, StatementOutlivingCloseStaysSafe) {
 TEST(ReferenceStore, FailuresAreKeptForTheThreadThatMetThem) {
     ReferenceStore store;
     ASSERT_TRUE(store.open());
-    std::thread([&] { store.select("select * from nothing_here"); }).join();
+    std::thread([&] { store.select("selec oops"); }).join();
     EXPECT_FALSE(store.takeFailure().failed());
-    store.select("select * from nothing_here");
     store.select("selec oops");
+    store.select("select abs(-9223372036854775807 - 1)");
     // The first failure is the one kept.
-    EXPECT_NE(store.takeFailure().engineText.find("nothing_here"), std::string::npos);
+    EXPECT_NE(store.takeFailure().engineText.find("syntax error"), std::string::npos);
+    // A table that is missing is one added later that the file lacks: its readers say so themselves.
+    EXPECT_TRUE(store.select("select * from nothing_here").failed());
+    EXPECT_FALSE(store.takeFailure().failed());
 }
 
 TEST(ReferenceStore, ManyThreadsShareOneConnection) {
