@@ -1,9 +1,11 @@
-// Whole generation runs on the real reference data: a two-character high-score run and a super-lucky
-// run with every element allowed, and beside the latter the least work any super-lucky run must do: a
-// loop over the same pairs of characters that only adds their stroke counts and reads the verdict tables.
-// The super-lucky run reports its time as a multiple of that loop's (least_work_ratio), both measured in
-// the same iterations. A high-score run also reports what the rating of its rows costs. The other modes
-// run once each. Skipped when the data file has not been built.
+// Whole generation runs on the real reference data, as the user gets them from the command line: the
+// job with its marks and 名字评价, the final order and the rows written out as lumivo-cli writes them.
+// A two-character high-score run and a super-lucky run with every element allowed, and beside the
+// latter the least work any super-lucky run must do: a loop over the same pairs of characters that only
+// adds their stroke counts and reads the verdict tables. The super-lucky run reports its time as a
+// multiple of that loop's (least_work_ratio), both measured in the same iterations. A high-score run
+// also reports what the rating of its rows costs. The other modes run once each. Skipped when the data
+// file has not been built.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 
 #include "generation/builtin_lists.h"
+#include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
 #include "generation/shuffle.h"
@@ -35,15 +38,16 @@ class NullSink : public GenerationSink {
     void firstRowListed(NamingMode) override {}
     void jobFinished(NamingMode, JobOutcome) override {}
     void showMessage(const JobMessage&, std::function<void()> closed) override { closed(); }
+    // As the command line's sink: only the final list.
     void appendRows(ResultList, std::vector<NameCandidate>) override {}
+    bool showsBatches() const override { return false; }
     void replaceRows(ResultList, std::vector<NameCandidate> rows) override {
         listed = rows.size();
-        if (keepRows) kept = std::move(rows);
+        kept = std::move(rows);
     }
     void appendEnglishRows(std::vector<EnglishNameRow>) override {}
     void setClassicText(const std::string&) override {}
     size_t listed = 0;
-    bool keepRows = false;
     std::vector<NameCandidate> kept;
 };
 
@@ -125,6 +129,8 @@ void runMode(benchmark::State& state, NamingMode mode) {
         request.shuffleSeed = seed++;
         const double start = threadSeconds();
         runGenerationJob(request, *store, sink, std::make_shared<JobControlState>());
+        benchmark::DoNotOptimize(nameListLines(sink.kept, false).size());
+        sink.kept = {};
         runSeconds += threadSeconds() - start;
         if (mode == NamingMode::SuperLucky) {
             state.PauseTiming();
@@ -152,7 +158,7 @@ BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
 
 // A high-score run (which marks and rates every listed row) and beside it, in the same iterations, the
-// rating of its rows done again from scratch as the job does it: the facts read once, then each row.
+// rating of its rows done again from scratch as the job does it.
 // rating_share is the rating's time as a part of the whole run's.
 void BM_HighScoreRating(benchmark::State& state) {
     ReferenceStore* store = loadedStore();
@@ -162,7 +168,6 @@ void BM_HighScoreRating(benchmark::State& state) {
     }
     GenerationRequest request = requestFor(NamingMode::HighScore);
     NullSink sink;
-    sink.keepRows = true;
     uint32_t seed = 1;
     double runSeconds = 0, rateSeconds = 0;
     size_t rated = 0;
@@ -170,13 +175,14 @@ void BM_HighScoreRating(benchmark::State& state) {
         request.shuffleSeed = seed++;
         double start = threadSeconds();
         runGenerationJob(request, *store, sink, std::make_shared<JobControlState>());
+        benchmark::DoNotOptimize(nameListLines(sink.kept, false).size());
         runSeconds += threadSeconds() - start;
+        // Marked again from scratch as the job marks them: the facts read once, then each row.
         start = threadSeconds();
         NameRater rater(*store, request.familyName, request.sex);
-        std::string note;
-        for (const NameCandidate& row : sink.kept)
-            benchmark::DoNotOptimize(
-                rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()), note));
+        for (NameCandidate& row : sink.kept)
+            row.rating = rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()),
+                                            row.note, &row.ratingMerit);
         rateSeconds += threadSeconds() - start;
         rated = sink.kept.size();
     }

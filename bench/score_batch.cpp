@@ -1,6 +1,7 @@
-// `lumivo-cli score --batch` without the terminal: 200,000 typed names in memory, scored line by line
-// into an output block, on the real reference data (skipped when the data file has not been built).
-// The scorer is made afresh in every run, so each distinct character is looked up as in the command.
+// `lumivo-cli score --batch` without the terminal, end to end: from the input text of 200,000 typed
+// names in memory to the output text, on the real reference data (skipped when the data file has not
+// been built). The scorer is made afresh in every run, so each distinct character is looked up as in
+// the command.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,10 +63,12 @@ void BM_ScoreBatch(benchmark::State& state) {
     }
     static const std::string input = batchInput();
     size_t written = 0, rejected = 0;
+    std::string output;
     for (auto _ : state) {
         NameScorer scorer(*store);
         size_t at = 0;
         written = rejected = 0;
+        output.clear();
         NameBatchIo io;
         io.read = [&](char* buffer, size_t capacity) {
             const size_t n = std::min(capacity, input.size() - at);
@@ -75,10 +78,11 @@ void BM_ScoreBatch(benchmark::State& state) {
         };
         io.write = [&](std::string_view block) {
             written += block.size();
-            benchmark::DoNotOptimize(block.data());
+            output += block;
         };
         io.reject = [&](size_t, std::string_view) { ++rejected; };
         benchmark::DoNotOptimize(scoreNameLines(scorer, io));
+        benchmark::DoNotOptimize(output.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kNames));
     state.counters["output_MB"] = static_cast<double>(written) / 1e6;

@@ -1,6 +1,6 @@
 // The search for names with a source over each collection on the real reference data, for a boy (the
-// larger character list) named 张, and the sources of one name as its report looks them up. Skipped
-// when the data file has not been built.
+// larger character list) named 张, a window's first search with its set-up, and the sources of one
+// name as its report looks them up. Skipped when the data file has not been built.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,9 +31,11 @@ void BM_SourceSearch(benchmark::State& state) {
     const auto collection = static_cast<PoemCollection>(state.range(0));
     state.SetLabel(gbkToUtf8(collectionName(collection)));
     const SourceQuery query{"张"_gbk, "男"_gbk, collection};
-    std::optional<SourceSearchResult> result;
+    // As a window searches: the set-up read by its first search is kept for the ones that follow.
+    static SourceSearcher searcher(*store);
+    std::optional<SourceSearchResult> result = searcher.search(query);
     for (auto _ : state) {
-        result = searchPoemSources(*store, query);
+        result = searcher.search(query);
         benchmark::DoNotOptimize(result);
     }
     state.counters["poems"] = result ? static_cast<double>(result->poems) : 0;
@@ -43,6 +45,18 @@ void BM_SourceSearch(benchmark::State& state) {
 BENCHMARK(BM_SourceSearch)
     ->DenseRange(static_cast<int>(PoemCollection::Shijing), static_cast<int>(PoemCollection::All))
     ->Unit(benchmark::kMillisecond);
+
+// A window's first search: the tables, the characters of the sex and the poems of 诗经 read first.
+void BM_SourceSearchFirst(benchmark::State& state) {
+    ReferenceStore* store = loadedStore();
+    if (store == nullptr) {
+        state.SkipWithError("no reference data file: build it first");
+        return;
+    }
+    const SourceQuery query{"张"_gbk, "男"_gbk, PoemCollection::Shijing};
+    for (auto _ : state) benchmark::DoNotOptimize(searchPoemSources(*store, query));
+}
+BENCHMARK(BM_SourceSearchFirst)->Unit(benchmark::kMillisecond);
 
 void BM_SourcesOfOneName(benchmark::State& state) {
     ReferenceStore* store = loadedStore();

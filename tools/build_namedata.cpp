@@ -18,6 +18,7 @@
 #include "generation/builtin_lists.h"
 #include "gloss_table.h"
 #include "kangxi_strokes.h"
+#include "name_words.h"
 #include "pinyin.h"
 #include "pinyin_pro.h"
 #include "poetry_tables.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
     writeSurnameFormTable(*surnameForms, *writer, report);
     writeSoundTables(*soundTables, *writer, report);
     writeRatingTables(*ratingTables, *writer, report);
+    writeNameWords(*frequencies, *writer, report);
     writeThreeTalentTable(data, *writer, report);
     writeNumberTable(data, *writer, report);
     writeEnglishNameTable(data, *writer, report);

@@ -163,9 +163,10 @@ class MainWindow : public QMainWindow, public PageHost {
     void onStartNaming();         // 按钮_起名: the chosen mode's page, and its job where it starts one
     void stopGenerationWorker();  // shutdown step 1
     // Builds the pages of a name (report, characters, family name) and shows them in the detail window;
-    // the score is the report's.
+    // the score is the report's. `citedPoem`: the poem the name was made from, cited first in its 出处
+    // (0 for none).
     lumivo::NameScore openNameDetail(const QString& caption, const QString& familyName,
-                                     const QString& givenName);
+                                     const QString& givenName, int32_t citedPoem = 0);
     void showArticleCategory(const QString& tableWord, const QString& category);
     void openCharLookup();
 

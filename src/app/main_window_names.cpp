@@ -60,7 +60,8 @@ void MainWindow::openNameOfRow(const NameListModel& list, int row, bool generate
     }
 
     QString caption = name;
-    openNameDetail(caption.replace(kLineBreak, QStringLiteral(" ")), familyName, givenName);
+    openNameDetail(caption.replace(kLineBreak, QStringLiteral(" ")), familyName, givenName,
+                   list.candidate(row).poemId);
 
     if (!generated) return;
     NameListModel* records = pages_.records->records;
@@ -84,7 +85,7 @@ void MainWindow::openGeneratedName(const QString& familyName, const QString& giv
 }
 
 lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QString& familyName,
-                                             const QString& givenName) {
+                                             const QString& givenName, int32_t citedPoem) {
     const std::string family = toGbk(familyName);
     const std::string given = toGbk(givenName);
     const AppPaths& paths = context_.paths;
@@ -94,7 +95,8 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
     const std::optional<lumivo::BirthMoment> birth = pages_.modeChoice->birthMoment();
     const std::string sex = toGbk(pages_.modeChoice->sex->currentText());
     context_.store.takeFailure();  // only this name's failures are its own
-    const NameReport built = buildNameReport(context_.store, family, given, birth, sex, chosenFavour());
+    const NameReport built =
+        buildNameReport(context_.store, family, given, birth, sex, chosenFavour(), citedPoem);
     const WrittenPage report = writePageFile(paths, QStringLiteral("temp.html"), built.page);
     QList<NameDetailWindow::CharacterPage> characters;
     const std::vector<std::string> chars = splitCharacters(family + given);
@@ -111,6 +113,8 @@ lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QStri
         placeOver(nameDetailWindow_, this);
     }
     nameDetailWindow_->showName(caption, report, characters, surname);
+    nameDetailWindow_->setReportForSharing(reportForSharing(built.page, family, given),
+                                           familyName + givenName);
     nameDetailWindow_->show();
     nameDetailWindow_->raise();
     nameDetailWindow_->activateWindow();

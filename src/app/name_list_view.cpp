@@ -1,5 +1,6 @@
 #include "name_list_view.h"
 
+#include <QAbstractProxyModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
@@ -127,7 +128,10 @@ QTableView* createTextList(const QString& objectName, const QStringList& headers
 }
 
 NameListModel* nameListModel(const QTableView* view) {
-    return qobject_cast<NameListModel*>(view->model());
+    QAbstractItemModel* model = view->model();
+    // A list may show its rows through a layer of its own (the tick boxes of the records).
+    while (auto* layer = qobject_cast<QAbstractProxyModel*>(model)) model = layer->sourceModel();
+    return qobject_cast<NameListModel*>(model);
 }
 
 TextListModel* textListModel(const QTableView* view) {

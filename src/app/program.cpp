@@ -1,13 +1,13 @@
 #include "program.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "app_context.h"
 #include "main_window.h"
+#include "render/page_look.h"
 #include "resources_icons.h"
 #include "shutdown_signals.h"
 
@@ -35,15 +35,8 @@ void setUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Simplified Chinese glyphs first: without a Chinese locale the desktop's fallback may pick the
     // Japanese forms of the same characters.
-    for (const char* family : {"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC",
-                               "WenQuanYi Micro Hei", "Microsoft YaHei", "PingFang SC"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            QFont font = QApplication::font();
-            font.setFamilies({QString::fromLatin1(family)});
-            QApplication::setFont(font);
-            break;
-        }
-    }
+    if (const QFont chinese = withChineseFamily(QApplication::font()); chinese != QApplication::font())
+        QApplication::setFont(chinese);
 }
 
 int startProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {

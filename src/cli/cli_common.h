@@ -39,6 +39,10 @@ std::optional<std::string> namePart(std::string_view utf8, bool family);
 // GBK to UTF-8 for printing.
 std::string out(std::string_view gbk);
 
+// Writes a generated GBK page to `path`: a PDF or a PNG picture by the suffix .pdf or .png, the HTML
+// for any other name. False, with a message printed, when it could not be written.
+bool writePage(const std::string& gbkPage, const std::string& path);
+
 int runScore(const Context& context);
 int runChar(const Context& context);
 int runChart(const Context& context);
@@ -48,6 +52,7 @@ int runSpeak(const Context& context);
 int runMine(const Context& context);
 int runSound(const Context& context);
 int runRate(const Context& context);
+int runCompare(const Context& context);
 
 // Four command-line words Y M D H as a birth moment the chart takes; nullopt, with the chart's message in
 // `error`, otherwise.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli_common.h"
+#include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
 #include "rating/shortlist.h"
@@ -30,6 +31,7 @@ class PrintingSink : public GenerationSink {
         closed();
     }
     void appendRows(ResultList, std::vector<NameCandidate>) override {}
+    bool showsBatches() const override { return false; }
     void replaceRows(ResultList, std::vector<NameCandidate> finished) override { rows = std::move(finished); }
     void appendEnglishRows(std::vector<EnglishNameRow> more) override {
         english.insert(english.end(), more.begin(), more.end());
@@ -224,11 +226,10 @@ int runGenerate(const Context& context) {
     } else {
         if (shortlist)
             sink.rows = chooseShortlist(sink.rows, request.familyName, std::min(*shortlist, kShortlistSize));
-        for (const auto& row : sink.rows) {
-            for (size_t c = 0; c < row.cells.size(); ++c) o << (c ? "\t" : "") << out(row.cells[c]);
-            if (withRating) o << '\t' << out(ratingLevelText(row.rating));
-            o << '\n';
-        }
+        // Tens of thousands of rows: written as one block.
+        const std::string text = nameListLines(sink.rows, withRating);
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return kExitOk;
     }
     std::cout << o.str();
     return kExitOk;

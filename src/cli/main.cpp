@@ -30,6 +30,10 @@ const char* kUsage =
     "  report FAMILY GIVEN --out FILE [--birth Y M D H]\n"
     "                       write the analysis page of a name (with --birth: what the birth chart asks of\n"
     "                       the name); print its score line\n"
+    "                       (FILE ending in .pdf: A4 pages; .png: one tall picture; else the HTML)\n"
+    "  compare FAMILY GIVEN FAMILY GIVEN ... [--out FILE] [--birth Y M D H] [--sex 男|女]\n"
+    "                       two to five names side by side, the best of each point marked; HTML on\n"
+    "                       standard output, or FILE as .html, .pdf or .png by its suffix\n"
     "  sound FAMILY GIVEN   the pinyin of a full name, its tone pattern and what it may sound like\n"
     "  sound --batch        the same for each \"FAMILY GIVEN\" line of standard input: pinyin, tone\n"
     "                       pattern and notes (joined by \"；\"), tab-separated, one line each\n"
@@ -54,7 +58,7 @@ const Command kCommands[] = {
     {"chart", lumivo::cli::runChart},   {"generate", lumivo::cli::runGenerate},
     {"report", lumivo::cli::runReport}, {"speak", lumivo::cli::runSpeak},
     {"mine", lumivo::cli::runMine},     {"sound", lumivo::cli::runSound},
-    {"rate", lumivo::cli::runRate},
+    {"rate", lumivo::cli::runRate},     {"compare", lumivo::cli::runCompare},
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace lumivo::cli {
 namespace {
 
 const char* kUsage =
-    "usage: lumivo-cli mine --family 张 [--sex 男|女] [--collection 诗经|楚辞|唐诗|宋词|全部]\n"
+    "usage: lumivo-cli mine --family 张 [--sex 男|女]\n"
+    "                       [--collection 诗经|楚辞|唐诗|宋词|论语|孟子|唐诗三百首|千家诗|宋诗|全部]\n"
     "  two-character names whose characters stand in one line of the collection (default 全部), best\n"
     "  score first, tab-separated: the eight columns of a scored list and the line with poet and title\n";
 
@@ -40,7 +41,9 @@ int runMine(const Context& context) {
         } else if (option == "--collection") {
             auto gbk = argumentToGbk(v, option);
             std::optional<PoemCollection> collection = gbk ? collectionNamed(*gbk) : std::nullopt;
-            if (!collection) return fail("--collection is 诗经, 楚辞, 唐诗, 宋词 or 全部");
+            if (!collection)
+                return fail(
+                    "--collection is 诗经, 楚辞, 唐诗, 宋词, 论语, 孟子, 唐诗三百首, 千家诗, 宋诗 or 全部");
             query.collection = *collection;
         } else {
             return fail("unknown option: " + option + "\n" + kUsage);

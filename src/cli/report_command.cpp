@@ -1,13 +1,12 @@
 // lumivo-cli report FAMILY GIVEN --out FILE [--birth Y M D H]: the analysis page of a name (with the
-// birth chart's needs when a birth moment is given), and its score line.
+// birth chart's needs when a birth moment is given), and its score line. FILE ending in .pdf or .png
+// gets the page as A4 pages or as one tall picture; any other name gets the HTML.
 #include <iostream>
 
 #include "analysis/name_report.h"
 #include "cli/cli_common.h"
-#include "files/file_writer.h"
-#include "generation/export.h"
 #include "refdata/reference_store.h"
-#include "text/gbk.h"
+#include "render/page_export.h"
 
 namespace lumivo::cli {
 
@@ -29,8 +28,10 @@ int runReport(const Context& context) {
     ReferenceStore store;
     if (!loadStore(context, store)) return kExitBadInput;
     NameReport report = buildNameReport(store, *family, *given, birth);
-    if (WriteResult written = replaceFile(a[3], report.page); !written.ok())
-        return fail("cannot write " + written.error);
+    // A PDF or a picture travels without the window around it: it carries the name at its head.
+    const bool shared = pageFormatOfPath(a[3]).value_or(PageFormat::Html) != PageFormat::Html;
+    if (!writePage(shared ? reportForSharing(report.page, *family, *given) : report.page, a[3]))
+        return kExitBadInput;
     const NameScore& s = report.score;
     std::cout << out(*family) << '\t' << out(*given) << '\t' << s.grids.tian << '\t' << s.grids.ren << '\t'
               << s.grids.di << '\t' << s.grids.zong << '\t' << s.grids.wai << '\t' << out(s.talentKey) << '\t'

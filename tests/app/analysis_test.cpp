@@ -171,7 +171,7 @@ TEST_F(AnalysisTest, DeletingARecordRenumbersTheRest) {
     QTableView* list = w.pages().records->list();
     w.onToolbarButton(6);  // 起名记录
     // A right click on row 2 chooses it and pops up 记录列表菜单.
-    const QPoint at = list->visualRect(records->index(1, 1)).center();
+    const QPoint at = list->visualRect(list->model()->index(1, 1)).center();
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &menuEvent);

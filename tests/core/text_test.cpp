@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <optional>
 
 #include "text/characters.h"
 #include "text/gbk.h"
@@ -28,6 +31,53 @@ TEST(GbkText, ConvertsBothWaysAndMarksWhatGbkCannotHold) {
     EXPECT_EQ(gbkToUtf8("\xD5"), "");
     EXPECT_EQ(utf8ToGbk(""), "");
     EXPECT_EQ("张"_gbk, "\xD5\xC5");
+}
+
+// glibc's converter on its own, as the program used it for every text: the reference for the
+// conversions the program keeps per character.
+std::optional<std::string> byIconv(const char* to, const char* from, std::string_view in) {
+    iconv_t cd = iconv_open(to, from);
+    std::string out(in.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(in.data());
+    char* dst = out.data();
+    size_t srcLeft = in.size(), dstLeft = out.size();
+    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+// Every character of the basic plane and every two-byte GBK code, alone, twice over (the second time
+// from what the first kept) and between other characters, converts as iconv converts it.
+TEST(GbkText, EveryCharacterConvertsAsIconvConvertsIt) {
+    size_t checked = 0;
+    for (char32_t cp = 1; cp < 0x10000; ++cp) {
+        const std::string c = encodeUtf8(cp);
+        if (c.empty()) continue;  // a surrogate
+        const std::optional<std::string> gbk = byIconv("CP936", "UTF-8", c);
+        const std::string expected = gbk ? *gbk : "?";
+        for (int pass = 0; pass < 2; ++pass)
+            ASSERT_EQ(utf8ToGbk(c), expected) << std::hex << static_cast<uint32_t>(cp);
+        ASSERT_EQ(utf8ToGbk("a" + c + "明"), "a" + expected + "\xC3\xF7")
+            << std::hex << static_cast<uint32_t>(cp);
+        ++checked;
+    }
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead)
+        for (unsigned trail = 0x00; trail <= 0xFF; ++trail) {
+            const std::string c{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::optional<std::string> utf8 = byIconv("UTF-8", "CP936", c);
+            for (int pass = 0; pass < 2; ++pass)
+                ASSERT_EQ(gbkToUtf8(c), utf8.value_or("")) << std::hex << lead << trail;
+            const std::optional<std::string> within = byIconv("UTF-8", "CP936", "a" + c + "\xC3\xF7");
+            ASSERT_EQ(gbkToUtf8("a" + c + "\xC3\xF7"), within.value_or("")) << std::hex << lead << trail;
+            ++checked;
+        }
+    for (unsigned b = 0x01; b <= 0xFF; ++b) {
+        const std::string c(1, static_cast<char>(b));
+        EXPECT_EQ(gbkToUtf8(c), byIconv("UTF-8", "CP936", c).value_or("")) << std::hex << b;
+    }
+    EXPECT_GT(checked, 90000u);
 }
 
 TEST(Utf8Text, OnlyWellFormedTextIsUtf8) {

@@ -9,6 +9,7 @@
 #include "character_table.h"
 #include "chinese_converter.h"
 #include "data_file_writer.h"
+#include "entry_kinds.h"
 #include "explanation_cleaning.h"
 #include "form_decisions.h"
 #include "gbk_fallback.h"
@@ -316,6 +317,13 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         {"士饱马腾", "唐韩愈《平淮西碑》“士饱而歌，马腾于槽。”", false},
         {"解毒", "中和机体内有桅的物质。", false},
         {"桅杆", "船上挂帆的杆子。", true},
+        {"银婚", "西方风俗。", false},
+        {"海洋", "和洋的统称。", false},
+        {"和谐", "和睦协调。", true},
+        {"恺悌", "和乐平易。", true},
+        {"军事", "与军队或战争有关的事情。", true},
+        {"喜剧", "戏剧类型之一。", true},
+        {"月亮", "月球的通称。", true},
     };
     auto u32 = [](const char* text) {
         std::vector<char32_t> cps = codePoints(text);
@@ -361,6 +369,80 @@ TEST(BuilderWords, TeamAndSourceWordsStandByHowCommonTheyAre) {
     EXPECT_EQ(teamOnly.forCharacter("决", stats),
               "【决定】对如何行动作出主张。<br>【决心】坚定不移的意志。<br>【决议】会议通过的决定。<br>"
               "【判决】法院对案件作出决定。");
+}
+
+TEST(BuilderWords, TermsAndOldUsagesAreToldFromEverydayWords) {
+    struct Case {
+        const char* meaning;
+        EntryKind kind;
+    } cases[] = {
+        {"以经济活动中签立的各种合同、产权转移书据、营业帐簿、权利许可证照等应税凭证文件为对象所课征的税。",
+         EntryKind::Term},
+        {"气鸣乐器。由嘴子、管身、喇叭口三部分组成。", EntryKind::Term},
+        {"戏曲传统剧目。取材于《三国演义》。", EntryKind::Term},
+        {"辽河以东的地区，就是辽宁的东部和南部。", EntryKind::Term},
+        {"中国东北地区南部大河。", EntryKind::Term},
+        {"①泛指两国（地区）间的贸易。②两国间在彼此保持贸易收支平衡基础上的贸易。", EntryKind::Term},
+        {"剧团的旧称。", EntryKind::Obsolete},
+        {"旧时戏班的主持人。", EntryKind::Obsolete},
+        {"①古代掌管王后礼仪等事的女官。②对知识妇女的美称。", EntryKind::Obsolete},
+        {"客观事物在人的头脑里留下的迹象。", EntryKind::Everyday},
+        {"把文字、图形等印在纸上。", EntryKind::Everyday},
+        {"①山和溪谷。②乡村。", EntryKind::Everyday},
+        {"一种观赏植物，花大而艳丽，有“花中之王”之称。", EntryKind::Everyday},
+    };
+    auto u32 = [](std::string_view text) {
+        std::vector<char32_t> cps = codePoints(text);
+        return std::u32string(cps.begin(), cps.end());
+    };
+    for (const Case& c : cases) {
+        std::string_view meaning = c.meaning;
+        std::string_view first = meaning.substr(0, meaning.find("②"));
+        if (first.starts_with("①")) first.remove_prefix(std::string_view("①").size());
+        EXPECT_EQ(entryKind(u32(meaning), u32(first)), c.kind) << c.meaning;
+    }
+    // A word modern text uses often is no term for its long handbook sense alone; a term's mark still
+    // makes one.
+    std::u32string battle =
+        u32("敌对双方兵团、部队、分队、飞机、舰艇间进行的武装冲突。是实现战争目的的主要手段。"
+            "是战役的组成部分。");
+    EXPECT_EQ(entryKind(battle, battle), EntryKind::Term);
+    EXPECT_EQ(entryKind(battle, battle, true), EntryKind::Everyday);
+    std::u32string horn = u32("气鸣乐器。由嘴子、管身、喇叭口三部分组成。");
+    EXPECT_EQ(entryKind(horn, horn, true), EntryKind::Term);
+}
+
+// A term comes after every everyday word, even a rarer one; the character listed as its own word
+// gives way to the other words and leaves room for one more.
+TEST(BuilderWords, EverydayWordsComeBeforeTermsAndTheHeadCharacterGoes) {
+    TempFolder dir;
+    dir.write("explanation/双.json",
+              "{\"双曲线\": \"圆锥曲线的一种。\", \"双方\": \"相对的两个人或两个集体。\", "
+              "\"双手\": \"两只手。\", \"双亲\": \"父亲和母亲。\", \"双休\": \"每周休息两天。\", "
+              "\"双数\": \"偶数。\", \"双打\": \"两人对两人的比赛。\"}");
+    dir.write("essay.txt",
+              "双\t20000\n双方\t9000\n双曲线\t5000\n双手\t4000\n双亲\t3000\n双休\t2000\n双数\t1500\n"
+              "双打\t1000\n");
+    dir.write("words/a.tsv", "汉字\t词语\t释义\n双\t双\t两个。\n");
+    std::string error;
+    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
+    ASSERT_TRUE(t2s) << error;
+    std::optional<WordFrequencies> frequencies = WordFrequencies::load(dir.path() / "essay.txt", *t2s, error);
+    ASSERT_TRUE(frequencies) << error;
+    auto holdable = [](std::string_view) { return true; };
+    std::optional<TeamWords> team = readTeamWords(dir.path() / "words", holdable, error);
+    ASSERT_TRUE(team) << error;
+    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdable);
+    ExplanationStats stats;
+    EXPECT_EQ(words.forCharacter("双", stats),
+              "【双方】相对的两个人或两个集体。<br>【双手】两只手。<br>【双亲】父亲和母亲。<br>"
+              "【双休】每周休息两天。<br>【双数】偶数。<br>【双打】两人对两人的比赛。");
+    EXPECT_EQ(stats.termWords, 1u);
+    EXPECT_EQ(stats.headWordsLeftOut, 1u);
+    EXPECT_EQ(stats.teamWords, 0u);
+    // With nothing else the character's own word stays.
+    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdable);
+    EXPECT_EQ(teamOnly.forCharacter("双", stats), "【双】两个。");
 }
 
 TEST(BuilderWords, ABadTeamWordStopsWithFileLineAndReason) {

@@ -3,12 +3,16 @@
 
 check_sources.py CLI DATA_FILE WORK_DIR
 
-- `mine --family 张 --sex 女 --collection 诗经` lists at least 200 names, each once, best score first,
-  and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
-- the report of 张子衿 cites 青青子衿 from 郑风·子衿.
+- `mine --family 张 --sex 女 --collection 诗经` lists at least 100 names (only pairs that are words or
+  classic names make one), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
+- the report of 张子衿 cites 青青子衿 from 郑风·子衿;
+- over every name of 诗经 and 楚辞 for either sex and of 论语, 孟子, 唐诗三百首, 千家诗 and 宋诗: no
+  character of the unfit table or rated 慎, both characters inside the one clause it cites (no mark of
+  punctuation in it), and the source names its book or poet and title.
 """
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 
@@ -18,14 +22,19 @@ def fail(message):
     sys.exit(1)
 
 
-def main():
-    cli, data, work = sys.argv[1:4]
-    run = subprocess.run([cli, "--db", data, "mine", "--family", "张", "--sex", "女", "--collection", "诗经"],
+def mined(cli, data, sex, collection):
+    """The rows of `mine --family 张` for one sex and collection, each split at its tabs."""
+    run = subprocess.run([cli, "--db", data, "mine", "--family", "张", "--sex", sex, "--collection", collection],
                          capture_output=True, text=True, check=False)
     if run.returncode != 0:
-        fail(f"mine ended with {run.returncode}: {run.stderr}")
-    rows = [line.split("\t") for line in run.stdout.splitlines()]
-    if len(rows) < 200:
+        fail(f"mine {collection} {sex} ended with {run.returncode}: {run.stderr}")
+    return [line.split("\t") for line in run.stdout.splitlines()]
+
+
+def main():
+    cli, data, work = sys.argv[1:4]
+    rows = mined(cli, data, "女", "诗经")
+    if len(rows) < 100:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
     cited = re.compile(r"^(\S+)（诗经《(\S+·\S+)》）$")
@@ -59,6 +68,36 @@ def main():
     if "青青子衿（诗经《郑风·子衿》）" not in text:
         fail("the report of 张子衿 does not cite 青青子衿 from 郑风·子衿")
     print(f"{len(rows)} names from 诗经, best score {rows[0][7]}, last {rows[-1][7]}")
+    check_every_collection(cli, data)
+
+
+def check_every_collection(cli, data):
+    db = sqlite3.connect(data)
+    avoided = {c for (c,) in db.execute("select 汉字 from ND_忌用字")}
+    avoided |= {c for (c,) in db.execute("select 汉字 from ND_字评级 where 评级 = '慎'")}
+    db.close()
+    marks = set("，。；！？、：“”‘’《》（）")
+    cited = re.compile(r"^(\S+)（(\S+)《(.+)》）$")
+    runs = [("诗经", "女"), ("诗经", "男"), ("楚辞", "女"), ("楚辞", "男"), ("论语", "男"), ("孟子", "女"),
+            ("唐诗三百首", "女"), ("千家诗", "男"), ("宋诗", "女")]
+    for collection, sex in runs:
+        rows = mined(cli, data, sex, collection)
+        if len(rows) < 20:
+            fail(f"only {len(rows)} names from {collection} for {sex}")
+        for row in rows:
+            name, source = row[1][1:], row[8]
+            m = cited.match(source)
+            if not m:
+                fail(f"{collection} {sex}: {row[1]} cites no line: {source}")
+            line = m.group(1)
+            if marks & set(line):
+                fail(f"{collection} {sex}: {row[1]} cites more than one clause: {line}")
+            if avoided & set(name):
+                fail(f"{collection} {sex}: {row[1]} holds an unfit or doubtful character")
+            first = line.find(name[0])
+            if first < 0 or line.find(name[1], first + 1) < 0:
+                fail(f"{collection} {sex}: {row[1]} does not stand in {line} in its order")
+        print(f"{collection} {sex}: {len(rows)} names, first {rows[0][1]} {rows[0][8]}")
 
 
 if __name__ == "__main__":

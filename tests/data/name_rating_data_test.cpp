@@ -26,7 +26,8 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
     const Case cases[] = {
         {"男", "师龄", RatingLevel::Poor, "读音近似“失灵”"},      // shī líng
         {"男", "洹羊", RatingLevel::Poor, "读音近似“还阳”"},      // huán yáng
-        {"男", "嶂文", RatingLevel::Fair, "“嶂”与姓氏“张”同音"},  // zhāng zhàng
+        {"男", "嶂文", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // zhāng zhàng
+        {"男", "城嶂", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // the echo apart from the family name
         {"男", "琪玉", RatingLevel::Fair, "“玉”多用于女孩名字"},
         {"男", "博伊", RatingLevel::Fair, "“伊”多用于女孩名字"},
         {"女", "刚毅", RatingLevel::Fair, "多用于男孩名字"},
@@ -40,8 +41,32 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "颁卡", RatingLevel::Poor, "卡片"},
         {"男", "沥操", RatingLevel::Poor, "粗话"},
         {"男", "槟后", RatingLevel::Poor, "皇后"},
-        {"男", "辙峦", RatingLevel::Fair, "名字平常"},  // 苏辙's character: plain, not unfit
+        {"男", "辙峦", RatingLevel::Fair, "没有特别的意思"},  // 苏辙's character: plain, not unfit
         {"男", "浩然", RatingLevel::Excellent, "都是起名常用的好字"},
+        // The given name as a whole: a word, or the sound of one.
+        {"男", "文饰", RatingLevel::Poor, "文过饰非"},
+        {"男", "途人", RatingLevel::Poor, "读音近似“屠人”"},
+        {"男", "日人", RatingLevel::Poor, "日本人"},
+        {"男", "夫珺", RatingLevel::Poor, "读音近似“夫君”"},
+        {"男", "师箔", RatingLevel::Poor, "读音近似“师伯”"},
+        {"男", "普街", RatingLevel::Poor, "读音近似“扑街”"},
+        {"男", "冯渊", RatingLevel::Poor, "读音近似“逢冤”"},  // 红楼梦's man beaten to death
+        {"男", "刊人", RatingLevel::Poor, "读音近似“砍人”"},
+        // Funeral and gambling characters are unfit, with their sense.
+        {"男", "盎箔", RatingLevel::Poor, "“箔”字义不佳（锡箔"},
+        {"男", "朔睹", RatingLevel::Poor, "音同“赌”"},
+        // Characters that say nothing in a name keep one good partner at 中.
+        {"男", "新戊", RatingLevel::Fair, "天干用字"},
+        {"男", "饰哲", RatingLevel::Fair, "掩饰之饰"},
+        {"男", "湖必", RatingLevel::Fair, "虚词"},
+        {"男", "龄廿", RatingLevel::Poor, "数目字"},
+        {"男", "桐龄", RatingLevel::Fair, "年龄之龄"},
+        {"男", "巍过", RatingLevel::Fair, "过错、过失之过"},
+        // Sex: 如 is a girls' character; a pair of two girls' characters reads as a girl's name.
+        {"男", "能如", RatingLevel::Fair, "“如”多用于女孩名字"},
+        {"男", "语桐", RatingLevel::Fair, "两字都多见于女孩名字"},
+        {"女", "语桐", RatingLevel::Excellent, "都是起名常用的好字"},
+        {"男", "竞遥", RatingLevel::Good, "“遥”常见于男孩名字"},  // 19 boys' classic names, no girl's
     };
     for (const Case& c : cases) {
         NameRater rater(*store_, utf8ToGbk("张"), utf8ToGbk(c.sex));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "analysis/name_report.h"
 #include "poetry/poetry.h"
 #include "reference_data_fixture.h"
 #include "text/characters.h"
@@ -187,10 +188,10 @@ TEST_F(PoemDataTest, OneAnonymousPoetAndTheSongLyrics) {
 
 TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
     auto runs = rows("select * from ND_诗集 order by 首篇Id"_gbk);
-    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs.size(), 9u);
     const char* names[] = {"诗经", "楚辞", "唐诗", "宋词"};
     int next = 1;
-    for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(gbkToUtf8(runs[i][1]), names[i]);
         EXPECT_EQ(std::stoi(runs[i][2]), next) << names[i];
         next = std::stoi(runs[i][3]) + 1;
@@ -203,6 +204,31 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
         EXPECT_EQ(school.count({p[2], p[1]}), 1u) << gbkToUtf8(p[2]) << gbkToUtf8(p[1]);
     EXPECT_EQ(count("select max(Id) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
     EXPECT_EQ(count("select count(*) from ND_全唐诗"_gbk), next - 1 + static_cast<int>(after.size()));
+    // The books read for names only follow every poem, each one run of ND_诗集篇 with its own poets.
+    const char* books[] = {"论语", "孟子", "唐诗三百首", "千家诗", "宋诗"};
+    int bookNext = next + static_cast<int>(after.size());
+    for (size_t i = 4; i < runs.size(); ++i) {
+        EXPECT_EQ(gbkToUtf8(runs[i][1]), books[i - 4]);
+        EXPECT_EQ(std::stoi(runs[i][2]), bookNext) << books[i - 4];
+        bookNext = std::stoi(runs[i][3]) + 1;
+    }
+    EXPECT_EQ(count("select count(*) from ND_诗集篇"_gbk), bookNext - next - static_cast<int>(after.size()));
+    EXPECT_EQ(count("select count(*) from ND_诗集篇 where Id between ? and ? and 作者=?"_gbk,
+                    {int64_t{std::stoi(runs[4][2])}, int64_t{std::stoi(runs[4][3])}, "论语"_gbk}),
+              20);  // its twenty chapters
+    EXPECT_EQ(count("select count(*) from ND_诗集篇 where 作者=? and 标题=?"_gbk, {"李白"_gbk, "静夜思"_gbk}),
+              2);
+    // The 宋诗 are those of the poets of the team's table, every one of them.
+    std::set<std::string> listed, found;
+    std::ifstream in(std::string(LUMIVO_SOURCE_DIR) + "/data/poems/song-poets.tsv");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#' && line.rfind("诗人\t", 0) != 0)
+            listed.insert(line.substr(0, line.find('\t')));
+    for (const auto& p : rows("select distinct 作者 from ND_诗集篇 where Id between ? and ?"_gbk,
+                              {int64_t{std::stoi(runs[8][2])}, int64_t{std::stoi(runs[8][3])}}))
+        found.insert(gbkToUtf8(p[0]));
+    EXPECT_EQ(found, listed);
+    EXPECT_GT(listed.size(), 50u);
     // 诗经 and 楚辞 are their own poets; the 宋词 follow the Tang poems.
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(count("select count(*) from ND_全唐诗 where Id between ? and ? and 作者<>?"_gbk,
@@ -212,6 +238,31 @@ TEST_F(PoemDataTest, EachCollectionIsOneRunOfPoems) {
     EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=? and Id>=?"_gbk,
                     {"苏轼"_gbk, "水调歌头·明月几时有"_gbk, int64_t{std::stoi(runs[3][2])}}),
               1);
+}
+
+}  // namespace
+}  // namespace lumivo
+
+namespace lumivo {
+namespace {
+
+// A name made on the poetry page from 静夜思 cites 静夜思 first, whether its characters share a clause
+// (明月) or stand in two (月思: 举头望明月，低头思故乡).
+class PoemCitedFirstTest : public ReferenceDataTest {};
+
+TEST_F(PoemCitedFirstTest, ANameMadeFromAPoemCitesItFirst) {
+    const int id = count("select Id from ND_全唐诗 where 作者=? and 标题=?"_gbk, {"李白"_gbk, "静夜思"_gbk});
+    ASSERT_GT(id, 0);
+    for (const char* given : {"明月", "月思", "思乡"}) {
+        const std::string page =
+            gbkToUtf8(buildNameReport(*store_, "张"_gbk, utf8ToGbk(given), std::nullopt, {}, {}, id).page);
+        const size_t at = page.find("<b>出处：</b>");
+        ASSERT_NE(at, std::string::npos) << given;
+        const size_t title = page.find("《", at);
+        ASSERT_NE(title, std::string::npos) << given;
+        EXPECT_EQ(page.compare(title, std::string("《静夜思》").size(), "《静夜思》"), 0)
+            << given << ": " << page.substr(at, 300);
+    }
 }
 
 }  // namespace

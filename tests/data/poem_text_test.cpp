@@ -294,9 +294,12 @@ TEST_F(PoetryTablesTest, SchoolTitlesPrimersCorrectionsAndLinesOfTheirOwn) {
     EXPECT_EQ(others[0][0], "5");
     EXPECT_EQ(others[0][1], "静夜思");
     Rows runs = rows("select * from ND_诗集 order by Id");
-    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[2], (std::vector<std::string>{"唐诗", "5", "8"}));
     EXPECT_EQ(runs[3], (std::vector<std::string>{"宋词", "9", "10"}));
+    // A primer's poems are read again for names, after every poem; a book without poems has no run.
+    EXPECT_EQ(runs[4], (std::vector<std::string>{"千家诗", "13", "13"}));
+    EXPECT_EQ(rows("select * from ND_诗集篇"), (Rows{{"清明", "杜牧", "清明时节雨纷纷，路上行人欲断魂。"}}));
 
     // A decision that finds no poem is a mistake of the table.
     write("corrections.tsv", "类别\t作者\t原文\t改为\t说明\n标题\t李白\t无题\t有题\t试验\n");
@@ -306,6 +309,38 @@ TEST_F(PoetryTablesTest, SchoolTitlesPrimersCorrectionsAndLinesOfTheirOwn) {
     write("school-canon.tsv", "作者\t课本标题\t诗集标题\n李白\t床前\t夜思\n");
     EXPECT_FALSE(build(error));
     EXPECT_NE(error.find("school-canon.tsv:2"), std::string::npos) << error;
+}
+
+TEST_F(PoetryTablesTest, WordsNoNameIsTakenFromAreCheckedRowByRow) {
+    write("bad-lines.tsv", "词句\t类别\t理由\n# 试验\n谗\t恶义\t毁谤\n尧舜\t专名\t帝王名\n");
+    std::string error;
+    ASSERT_TRUE(build(error)) << error;
+    EXPECT_EQ(rows("select * from ND_诗句忌词 order by Id"),
+              (std::vector<std::vector<std::string>>{{"谗", "恶义", ""}, {"尧舜", "专名", ""}}));
+    for (const char* broken :
+         {"谗\t坏\t毁谤\n", "谗\t恶义\t\n", "a谗\t恶义\t毁谤\n", "谗\t恶义\t毁谤\n谗\t恶义\t再列\n"}) {
+        write("bad-lines.tsv", std::string("词句\t类别\t理由\n") + broken);
+        EXPECT_FALSE(build(error)) << broken;
+        EXPECT_NE(error.find("bad-lines.tsv:"), std::string::npos) << error;
+    }
+}
+
+TEST_F(PoetryTablesTest, TheSongPoemsAreThoseOfThePoetsOfTheTable) {
+    write("dist/quantangshi/poet.song.0.json",
+          R"([{"author": "陸游", "title": "示兒", "paragraphs": ["死去元知萬事空，但悲不見九州同。"]},
+              {"author": "某甲", "title": "無題", "paragraphs": ["春風又綠江南岸。"]}])");
+    write("song-poets.tsv", "诗人\t理由\n# 试验\n陆游\t宋诗大家\n");
+    std::string error;
+    ASSERT_TRUE(build(error)) << error;
+    EXPECT_EQ(rows("select * from ND_诗集篇 where 作者='陆游'"),
+              (std::vector<std::vector<std::string>>{{"示儿", "陆游", "死去元知万事空，但悲不见九州同。"}}));
+    EXPECT_TRUE(rows("select * from ND_诗集篇 where 作者='某甲'").empty());
+    for (const char* broken :
+         {"陆游\t\n", "陆游\t宋诗大家\n陆游\t再列\n", "陆游\t宋诗大家\n某乙\t无此人\n"}) {
+        write("song-poets.tsv", std::string("诗人\t理由\n") + broken);
+        EXPECT_FALSE(build(error)) << broken;
+        EXPECT_NE(error.find("song-poets.tsv:"), std::string::npos) << error;
+    }
 }
 
 TEST_F(PoetryTablesTest, AFamousRowThatMatchesNoPoemStopsTheBuildWithItsLine) {

@@ -69,7 +69,7 @@ TEST(RatingTables, CharacterSexesNameARatedCharacterWithAReason) {
         {"然\t男\t男名\n", "s.tsv:1: 然 has no line in the character ratings"},
         {"婷\t妇\t女名\n", "s.tsv:1: the sex \"妇\" is neither 男 nor 女"},
         {"婷\t女\t\n", "s.tsv:1: 婷 has no reason"},
-        {"婷\t女\n", "s.tsv:1: 3 to 3 tab-separated fields expected, found 2"},
+        {"婷\t女\n", "s.tsv:1: 3 tab-separated fields expected, found 2"},
         {"婷\t女\t女名\n婷\t女\t女名\n", "s.tsv:2: 婷 is listed twice"},
     };
     for (const Case& c : cases) {

@@ -116,7 +116,9 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
     // After the two classics come the Tang poets, then the poets of the 宋词 and last the poets only
     // the school list adds (no poem of theirs in a collection), each group by descending poem count;
     // each count is the number of the poet's poems in the poem table.
-    const int lastRun = count("select max(末篇Id) from ND_诗集"_gbk);
+    // The runs of the poems; the books read for names only take Ids after every poem.
+    const int lastRun =
+        count("select max(末篇Id) from ND_诗集 where 首篇Id <= (select max(Id) from ND_全唐诗)"_gbk);
     std::set<std::string> schoolOnly;
     for (const auto& p : rows("select distinct 作者 from ND_全唐诗 where Id>?"_gbk, {int64_t{lastRun}}))
         if (count("select count(*) from ND_全唐诗 where 作者=? and Id<=?"_gbk, {p[0], int64_t{lastRun}}) == 0)
@@ -159,6 +161,26 @@ TEST_F(ReferenceDataTest, TangPoemsWithTheClassicsFirst) {
         if (given.count(c)) {
             EXPECT_TRUE(picked.count(c)) << gbkToUtf8(c);
         }
+}
+
+// A parent reads the words under a name character as examples of it: none of them, for any name
+// character, speaks of concubines, lust or prostitution; the everyday words a long handbook sense once
+// hid stand there (战争 and 战斗 under 战).
+TEST_F(ReferenceDataTest, NameCharacterWordsAreFitForABabysName) {
+    std::set<std::string> given;
+    for (BuiltinList list : {BuiltinList::MaleGivenChars, BuiltinList::FemaleGivenChars})
+        for (const std::string& c : splitCharacters(builtinList(list))) given.insert(c);
+    const std::string unfit[] = {"姬妾", "淫", "妓", "娼", "嫖"};
+    for (const std::string& c : given) {
+        auto found = rows("select 详细解释 from ND_CNWord where 汉字=?"_gbk, {c});
+        ASSERT_EQ(found.size(), 1u) << gbkToUtf8(c);
+        std::string words = gbkToUtf8(found[0][0]);
+        for (const std::string& mark : unfit)
+            EXPECT_EQ(words.find(mark), std::string::npos) << gbkToUtf8(c) << " " << words;
+    }
+    std::string war = gbkToUtf8(rows("select 详细解释 from ND_CNWord where 汉字=?"_gbk, {"战"_gbk})[0][0]);
+    EXPECT_NE(war.find("【战争】"), std::string::npos) << war;
+    EXPECT_NE(war.find("【战斗】"), std::string::npos) << war;
 }
 
 // The verdicts of the file are those of the project's verdict tables.

@@ -60,12 +60,14 @@ TEST(SoundTables, HomophoneLinesThatDoNotFitStopWithTheirLine) {
 
 TEST(SoundTables, UnfitCharactersAndSurnameReadingsAreCheckedToo) {
     std::string error;
-    auto unfit = parseUnfitCharacters("汉字\t类别\n谁\t代词\n", "u.tsv", rules(), error);
+    auto unfit =
+        parseUnfitCharacters("汉字\t类别\t说明\n谁\t代词\t\n死\t死亡\t死亡之死\n", "u.tsv", rules(), error);
     ASSERT_TRUE(unfit) << error;
     EXPECT_EQ(unfit->front().kind, "代词");
-    EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\n谁\t坏\n", "u.tsv", rules(), error));
+    EXPECT_EQ(unfit->back().note, "死亡之死");
+    EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\t说明\n谁\t坏\t\n", "u.tsv", rules(), error));
     EXPECT_EQ(error.substr(0, 26), "u.tsv:2: the kind \"坏\" is");
-    EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\n谁谁\t代词\n", "u.tsv", rules(), error));
+    EXPECT_FALSE(parseUnfitCharacters("汉字\t类别\t说明\n谁谁\t代词\t\n", "u.tsv", rules(), error));
     EXPECT_EQ(error, "u.tsv:2: unknown character \"谁谁\"");
 
     auto surnames = parseSurnameReadings("姓氏\t拼音\n单\tshàn\n万俟\tmò qí\n", "s.tsv", rules(), error);

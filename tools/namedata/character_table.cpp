@@ -428,6 +428,15 @@ void writeCharacterTable(const CharacterSources& src, DataFileWriter& writer, Bu
                     " source words too rare to show, " + std::to_string(explanationStats.historicalWords) +
                     " of the historical dictionary, " + std::to_string(explanationStats.firstSenseUnsound) +
                     " whose first sense fails the checks");
+    report.note(kTable,
+                "详细解释 order: " + std::to_string(explanationStats.termWords) +
+                    " source words read as terms or encyclopedia entries, put after the everyday words (" +
+                    std::to_string(explanationStats.termWordsShown) + " still shown), " +
+                    std::to_string(explanationStats.obsoleteWords) +
+                    " whose first sense is an old usage, likewise (" +
+                    std::to_string(explanationStats.obsoleteWordsShown) + " still shown); " +
+                    std::to_string(explanationStats.headWordsLeftOut) +
+                    " characters not listed as their own word beside other words");
     std::string unsound;
     for (const auto& [why, count] : explanationStats.unsoundSenses)
         unsound += (unsound.empty() ? "" : ", ") + std::to_string(count) + " " + why;

@@ -34,6 +34,8 @@ const std::string kAnonymous = "佚名";
 const std::string kCollections = "ND_诗集";
 
 const std::string kOtherTitles = "ND_诗题";
+const std::string kBookPoems = "ND_诗集篇";
+const std::string kAvoidedWords = "ND_诗句忌词";
 
 using Poem = PoemRecord;
 
@@ -229,6 +231,151 @@ bool holdsCharacterOutsideGb2312(const std::string& text) {
     return false;
 }
 
+// The team's words and lines of a poem that no name should come from (恶义: the sentence that holds
+// one is passed over) and the proper names of the texts (专名: their characters make no name), into
+// ND_诗句忌词. False, with the file and line, for a row that is not such a word.
+bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer, BuildReport& report,
+                       std::string& error) {
+    TsvFile tsv = readTsv(file, {"词句", "类别", "理由"});
+    if (!tsv.found) {
+        report.note(kAvoidedWords, "no table of words to avoid at " + file.string());
+        return true;
+    }
+    if (!tsv.headerMatches || tsv.malformed > 0) {
+        error =
+            file.string() + ": the header must read 词句<TAB>类别<TAB>理由 and every line hold three fields";
+        return false;
+    }
+    std::set<std::string> seen;
+    std::map<std::string, size_t> kinds;
+    for (size_t r = 0; r < tsv.rows.size(); ++r) {
+        const auto& row = tsv.rows[r];
+        const std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
+        const std::vector<std::string> chars = utf8Characters(row[0]);
+        if (chars.empty() || chars.size() > 8 || !std::all_of(chars.begin(), chars.end(), isHan) ||
+            !gbkCanHold(row[0])) {
+            error = where + "the word must be one to eight Chinese characters GBK holds";
+            return false;
+        }
+        if (row[1] != "恶义" && row[1] != "专名") {
+            error = where + "the kind must be 恶义 or 专名";
+            return false;
+        }
+        if (trimmed(row[2]).empty()) {
+            error = where + "a row needs its reason";
+            return false;
+        }
+        if (!seen.insert(row[0]).second) {
+            error = where + "a second row for " + row[0];
+            return false;
+        }
+        writer.insert(kAvoidedWords, {static_cast<int64_t>(seen.size()), row[0], row[1]}, report, "word");
+        kinds[row[1]]++;
+    }
+    report.note(kAvoidedWords, std::to_string(kinds["恶义"]) + " words of bad sense and " +
+                                   std::to_string(kinds["专名"]) + " proper names no name is taken from");
+    return true;
+}
+
+// The 宋诗 of the poets the team's table names (a quarter of a million poems in all would make the
+// data file and every search that reads them several times larger); none without the table. False, with the
+// file and line, for a row without its reason, a poet named twice or a poet of whom the collection holds no
+// poem.
+bool keepSongPoets(const std::filesystem::path& file, std::vector<Poem>& poems, BuildReport& report,
+                   std::string& error) {
+    TsvFile tsv = readTsv(file, {"诗人", "理由"});
+    if (!tsv.found) {
+        report.note(kBookPoems, "no table of Song poets at " + file.string() + ": no 宋诗 read");
+        poems.clear();
+        return true;
+    }
+    if (!tsv.headerMatches || tsv.malformed > 0) {
+        error = file.string() + ": the header must read 诗人<TAB>理由 and every line hold two fields";
+        return false;
+    }
+    std::map<std::string, size_t> rowOf;  // poet -> row
+    for (size_t r = 0; r < tsv.rows.size(); ++r) {
+        const auto& row = tsv.rows[r];
+        const std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
+        if (trimmed(row[1]).empty()) {
+            error = where + "a row needs its reason";
+            return false;
+        }
+        if (!rowOf.emplace(row[0], r).second) {
+            error = where + "a second row for " + row[0];
+            return false;
+        }
+    }
+    std::vector<size_t> count(tsv.rows.size(), 0);
+    std::vector<Poem> kept;
+    for (Poem& p : poems)
+        if (auto it = rowOf.find(p.author); it != rowOf.end()) {
+            ++count[it->second];
+            kept.push_back(std::move(p));
+        }
+    for (size_t r = 0; r < tsv.rows.size(); ++r)
+        if (count[r] == 0) {
+            error = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": no poem of " +
+                    tsv.rows[r][0] + " among the 宋诗 (the poet is named as the collection names him)";
+            return false;
+        }
+    report.note(kBookPoems, std::to_string(kept.size()) + " of " + std::to_string(poems.size()) +
+                                " 宋诗, those of the " + std::to_string(rowOf.size()) + " poets of " +
+                                file.filename().string());
+    poems = std::move(kept);
+    return true;
+}
+
+// The books and selections read only for the search of names with a source, each under its name
+// as ND_诗集 gives it: 论语 and 孟子 by chapter, the two primers, and the 宋诗 of the team's poets.
+using NameBook = std::pair<std::string, std::vector<Poem>>;
+
+std::optional<std::vector<NameBook>> readNameBooks(const PoetrySources& src,
+                                                   const std::vector<MengxuePoem>& primers,
+                                                   BuildReport& report, Counts& counts, std::string& error) {
+    std::vector<NameBook> books;
+    for (const auto& [name, file] : {std::pair<std::string, std::string>{"论语", "lunyu/lunyu.json"},
+                                     std::pair<std::string, std::string>{"孟子", "sishuwujing/mengzi.json"}})
+        books.push_back({name, readPoems(src.poetryDist / file, src.toSimplified, report, counts,
+                                         [&, n = name](const Json& item) {
+                                             return poemOf(item, "chapter", "paragraphs", n, counts);
+                                         })});
+    for (const std::string book : {"唐诗三百首", "千家诗"}) {
+        std::vector<Poem> poems;
+        for (const MengxuePoem& m : primers) {
+            if (m.book != book) continue;
+            Poem p;
+            p.title = m.title;
+            p.author = m.author;
+            for (const std::string& line : m.paragraphs) p.content += line;
+            poems.push_back(std::move(p));
+        }
+        books.push_back({book, std::move(poems)});
+    }
+    std::vector<Poem> song;
+    for (const auto& file : numberedFiles(src.poetryDist / "quantangshi", "poet.song."))
+        for (Poem& p : readPoems(file, src.toSimplified, report, counts, [&](const Json& item) {
+                 return poemOf(item, "title", "paragraphs", "", counts);
+             }))
+            song.push_back(std::move(p));
+    books.push_back({"宋诗", std::move(song)});
+    for (auto& [name, poems] : books) {
+        std::vector<Poem> kept;
+        for (Poem& p : poems) {
+            p.title = cleanTitle(p.title);
+            p.author = cleanPoetName(p.author);
+            for (std::string* field : {&p.title, &p.author, &p.content})
+                *field = src.variants.apply(*field, counts.variants);
+            if (isAnonymous(p.author)) p.author = kAnonymous;
+            if (!p.content.empty()) kept.push_back(std::move(p));
+        }
+        poems = std::move(kept);
+    }
+    if (!keepSongPoets(src.teamPoems / "song-poets.tsv", books.back().second, report, error))
+        return std::nullopt;
+    return books;
+}
+
 }  // namespace
 
 bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildReport& report,
@@ -387,7 +534,28 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
         writer.insert(kCollections, {static_cast<int64_t>(named.size()), name, ids.first, ids.second}, report,
                       "collection");
     }
+    // The books read for names only follow every poem, in a table of their own: the browser and the
+    // 出处 of a name keep to the poems of ND_全唐诗.
+    int64_t bookId = id;
+    std::optional<std::vector<NameBook>> books = readNameBooks(src, primers, report, counts, error);
+    if (!books) return false;
+    for (auto& [name, bookPoems] : *books) {
+        const int64_t first = bookId + 1;
+        for (const Poem& p : bookPoems)
+            if (writer.insert(kBookPoems, {bookId + 1, p.title, p.author, p.content}, report,
+                              "poem of " + name))
+                ++bookId;
+        if (bookId < first) {
+            report.skipped(kCollections, "no poem of " + name);
+            continue;
+        }
+        writer.insert(kCollections, {static_cast<int64_t>(named.size()) + 1, name, first, bookId}, report,
+                      "collection");
+        named.insert(name);
+        report.note(kBookPoems, std::to_string(bookId - first + 1) + " poems of " + name);
+    }
     report.note(kCollections, std::to_string(named.size()) + " collections, each one run of poem Ids");
+    if (!writeAvoidedWords(src.teamPoems / "bad-lines.tsv", writer, report, error)) return false;
 
     report.note(kPoems, std::to_string(written[Collection::Tang]) + " Tang poems from " +
                             std::to_string(tangFiles.size()) + " files and " +

@@ -5,36 +5,11 @@
 #include "build_report.h"
 #include "data_file_writer.h"
 #include "file_input.h"
+#include "strict_table.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
 namespace {
-
-// Walks a headerless team table: every record line with its number, 2 to `fields` fields (the last,
-// the reason, may be left out). `record` returns the reason a line does not fit, or "".
-bool readRecords(std::string_view text, const std::string& file, size_t minFields, size_t maxFields,
-                 const std::function<std::string(std::vector<std::string>&)>& record, std::string& error) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    size_t number = 0;
-    std::string failure;
-    forEachLine(text, [&](std::string_view line) {
-        ++number;
-        if (!failure.empty() || trimmed(line).empty() || line.front() == '#') return;
-        auto fail = [&](const std::string& reason) {
-            failure = file + ":" + std::to_string(number) + ": " + reason;
-        };
-        if (codePoints(line).empty()) return fail("the line is not UTF-8");
-        std::vector<std::string> fields;
-        for (std::string_view f : splitAt(line, '\t')) fields.emplace_back(trimmed(f));
-        if (fields.size() < minFields || fields.size() > maxFields)
-            return fail(std::to_string(minFields) + " to " + std::to_string(maxFields) +
-                        " tab-separated fields expected, found " + std::to_string(fields.size()));
-        fields.resize(maxFields);
-        if (std::string reason = record(fields); !reason.empty()) fail(reason);
-    });
-    error = failure;
-    return failure.empty();
-}
 
 std::optional<std::string> readIfPresent(const std::filesystem::path& path, std::string& error) {
     if (!std::filesystem::exists(path)) return std::string();
@@ -50,7 +25,7 @@ std::optional<std::vector<CharacterRatingLine>> parseCharacterRatings(
     const std::set<std::string>& unfit, std::string& error) {
     std::vector<CharacterRatingLine> out;
     std::map<std::string, size_t> seen;
-    bool ok = readRecords(
+    bool ok = readStrictRecords(
         text, file, 3, 4,
         [&](std::vector<std::string>& f) -> std::string {
             CharacterRatingLine line{f[0], f[1], f[2], f[3]};
@@ -78,7 +53,7 @@ std::optional<std::vector<EverydayWordLine>> parseEverydayWords(
     std::string& error) {
     std::vector<EverydayWordLine> out;
     std::set<std::string> seen;
-    bool ok = readRecords(
+    bool ok = readStrictRecords(
         text, file, 1, 2,
         [&](std::vector<std::string>& f) -> std::string {
             EverydayWordLine line{f[0], f[1]};
@@ -101,7 +76,7 @@ std::optional<std::vector<CharacterSexLine>> parseCharacterSexes(std::string_vie
                                                                  std::string& error) {
     std::vector<CharacterSexLine> out;
     std::set<std::string> seen;
-    bool ok = readRecords(
+    bool ok = readStrictRecords(
         text, file, 3, 3,
         [&](std::vector<std::string>& f) -> std::string {
             CharacterSexLine line{f[0], f[1], f[2]};

@@ -152,6 +152,19 @@ bool holdsAGarbledCharacter(std::u32string_view s) {
     return false;
 }
 
+// A sense cut before its content: only the frame is left (银婚 "西方风俗。", "泛指。"), or its first
+// words are lost and it begins with a joining word (海洋 "和洋的统称。"; 恺悌 "和乐平易。" is whole).
+bool onlyItsFrame(std::u32string_view word, std::u32string_view s) {
+    static const std::u32string_view kFrames[] = {U"风俗。", U"指。"};
+    for (std::u32string_view frame : kFrames)
+        if (s.size() <= frame.size() + 2 && s.size() >= frame.size() &&
+            s.substr(s.size() - frame.size()) == frame)
+            return true;
+    // "和洋…": the joining word is followed by the headword's own character, its partner lost.
+    return s.size() > 1 && (s[0] == U'和' || s[0] == U'及') && word.find(s[0]) == std::u32string_view::npos &&
+           word.find(s[1]) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
@@ -173,6 +186,7 @@ std::string unsoundSense(std::u32string_view word, std::u32string_view sense) {
     if (holdsAGarbledCharacter(sense)) return "a character garbled in the source";
     if (readsAsEncyclopedia(sense) || namesACountry(sense)) return "an encyclopedia entry or a citation";
     if (onlyPoints(sense)) return "only a pointer to another word";
+    if (onlyItsFrame(word, sense)) return "cut off: only its frame is left";
     if (notAModernSense(sense)) return "a word class, a book's title, an old or a dialect usage";
     if (usesItsHeadword(word, sense)) return "the headword used in its own sense";
     if (characterGlossesRunTogether(word, sense) || beginsWithACharacterGloss(word, sense))

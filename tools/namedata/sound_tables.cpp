@@ -81,9 +81,9 @@ std::optional<std::vector<UnfitLine>> parseUnfitCharacters(std::string_view text
                                                            const SoundTableRules& rules, std::string& error) {
     std::vector<UnfitLine> out;
     bool ok = readStrictTable(
-        text, file, {"汉字", "类别"},
+        text, file, {"汉字", "类别", "说明"},
         [&](const std::vector<std::string>& f) -> std::string {
-            UnfitLine line{f[0], f[1]};
+            UnfitLine line{f[0], f[1], f[2]};
             if (soleCodePoint(line.character) == 0 || !rules.known(line.character))
                 return "unknown character \"" + line.character + "\"";
             if (!knownKind(line.kind,
@@ -196,7 +196,8 @@ void writeSoundTables(const SoundTables& tables, DataFileWriter& writer, BuildRe
     for (const HomophoneLine& l : tables.homophones)
         writer.insert("ND_谐音", {++id, l.word, l.pinyin, l.kind}, report);
     id = 0;
-    for (const UnfitLine& l : tables.unfit) writer.insert("ND_忌用字", {++id, l.character, l.kind}, report);
+    for (const UnfitLine& l : tables.unfit)
+        writer.insert("ND_忌用字", {++id, l.character, l.kind, l.note}, report);
     id = 0;
     for (const SurnameReadingLine& l : tables.surnameReadings)
         writer.insert("ND_姓氏读音", {++id, l.surname, l.readings}, report);

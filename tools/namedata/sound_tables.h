@@ -27,7 +27,7 @@ struct HomophoneLine {
     std::string word, pinyin, kind;  // UTF-8; pinyin as written (du zi teng, si3 ren)
 };
 struct UnfitLine {
-    std::string character, kind;
+    std::string character, kind, note;  // note: the sense that makes it unfit, shown instead of the kind
 };
 struct SurnameReadingLine {
     std::string surname, readings;  // 万俟, "mò qí"

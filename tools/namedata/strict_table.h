@@ -15,4 +15,10 @@ bool readStrictTable(std::string_view text, const std::string& file, const std::
                      const std::function<std::string(const std::vector<std::string>&)>& record,
                      std::string& error);
 
+// The same walk for a headerless table: every record line has `minFields` to `maxFields` fields and
+// is padded to `maxFields` (a last field, such as the reason, may be left out).
+bool readStrictRecords(std::string_view text, const std::string& file, size_t minFields, size_t maxFields,
+                       const std::function<std::string(std::vector<std::string>&)>& record,
+                       std::string& error);
+
 }  // namespace lumivo::namedata

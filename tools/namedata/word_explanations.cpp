@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "chinese_converter.h"
+#include "entry_kinds.h"
 #include "file_input.h"
 #include "json_document.h"
 #include "sense_checks.h"
@@ -182,17 +183,26 @@ WordExplanations::WordExplanations(std::filesystem::path folder, const WordFrequ
     : folder_(std::move(folder)), frequencies_(frequencies), team_(team), holdable_(holdable) {}
 
 std::string WordExplanations::forCharacter(const std::string& character, ExplanationStats& stats) const {
-    std::string out;
-    size_t written = 0;
+    std::vector<std::pair<std::string, std::string>> shown;  // word, meaning as shown
     auto add = [&](const std::string& word, const std::string& meaning) {
-        if (!out.empty()) out += "<br>";
-        out += "【" + escapeHtml(word) + "】" + meaning;
-        ++written;
+        shown.emplace_back(word, meaning);
     };
     auto finish = [&] {
-        if (written > 0) {
+        // The character listed as its own word says again what the basic explanation says; it stays
+        // only where it is all there is.
+        if (shown.size() > 1) {
+            size_t erased = std::erase_if(shown, [&](const auto& e) { return e.first == character; });
+            stats.headWordsLeftOut += erased;
+            stats.teamWords -= erased;  // only the team lists a character as its own word
+        }
+        std::string out;
+        for (const auto& [word, meaning] : shown) {
+            if (!out.empty()) out += "<br>";
+            out += "【" + escapeHtml(word) + "】" + meaning;
+        }
+        if (!shown.empty()) {
             stats.characters++;
-            stats.words += written;
+            stats.words += shown.size();
         }
         return out;
     };
@@ -202,6 +212,7 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         const TeamWord* team;
         long long weight;
         size_t length;
+        EntryKind kind = EntryKind::Everyday;
     };
     std::vector<Candidate> candidates;
     // The team's words stand with the source's, by the same frequency: a word the team wrote because
@@ -249,24 +260,41 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
         if (teamWords != nullptr && std::any_of(teamWords->begin(), teamWords->end(),
                                                 [&](const TeamWord& w) { return w.word == word; }))
             continue;
-        candidates.push_back({&word, &text, nullptr, frequencies_.of(word), length});
+        std::vector<char32_t> all = codePoints(text);
+        std::vector<char32_t> first = codePoints(withoutNumber(trimmed(firstSenseOf(text))));
+        EntryKind kind = entryKind(std::u32string_view(all.data(), all.size()),
+                                   std::u32string_view(first.data(), first.size()),
+                                   frequencies_.of(word) >= kEverydayWeight);
+        if (kind == EntryKind::Term) stats.termWords++;
+        if (kind == EntryKind::Obsolete) stats.obsoleteWords++;
+        candidates.push_back({&word, &text, nullptr, frequencies_.of(word), length, kind});
     }
     // Common words first by their frequency in modern text, the shorter first among equals; the
     // team's words that modern text seldom uses keep the order the team gave them.
+    // Terms, encyclopedia entries and old usages come after all of them, so they show only where a
+    // character has few everyday words.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        bool lesserA = a.kind != EntryKind::Everyday, lesserB = b.kind != EntryKind::Everyday;
+        if (lesserA != lesserB) return lesserB;
         long long wa = a.weight < kCommonWeight ? 0 : a.weight, wb = b.weight < kCommonWeight ? 0 : b.weight;
         if (wa != wb) return wa > wb;
         if (wa == 0) return false;
         return a.length < b.length;
     });
     for (const Candidate& c : candidates) {
-        if (written == kMaxWords) break;
+        // One more than shown, so that the head character, when left out, makes room for another word.
+        if (shown.size() == kMaxWords + 1 ||
+            (shown.size() == kMaxWords &&
+             std::none_of(shown.begin(), shown.end(), [&](const auto& e) { return e.first == character; })))
+            break;
         if (c.team != nullptr) {
             add(c.team->word, escapeHtml(c.team->sense));
             stats.teamWords++;
             continue;
         }
         if (team_.leftOut.count({character, *c.word}) != 0) continue;
+        // A term or an old usage fills in only for a character with hardly any everyday words (汕头).
+        if (c.kind != EntryKind::Everyday && shown.size() >= kFewWords) continue;
         // A word whose first sense cannot be shown goes whole: its later senses alone would read as
         // the word's meaning (决定 "某事物成为另一事物的先决条件").
         CleaningStats scratch;
@@ -285,6 +313,8 @@ std::string WordExplanations::forCharacter(const std::string& character, Explana
             stats.droppedWords++;
             continue;
         }
+        if (c.kind == EntryKind::Term) stats.termWordsShown++;
+        if (c.kind == EntryKind::Obsolete) stats.obsoleteWordsShown++;
         add(*c.word, meaning);
     }
     return finish();

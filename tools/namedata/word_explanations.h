@@ -24,6 +24,8 @@ class WordFrequencies {
                                                const ChineseConverter& t2s, std::string& error);
     long long of(const std::string& word) const;
     size_t size() const { return weights_.size(); }
+    // Every word (UTF-8, simplified) with its weight, in no order.
+    const std::unordered_map<std::string, long long>& all() const { return weights_; }
 
   private:
     std::unordered_map<std::string, long long> weights_;
@@ -38,6 +40,11 @@ struct ExplanationStats {
     size_t uncommonWords = 0;                     // source words left out as too rare in modern text
     size_t historicalWords = 0;                   // source words of the historical dictionary, left out
     size_t firstSenseUnsound = 0;                 // source words whose first sense fails the checks, left out
+    size_t termWords = 0;                         // source words that read as terms or encyclopedia entries
+    size_t termWordsShown = 0;                    // of them, shown for want of everyday words
+    size_t obsoleteWords = 0;                     // source words whose first sense is an old usage
+    size_t obsoleteWordsShown = 0;                // of them, shown for want of everyday words
+    size_t headWordsLeftOut = 0;                  // a character listed as its own word beside others
     std::map<std::string, size_t> unsoundSenses;  // source senses left out, by reason
     CleaningStats cleaning;                       // what the cleaning of the meanings dropped, by reason
 };
@@ -45,9 +52,14 @@ struct ExplanationStats {
 class WordExplanations {
   public:
     static constexpr size_t kMaxWords = 6;
+    // With this many everyday words a character shows no term, encyclopedia entry or old usage.
+    static constexpr size_t kFewWords = 3;
     // Below this weight in the essay list a word is one a parent would not know (about half of the
     // list's two-character words lie below it).
     static constexpr long long kCommonWeight = 450;
+    // From this weight on a word is in everyday use whatever the length of its source sense (战争 6468,
+    // 战斗 5053); 印刷 (2968), whose source sense is a printer's handbook, stays below it.
+    static constexpr long long kEverydayWeight = 3000;
 
     WordExplanations(std::filesystem::path folder, const WordFrequencies& frequencies, const TeamWords& team,
                      bool (*holdable)(std::string_view));

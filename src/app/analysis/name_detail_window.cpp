@@ -1,8 +1,11 @@
 #include "analysis/name_detail_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QResizeEvent>
 
+#include "analysis/page_export_dialog.h"
 #include "analysis/page_window_parts.h"
 
 namespace lumivo::app {
@@ -20,8 +23,8 @@ NameDetailWindow::NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     toolbar_ = createPageToolbar(this, [this](int index) { onToolbarButton(index); });
-    // Home, back, forward and export have nothing to do in this window.
-    for (int index : {0, 2, 4, 6}) pageToolbarButton(toolbar_, index)->setEnabled(false);
+    // Home, back and forward have nothing to do in this window; 导出 waits for a name.
+    for (int index : {0, 2, 4, kExportButton}) pageToolbarButton(toolbar_, index)->setEnabled(false);
     rule_ = createToolbarRule(this);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("高级选择夹1"));
@@ -75,6 +78,12 @@ void NameDetailWindow::showName(const QString& name, const WrittenPage& report,
     pages_->setCurrentIndex(0);
 }
 
+void NameDetailWindow::setReportForSharing(std::string gbkPage, const QString& fileBase) {
+    sharedReport_ = std::move(gbkPage);
+    exportFileBase_ = exportFileBase(fileBase, QStringLiteral("姓名详细解释"));
+    pageToolbarButton(toolbar_, kExportButton)->setEnabled(!sharedReport_.empty());
+}
+
 void NameDetailWindow::onPageChanged(int page) {
     // The report is shown when the name is opened; the other pages load their file when chosen.
     if (page < 1 || page >= kPageCount || !pages_->isTabEnabled(page)) return;
@@ -82,7 +91,13 @@ void NameDetailWindow::onPageChanged(int page) {
 }
 
 void NameDetailWindow::onToolbarButton(int index) {
-    if (index == kPrintButton) {
+    if (index == kExportButton && !sharedReport_.empty()) {
+        // The dialog opens where the program writes its pages and exports.
+        const QFileInfo report(files_[0].path);
+        const QString folder = report.isAbsolute() ? report.absolutePath() : QDir::homePath();
+        const std::string page = sharedReport_;
+        openPageExportDialog(this, statusBar_, folder, exportFileBase_, [page] { return std::string(page); });
+    } else if (index == kPrintButton) {
         printPage(browser(pages_->currentIndex()));
     } else if (index == kCloseButton) {
         close();

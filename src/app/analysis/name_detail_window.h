@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "analysis/page_view.h"
 
@@ -35,11 +36,15 @@ class NameDetailWindow : public QWidget {
     void showName(const QString& name, const WrittenPage& report, const QList<CharacterPage>& characters,
                   const WrittenPage& surnamePage);
 
+    // The report as 导出 writes it (GBK, headed by the name) and the file name it suggests (张子衿).
+    void setReportForSharing(std::string gbkPage, const QString& fileBase);
+
     QTabWidget* pageControl() const { return pages_; }  // 高级选择夹1
     QTextBrowser* browser(int page) const { return browsers_[static_cast<size_t>(page)]; }
     QToolBar* toolbar() const { return toolbar_; }
 
-    // The toolbar's click handler by item index: 8 prints the shown page, 10 closes the window.
+    // The toolbar's click handler by item index: 6 exports the report as PDF or picture, 8 prints the
+    // shown page, 10 closes the window.
     void onToolbarButton(int index);
 
   protected:
@@ -55,6 +60,8 @@ class NameDetailWindow : public QWidget {
     std::array<QTextBrowser*, kPageCount> browsers_{};
     std::array<WrittenPage, kPageCount> files_;
     QStatusBar* statusBar_;
+    std::string sharedReport_;
+    QString exportFileBase_;
 };
 
 }  // namespace lumivo::app

@@ -10,15 +10,11 @@
 
 #include "files/file_writer.h"
 #include "gbk_text.h"
+#include "render/page_look.h"
 #include "skins/looks.h"
 
 namespace lumivo::app {
 namespace {
-
-// Rich text of the page view: a little more air than the toolkit's defaults. The pages themselves
-// stay as they are; only what they leave open is set here.
-const QString kPageStyle =
-    QStringLiteral("p { margin-top: 6px; margin-bottom: 8px; line-height: 150%; } li { line-height: 150%; }");
 
 // The pages are written with light colours of their own. Under a dark look they are shown dark, the
 // files themselves unchanged: a background keeps its hue and turns as dark as the look's lists (white
@@ -134,7 +130,7 @@ QTextBrowser* createPageView(const QString& objectName, QWidget* parent) {
     view->setObjectName(objectName);
     view->setOpenLinks(false);
     view->setOpenExternalLinks(false);
-    view->document()->setDefaultStyleSheet(kPageStyle);
+    view->document()->setDefaultStyleSheet(pageStyleSheet());
     view->document()->setDocumentMargin(0);
     return view;
 }

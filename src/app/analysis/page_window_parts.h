@@ -9,6 +9,7 @@
 
 namespace lumivo::app {
 
+inline constexpr int kExportButton = 6;
 inline constexpr int kPrintButton = 8;
 inline constexpr int kCloseButton = 10;
 

@@ -115,9 +115,10 @@ PoetryPage::PoetryPage(PageHost& host, QWidget* parent) : QWidget(parent), host_
 
     // 从诗集中找名字: the second way in, without choosing a poem.
     auto* sources = new QWidget;
-    collection_ = makeCombo(QStringLiteral("组合框_诗集"),
-                            {QStringLiteral("诗经"), QStringLiteral("楚辞"), QStringLiteral("唐诗"),
-                             QStringLiteral("宋词"), QStringLiteral("全部")});
+    QStringList collections;
+    for (int i = 0; i < kPoemCollectionCount; ++i)
+        collections << fromGbk(collectionName(static_cast<PoemCollection>(i)));
+    collection_ = makeCombo(QStringLiteral("组合框_诗集"), collections);
     sourceGenerateButton_ = makeButton(QStringLiteral("按钮_诗集生成"), QStringLiteral("生成"));
     sourceExportButton_ = makeButton(QStringLiteral("按钮_诗集导出"), QStringLiteral("导出"));
     sourceList_ = createNameList(QStringLiteral("超级列表框_出处列表"));
@@ -175,6 +176,7 @@ void PoetryPage::showSources() {
 
 void PoetryPage::fillRequest(GenerationRequest& request) const {
     request.poemChars = browser_->chosenChars();
+    request.poemId = browser_->usedPoemId();
     request.collection = collectionNamed(toGbk(collection_->currentText())).value_or(PoemCollection::All);
 }
 

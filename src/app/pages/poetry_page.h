@@ -71,7 +71,7 @@ class PoetryPage : public QWidget {
     ShortlistPanel* sourceShortlist_ = nullptr;  // 精选 of the names found in the classics
     NameListModel* names_;
     // 从诗集中找名字: names whose two characters stand in one line of a whole collection
-    QComboBox* collection_;              // 组合框_诗集: 诗经 楚辞 唐诗 宋词 全部
+    QComboBox* collection_;  // 组合框_诗集: 诗经 楚辞 唐诗 宋词 论语 孟子 唐诗三百首 千家诗 宋诗 全部
     QPushButton* sourceGenerateButton_;  // 按钮_诗集生成 "生成"
     QPushButton* sourceExportButton_;    // 按钮_诗集导出 "导出"
     QTableView* sourceList_;             // 超级列表框_出处列表: the eight columns and 出处

@@ -128,11 +128,13 @@ void PoetryBrowser::showPoem() {
 bool PoetryBrowser::usePoem() {
     qDeleteAll(boxes_);
     boxes_.clear();
+    usedPoemId_ = 0;
     page_.charArea_->resize(0, 0);
     const int row = page_.poemList_->currentIndex().row();
     if (row < 0 || row >= shownPoems_.size()) return false;
     const std::string& title = poems_[static_cast<size_t>(shownPoems_[row])].title;
     const Poem poem = findPoem(store_, toGbk(listedPoet_), title);
+    usedPoemId_ = poems_[static_cast<size_t>(shownPoems_[row])].id;
     int k = 0;
     for (const PoemCharBox& c : poemCharBoxes(poem.content, poem.nameChars)) {
         ++k;

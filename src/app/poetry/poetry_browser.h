@@ -41,6 +41,8 @@ class PoetryBrowser : public QObject {
     const QList<QCheckBox*>& charBoxes() const { return boxes_; }
     // The boxes' captions (GBK) and checks, in creation order, for the poetry job.
     std::vector<PoemCharBox> chosenChars() const;
+    // The poem whose characters the boxes hold, 0 before one is used.
+    int32_t usedPoemId() const { return usedPoemId_; }
     QString listedPoet() const { return listedPoet_; }
 
     // Where the character grid starts inside its scrolling area.
@@ -64,6 +66,7 @@ class PoetryBrowser : public QObject {
     QList<int> shownPoems_;       // the rows of the poem list, as indexes into poems_
     int shownPoem_ = -1;          // the poem on the page, as an index into poems_
     QList<QCheckBox*> boxes_;
+    int32_t usedPoemId_ = 0;
 };
 
 }  // namespace lumivo::app

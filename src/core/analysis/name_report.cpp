@@ -74,7 +74,7 @@ std::string countText(const Position& p, int32_t value) {
 
 // 出处: the lines of the classics that hold both characters of a two-character given name, the
 // name's characters in red. Nothing for other given names.
-std::string sourceSection(ReferenceStore& store, std::string_view givenName) {
+std::string sourceSection(ReferenceStore& store, std::string_view givenName, int32_t citedPoem) {
     const std::vector<std::string> name = splitCharacters(givenName);
     if (name.size() != 2) return {};
     const std::string row = "<tr class=\"tdbgcolor\"><td bgcolor=\"#FDFBF2\">";
@@ -85,7 +85,7 @@ std::string sourceSection(ReferenceStore& store, std::string_view givenName) {
     if (!hasPoemCollections(store))
         return section + row + escapeHtml(lackingCollectionsMessage()) +
                "</td></tr>\n</table>\n<div class=\"divh\">&nbsp;</div>\n";
-    const std::vector<PoemSource> sources = sourcesOfGivenName(store, givenName);
+    const std::vector<PoemSource> sources = sourcesOfGivenName(store, givenName, 3, citedPoem);
     for (const PoemSource& s : sources) {
         std::string line;
         for (const std::string& c : splitCharacters(s.line)) {
@@ -123,7 +123,7 @@ const std::string& scoreComment(float total) {
 
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
                            const std::optional<BirthMoment>& birth, std::string_view sex,
-                           std::string_view chosenFavour) {
+                           std::string_view chosenFavour, int32_t citedPoem) {
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> given = splitCharacters(givenName);
     const Position f1 = lookUp(store, family, 0, true);
@@ -198,10 +198,30 @@ NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, s
     fill("{总分建议}", scoreComment(s.total));
     fill("{评分总分}", std::to_string(s.score));
     if (const size_t end = page.rfind("</body>"); end != std::string::npos)
-        page.insert(end, sourceSection(store, givenName));
+        page.insert(end, sourceSection(store, givenName, citedPoem));
     report.rating = NameRater(store, std::string(familyName), std::string(sex)).rate(givenName);
     appendSoundSections(store, page, familyName, givenName, birth, report.rating, chosenFavour);
     return report;
+}
+
+}  // namespace lumivo
+
+namespace lumivo {
+
+std::string reportForSharing(std::string page, std::string_view familyName, std::string_view givenName) {
+    const std::string name = escapeHtml(std::string(familyName) + std::string(givenName));
+    const std::string title = "<title>";
+    if (const size_t at = page.find(title); at != std::string::npos)
+        page.insert(at + title.size(), name + " ");
+    const size_t body = page.find("<body");
+    const size_t bodyEnd = body == std::string::npos ? std::string::npos : page.find('>', body);
+    if (bodyEnd == std::string::npos) return page;
+    page.insert(
+        bodyEnd + 1,
+        "\r\n<div class=\"divh\">&nbsp;</div>\r\n<table width=\"96%\" align=\"center\" cellpadding=\"4\">"
+        "<tr><td><span class=\"fontcolor1\"><font size=\"6\"><b>" +
+            name + "</b></font></span>　姓名详细解释</td></tr></table>"_gbk);
+    return page;
 }
 
 }  // namespace lumivo

@@ -1,6 +1,7 @@
 #pragma once
 // The full analysis page of a name: characters, five grids, their verdicts and explanations, the
 // three talents, the score and a comment.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ const std::string& scoreComment(float total);
 // After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
 // birth chart asks of it (with the parent's own 喜用神, GBK, when one is set), and ends with its
 // 名字评价 (`sex`, GBK 男 or 女, picks the classic names that count; "" takes either).
+// `citedPoem`, the Id of the poem a name was made from (0 for none), is cited first in 出处.
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
                            const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {},
-                           std::string_view chosenFavour = {});
+                           std::string_view chosenFavour = {}, int32_t citedPoem = 0);
+
+// The report as a file a family keeps or sends (a PDF, a picture): the page headed by the full name, as
+// the detail window's caption names it on screen, and the name in the page's title.
+std::string reportForSharing(std::string page, std::string_view familyName, std::string_view givenName);
 
 }  // namespace lumivo

@@ -9,11 +9,14 @@ namespace lumivo {
 std::vector<std::string> classicItems(std::string_view sex, int givenLength) {
     const bool female = sex == "女"_gbk;
     if (givenLength == 2)
-        return splitAtCommas(builtinList(female ? BuiltinList::ClassicFemaleNames : BuiltinList::ClassicMaleNames));
-    return splitCharacters(builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars));
+        return splitAtCommas(
+            builtinList(female ? BuiltinList::ClassicFemaleNames : BuiltinList::ClassicMaleNames));
+    return splitCharacters(
+        builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars));
 }
 
-std::string layOutClassicNames(std::string_view familyName, const std::vector<std::string>& items, int givenLength) {
+std::string layOutClassicNames(std::string_view familyName, const std::vector<std::string>& items,
+                               int givenLength) {
     const bool two = givenLength == 2;
     const std::string_view gap = two ? "  " : "   ";
     const size_t perLine = two ? 14 : 16;

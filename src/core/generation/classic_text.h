@@ -11,6 +11,7 @@ std::vector<std::string> classicItems(std::string_view sex, int givenLength);
 
 // Family name + item + gap for every item (two blanks after two-character names, three after one),
 // with an empty line after every 14th (two characters) or 16th (one character) name.
-std::string layOutClassicNames(std::string_view familyName, const std::vector<std::string>& items, int givenLength);
+std::string layOutClassicNames(std::string_view familyName, const std::vector<std::string>& items,
+                               int givenLength);
 
 }  // namespace lumivo

@@ -1,5 +1,6 @@
 #include "generation/export.h"
 
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace lumivo {
@@ -31,6 +32,27 @@ std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBl
 
 std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows) {
     return listText(rows, false, true);
+}
+
+std::string nameListLines(const std::vector<NameCandidate>& rows, bool withRating) {
+    std::string text, line;
+    text.reserve(rows.size() * 64);
+    for (const NameCandidate& row : rows) {
+        line.clear();
+        for (size_t c = 0; c < row.cells.size(); ++c) (c ? line += '\t' : line) += row.cells[c];
+        if (withRating) (line += '\t') += ratingLevelText(row.rating);
+        const std::string utf8 = gbkToUtf8(line);
+        if (!utf8.empty()) {
+            text += utf8;
+        } else {
+            // A cell that is not GBK converts to nothing on its own; the others still show.
+            for (size_t c = 0; c < row.cells.size(); ++c)
+                (c ? text += '\t' : text) += gbkToUtf8(row.cells[c]);
+            if (withRating) (text += '\t') += gbkToUtf8(ratingLevelText(row.rating));
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace lumivo

@@ -1,5 +1,5 @@
 #pragma once
-// The text files that 高分起名, 超吉起名 and 经典起名 export.
+// The text files that 高分起名, 超吉起名 and 经典起名 export, and a list as the command line prints it.
 #include <string>
 #include <vector>
 
@@ -12,5 +12,9 @@ namespace lumivo {
 std::string nameListFileText(const std::vector<NameCandidate>& rows, bool withBlankRow);
 // The same for names found in the classics: their line, poet and title as a last column, 出处.
 std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows);
+
+// The rows as the command line prints them: the eight cells joined by tabs and, when asked, 名字评价 as a
+// ninth; one UTF-8 line per row, each converted once.
+std::string nameListLines(const std::vector<NameCandidate>& rows, bool withRating);
 
 }  // namespace lumivo

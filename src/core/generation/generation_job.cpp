@@ -1,19 +1,23 @@
 #include "generation/generation_job.h"
 
 #include "generation/job_control.h"
+#include "poetry/source_search.h"
 
 namespace lumivo {
 
-GenerationJob::GenerationJob(ReferenceStore& store) : store_(store) {}
+GenerationJob::GenerationJob(ReferenceStore& store)
+    : store_(store), searcher_(std::make_unique<SourceSearcher>(store)) {}
 
-GenerationJob::~GenerationJob() { cancel(); }
+GenerationJob::~GenerationJob() {
+    cancel();
+}
 
 void GenerationJob::start(const GenerationRequest& request, std::shared_ptr<GenerationSink> sink) {
     cancel();
     control_ = std::make_shared<JobControlState>();
     auto control = control_;
     worker_ = std::thread([this, request, sink = std::move(sink), control] {
-        runGenerationJob(request, store_, *sink, control);
+        runGenerationJob(request, store_, *sink, control, searcher_.get());
         std::lock_guard lock(control->mutex);
         control->finished = true;
         control->changed.notify_all();

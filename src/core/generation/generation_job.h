@@ -10,10 +10,11 @@
 namespace lumivo {
 
 class ReferenceStore;
+class SourceSearcher;
 struct JobControlState;
 
 class GenerationJob {
-public:
+  public:
     explicit GenerationJob(ReferenceStore& store);
     ~GenerationJob();  // cancels a running job and waits for its thread
     GenerationJob(const GenerationJob&) = delete;
@@ -32,14 +33,17 @@ public:
     // Waits until the current job has ended by itself (for tools and tests).
     void wait();
 
-private:
+  private:
     ReferenceStore& store_;
+    // Kept from job to job: the search for names with a source reads its set-up once per window.
+    std::unique_ptr<SourceSearcher> searcher_;
     std::shared_ptr<JobControlState> control_;
     std::thread worker_;
 };
 
-// Runs one job on the calling thread (the worker's body; also what tools call directly).
+// Runs one job on the calling thread (the worker's body; also what tools call directly). `searcher`, when
+// given, is the kept set-up of 从诗集中找名字; without it the job reads its own.
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control);
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher = nullptr);
 
 }  // namespace lumivo

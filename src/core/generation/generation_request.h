@@ -47,7 +47,8 @@ struct GenerationRequest {
     std::string sex;         // GBK, 男 or 女
     GenerationCharSetting generationChar;
     std::array<ElementFilterRow, 4> filters{};
-    std::vector<PoemCharBox> poemChars;                   // in creation order
+    std::vector<PoemCharBox> poemChars;  // in creation order
+    int32_t poemId = 0;                  // the poem poemChars come from, cited first in a name's 出处
     PoemCollection collection = PoemCollection::Shijing;  // where PoemSources looks
     std::string combinationText;                          // GBK
     PetStyle petStyle = PetStyle::DoubleA;

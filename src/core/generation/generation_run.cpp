@@ -47,8 +47,13 @@ ResultList listOf(NamingMode mode) {
 class JobRun {
   public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-           const std::shared_ptr<JobControlState>& control)
-        : req_(request), store_(store), sink_(sink), control_(*control), controlHandle_(control) {}
+           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
+        : req_(request),
+          store_(store),
+          sink_(sink),
+          control_(*control),
+          controlHandle_(control),
+          searcher_(searcher) {}
 
     void run() {
         sink_.jobStarted(req_.mode);
@@ -176,8 +181,10 @@ class JobRun {
         if (!hasPoemCollections(store_) &&
             !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
             return false;
-        std::optional<SourceSearchResult> found = searchPoemSources(
-            store_, {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
+        std::optional<SourceSearcher> own;
+        SourceSearcher& searcher = searcher_ != nullptr ? *searcher_ : own.emplace(store_);
+        std::optional<SourceSearchResult> found = searcher.search(
+            {req_.familyName, req_.sex, req_.collection}, [this] { return control_.checkpoint(); });
         if (!found) return false;
         sink_.namesReady(req_.mode);
         std::vector<NameCandidate> rows;
@@ -270,8 +277,9 @@ class JobRun {
         rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
         auto lastFlush = Clock::now();
+        const bool batches = sink_.showsBatches();
         auto flush = [&] {
-            if (handedOver == rows.size()) return;
+            if (!batches || handedOver == rows.size()) return;
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
@@ -395,6 +403,7 @@ class JobRun {
     GenerationSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
+    SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
     CharRecordCache cache_;
     VerdictTables verdicts_;
     std::optional<NameRater> rater_;
@@ -405,8 +414,8 @@ class JobRun {
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control) {
-    JobRun(request, store, sink, control).run();
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher) {
+    JobRun(request, store, sink, control, searcher).run();
 }
 
 }  // namespace lumivo

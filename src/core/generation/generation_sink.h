@@ -45,6 +45,8 @@ class GenerationSink {
     virtual void showMessage(const JobMessage& message, std::function<void()> closed) = 0;
     // Rows filled so far, in batches; `replaceRows` then sets the list's final, sorted content.
     virtual void appendRows(ResultList list, std::vector<NameCandidate> rows) = 0;
+    // False for a sink that only takes the final list (a tool that prints it): it is spared the batches.
+    virtual bool showsBatches() const { return true; }
     virtual void replaceRows(ResultList list, std::vector<NameCandidate> rows) = 0;
     virtual void appendEnglishRows(std::vector<EnglishNameRow> rows) = 0;
     virtual void setClassicText(const std::string& text) = 0;  // GBK

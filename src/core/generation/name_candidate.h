@@ -20,6 +20,7 @@ struct NameCandidate {
     std::string note;    // GBK: what speaks against the name (谐音、字义), "" when nothing; not a cell
     RatingLevel rating = RatingLevel::None;  // 名字评价, not a cell: exports keep their columns
     uint8_t ratingMerit = 0;                 // the finer order within a level that 精选 goes by
+    int32_t poemId = 0;  // the poem the name was made from (诗词起名, 从诗集中找名字), 0 for other names
 };
 
 // A row of the English list: 编号, 英文名, 中文读音, 相关含义.

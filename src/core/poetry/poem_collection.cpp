@@ -7,9 +7,10 @@
 namespace lumivo {
 namespace {
 
-const std::array<const std::string*, 5>& names() {
-    static const std::array<const std::string*, 5> kNames = {&"诗经"_gbk, &"楚辞"_gbk, &"唐诗"_gbk,
-                                                             &"宋词"_gbk, &"全部"_gbk};
+const std::array<const std::string*, kPoemCollectionCount>& names() {
+    static const std::array<const std::string*, kPoemCollectionCount> kNames = {
+        &"诗经"_gbk, &"楚辞"_gbk,       &"唐诗"_gbk,   &"宋词"_gbk, &"论语"_gbk,
+        &"孟子"_gbk, &"唐诗三百首"_gbk, &"千家诗"_gbk, &"宋诗"_gbk, &"全部"_gbk};
     return kNames;
 }
 

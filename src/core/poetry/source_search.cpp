@@ -2,24 +2,40 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 #include "generation/builtin_lists.h"
 #include "numerology/char_record.h"
 #include "numerology/verdicts.h"
+#include "poetry/poem_line_screen.h"
+#include "rating/name_rating.h"
+#include "rating/rating_data.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "sound/sound_data.h"
 #include "text/characters.h"
+#include "text/gbk.h"
 #include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
 
-// The words that carry the grammar of a classical line (之, 兮, 其, 而 ...). Some stand on the
-// given-name lists for names that use them in their own way, but a pair taken from a line around them
-// reads as a torn piece of a sentence (之子, 人兮, 予又), so the search leaves them out.
-constexpr const char* kParticlesUtf8 = "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又";
+// The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns, copulas and
+// question words (予, 朕, 维, 为, 斯, 何, 如), the particle 言 of the odes (驾言, 静言思之), the
+// auxiliary 能 and the verb 有, the words of place and size (上, 中, 西, 大, 小) and its numerals. Some stand
+// on the given-name lists for names that use them in their own way, but a pair taken from a line around them
+// reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有, 庭上, 朝西, 何如), so such a
+// pair is a name only where the classic names hold it (维哲, 予怀, 如玉). So is a pair with 人, which makes a
+// noun of a person (古人, 仁人, 文人).
+constexpr const char* kGrammarUtf8 =
+    "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能有人马"
+    "上下中内外东西南北大小"
+    "一二三四五六七八九十百千万两";
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -30,15 +46,16 @@ int characterKey(std::string_view text, size_t pos, size_t length) {
     return static_cast<unsigned char>(text[pos]) << 8 | static_cast<unsigned char>(text[pos + 1]);
 }
 
-// Full-width punctuation and symbols (lead bytes A1 to A9) end a line as ASCII does; every other
-// two-byte character is a character of the line.
+// Full-width punctuation and symbols (lead bytes A1 to A9) end a clause as ASCII does (，。；！？、
+// and the quotation marks and colons of 论语 alike); every other two-byte character is a character of
+// the clause.
 bool isLineCharacter(std::string_view text, size_t pos, size_t length) {
     if (length != 2) return false;
     const auto lead = static_cast<unsigned char>(text[pos]);
     return lead >= 0x81 && (lead < 0xA1 || lead > 0xA9);
 }
 
-// Calls line(start, end) for every run of line characters of a poem's text, in order.
+// Calls line(start, end) for every clause of a poem's text, in order.
 template <typename Line>
 void forEachLine(std::string_view content, Line&& line) {
     size_t start = 0, pos = 0;
@@ -58,31 +75,38 @@ struct PoemRow {
     std::string title, poet, content;  // GBK
 };
 
-// The runs of poem Ids of a collection, in the collections' order.
+// The poems of both tables whose Ids lie in [first, last], by Id: the books read for names only take
+// Ids after every poem's.
+constexpr const char* kPoemsBetweenUtf8 =
+    "select Id, 标题, 作者, 内容 from ND_全唐诗 where Id between ?1 and ?2 union all "
+    "select Id, 标题, 作者, 内容 from ND_诗集篇 where Id between ?1 and ?2 order by Id";
+
+// The runs of poem Ids of one collection (not 全部).
 std::vector<std::pair<int32_t, int32_t>> idRuns(ReferenceStore& store, PoemCollection collection) {
     std::vector<std::pair<int32_t, int32_t>> runs;
-    auto take = [&](const Statement& st) {
+    const SqlValue key[] = {collectionName(collection)};
+    store.forEachRow("select * from ND_诗集 where 诗集=? order by 首篇Id"_gbk, key, [&](const Statement& st) {
         runs.emplace_back(st.integer(collection::kFirstPoem), st.integer(collection::kLastPoem));
-    };
-    if (collection == PoemCollection::All) {
-        store.forEachRow("select * from ND_诗集 order by 首篇Id"_gbk, {}, take);
-    } else {
-        const SqlValue key[] = {collectionName(collection)};
-        store.forEachRow("select * from ND_诗集 where 诗集=?"_gbk, key, take);
-    }
+    });
     return runs;
+}
+
+// The query of kPoemsBetweenUtf8 for this data file: one from before the books were read has the
+// poems' table alone.
+const std::string& poemsBetween(ReferenceStore& store) {
+    static const std::string both = utf8ToGbk(kPoemsBetweenUtf8);
+    static const std::string poemsOnly =
+        "select Id, 标题, 作者, 内容 from ND_全唐诗 where Id between ?1 and ?2 order by Id"_gbk;
+    return hasReferenceTable(store, "ND_诗集篇"_gbk) ? both : poemsOnly;
 }
 
 bool loadPoems(ReferenceStore& store, PoemCollection collection, const KeepGoing& keepGoing,
                std::vector<PoemRow>& poems) {
+    const std::string& query = poemsBetween(store);
     for (const auto& [first, last] : idRuns(store, collection)) {
         const SqlValue range[] = {int64_t{first}, int64_t{last}};
         bool stopped = false;
-        for (Statement st =
-                 store.select("select Id, 标题, 作者, 内容 from ND_全唐诗 where Id between ? and ? "
-                              "order by Id"_gbk,
-                              range);
-             st.hasRow() && !stopped; st.next()) {
+        for (Statement st = store.select(query, range); st.hasRow() && !stopped; st.next()) {
             poems.push_back({st.integer(0), st.text(1), st.text(2), st.text(3)});
             stopped = poems.size() % kPoemsPerStep == 0 && keepGoing && !keepGoing();
         }
@@ -91,31 +115,70 @@ bool loadPoems(ReferenceStore& store, PoemCollection collection, const KeepGoing
     return true;
 }
 
-// The name-worthy characters of a sex that the character table knows, each with its record.
+// The characters a name of one sex may take from a line, each with its record: those of the sex's
+// given-name list and classic names that the character table knows, without the unfit ones and those
+// the name rating calls doubtful (慎). Grammar words and characters only the classic names hold need
+// the classic names' evidence for the pair.
 struct NameWorthy {
     std::vector<std::string> chars;  // GBK, in list order
-    std::vector<int16_t> indexOf;    // character key -> index in chars, or negative
-    CharRecordCache cache;           // the records of chars, and the family's
+    std::vector<uint16_t> codes;     // the GBK code of each
+    std::vector<bool> needsEvidence;
+    std::vector<bool> classicChar;  // among the sex's classic characters
+    std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
+    CharRecordCache cache;          // the records of chars, and the family's
 };
 
-constexpr int16_t kNotWorthy = -1, kParticle = -2;
+constexpr int16_t kNotWorthy = -1;
 
-NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex) {
+NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingData& rating) {
+    const bool female = sex == "女"_gbk;
+    const NameSoundData sound = NameSoundData::load(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    const std::string& list = givenNameChars(sex);
-    for (const std::string& c : splitCharacters(utf8ToGbk(kParticlesUtf8)))
-        w.indexOf[static_cast<size_t>(characterKey(c, 0, c.size()))] = kParticle;
-    for (const std::string& c : splitCharacters(list)) {
+    std::vector<bool> grammar(65536, false), classic(65536, false), otherClassic(65536, false);
+    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
+        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    for (const std::string& c : splitCharacters(
+             builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
+        if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
+    // A boy's name takes a character of the girls' classic characters that neither the boys' classic
+    // characters nor any boy's classic name holds (芳, 素, 黛, 婵: 75 characters of his lists) only where
+    // the boys' classic names hold the pair: 芳华 and 素荣 are girls' names.
+    if (!female) {
+        for (const std::string& c : splitCharacters(builtinList(BuiltinList::ClassicFemaleChars)))
+            if (c.size() == 2) otherClassic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
+        for (const std::string& name : splitAtCommas(builtinList(BuiltinList::ClassicMaleNames)))
+            for (const std::string& c : splitCharacters(name))
+                if (c.size() == 2) otherClassic[static_cast<size_t>(characterKey(c, 0, 2))] = false;
+    }
+    auto add = [&](const std::string& c, bool onlyByEvidence) {
         const int key = characterKey(c, 0, c.size());
-        if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) continue;
+        if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) return;
+        if (sound.unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
+            return;
         CharRecord r = lookupCharRecord(store, c);
-        if (!usable(r)) continue;
+        if (!usable(r)) return;
         w.indexOf[static_cast<size_t>(key)] = static_cast<int16_t>(w.chars.size());
         w.chars.push_back(c);
+        w.codes.push_back(static_cast<uint16_t>(key));
+        const auto k = static_cast<size_t>(key);
+        w.needsEvidence.push_back(onlyByEvidence || grammar[k] || (otherClassic[k] && !classic[k]));
+        w.classicChar.push_back(classic[static_cast<size_t>(key)]);
         w.cache.add(std::move(r));
-    }
+    };
+    for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
+    for (const std::string& name :
+         splitAtCommas(builtinList(female ? BuiltinList::ClassicFemaleNames : BuiltinList::ClassicMaleNames)))
+        for (const std::string& c : splitCharacters(name)) add(c, true);
     return w;
+}
+
+// Whether the character at `pos` of the line [start, end) stands beside its double (伐木丁丁, 万舞洋洋):
+// such a character is one word with its double and makes no pair with a neighbour (木丁, 舞洋).
+bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
+    const int key = characterKey(line, pos, 2);
+    return (pos >= start + 2 && characterKey(line, pos - 2, 2) == key) ||
+           (pos + 4 <= end && characterKey(line, pos + 2, 2) == key);
 }
 
 // The best source found so far for one ordered pair.
@@ -132,8 +195,9 @@ class PairWalk {
     explicit PairWalk(const NameWorthy& worthy)
         : worthy_(worthy), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
 
-    void walkPoem(uint32_t poem, std::string_view content) {
-        forEachLine(content, [&](size_t start, size_t end) { walkLine(poem, content, start, end); });
+    // `screened` is the poem's text through the line screen: what the screen blanked is on no list.
+    void walkPoem(uint32_t poem, std::string_view screened) {
+        forEachLine(screened, [&](size_t start, size_t end) { walkLine(poem, screened, start, end); });
     }
 
     std::vector<Found>& found() { return found_; }
@@ -141,13 +205,18 @@ class PairWalk {
   private:
     void walkLine(uint32_t poem, std::string_view content, size_t start, size_t end) {
         line_.clear();
-        for (size_t pos = start; pos < end; pos += 2)
+        for (size_t pos = start; pos < end; pos += 2) {
             line_.push_back(worthy_.indexOf[static_cast<size_t>(characterKey(content, pos, 2))]);
+        }
+        // A character the line doubles (伐木丁丁, 万舞洋洋) is one word with its double: it makes the
+        // doubled name (丁丁 where that is a name) and no pair with a neighbour (木丁, 舞洋).
+        auto doubled = [&](size_t k) { return inDoubling(content, start, end, start + 2 * k); };
         // Closer pairs first: a pair met again farther apart keeps its closer source.
         for (size_t gap = 1; gap <= kMaxSourceGap; ++gap) {
             for (size_t i = 0; i + gap < line_.size(); ++i) {
                 const int a = line_[i], b = line_[i + gap];
                 if (a < 0 || b < 0 || (a == b && gap > 1)) continue;
+                if (!(a == b && gap == 1) && (doubled(i) || doubled(i + gap))) continue;
                 uint32_t& slot = slotOf_[static_cast<size_t>(a) * size_ + static_cast<size_t>(b)];
                 if (slot != 0 && found_[slot - 1].gap <= gap) continue;
                 const Found f{static_cast<uint16_t>(a),     static_cast<uint16_t>(b),
@@ -180,44 +249,143 @@ std::string sourceText(const PoemSource& source) {
     return source.line + "（"_gbk + source.poet + "《"_gbk + source.title + "》）"_gbk;
 }
 
-std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
-                                                    const KeepGoing& keepGoing) {
-    auto stopped = [&] { return keepGoing && !keepGoing(); };
-    NameWorthy worthy = nameWorthy(store, query.sex);
-    std::vector<CharRecord> family;
-    for (const std::string& c : splitCharacters(query.familyName))
-        family.push_back(lookupFamilyCharRecord(store, c));
-    worthy.cache.setFamily(std::move(family));
-    const VerdictTables verdicts = VerdictTables::load(store);
-    if (stopped()) return std::nullopt;
-
-    std::vector<PoemRow> poems;
-    if (!loadPoems(store, query.collection, keepGoing, poems)) return std::nullopt;
-    PairWalk walk(worthy);
-    for (size_t i = 0; i < poems.size(); ++i) {
-        if (i % kPoemsPerStep == 0 && stopped()) return std::nullopt;
-        walk.walkPoem(static_cast<uint32_t>(i), poems[i].content);
+// What a search reads before it walks a line, read once per searcher: the tables of the data file,
+// the name-worthy characters of each sex, the screened poems of each collection, the last rater.
+struct SourceSearcher::Setup {
+    explicit Setup(ReferenceStore& s)
+        : rating(RatingData::load(s)), verdicts(VerdictTables::load(s)), screen(PoemLineScreen::load(s)) {
+        if (!hasReferenceTable(s, "ND_双字词"_gbk)) return;
+        s.forEachRow("select 词语 from ND_双字词"_gbk, {}, [&](const Statement& st) {
+            const std::string w = st.text(0);
+            if (w.size() == 4)
+                words.insert(
+                    RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
+        });
     }
 
+    RatingData rating;
+    VerdictTables verdicts;
+    PoemLineScreen screen;
+    std::unordered_set<uint32_t> words;  // the two-character words, by RatingData::wordKey
+    std::map<std::string, NameWorthy> worthyBySex;
+    // The poems of each collection but 全部 (which walks them all), with their screened texts.
+    std::map<PoemCollection, std::vector<PoemRow>> poems;
+    std::map<PoemCollection, std::vector<std::string>> screened;
+    std::optional<NameRater> rater;
+    std::string raterFamily, raterSex;
+};
+
+SourceSearcher::SourceSearcher(ReferenceStore& store) : store_(store) {}
+SourceSearcher::~SourceSearcher() = default;
+
+std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& query,
+                                                         const KeepGoing& keepGoing) {
+    auto stopped = [&] { return keepGoing && !keepGoing(); };
+    if (!setup_) setup_ = std::make_unique<Setup>(store_);
+    Setup& set = *setup_;
+    auto w = set.worthyBySex.find(query.sex);
+    if (w == set.worthyBySex.end())
+        w = set.worthyBySex.emplace(query.sex, nameWorthy(store_, query.sex, set.rating)).first;
+    NameWorthy& worthy = w->second;
+    std::vector<CharRecord> family;
+    for (const std::string& c : splitCharacters(query.familyName))
+        family.push_back(lookupFamilyCharRecord(store_, c));
+    worthy.cache.setFamily(std::move(family));
+    if (stopped()) return std::nullopt;
+
+    // The walk goes over the collections in order; a pair's source is an index into all their poems.
+    std::vector<PoemCollection> parts;
+    if (query.collection == PoemCollection::All) {
+        for (int c = 0; c < static_cast<int>(PoemCollection::All); ++c)
+            parts.push_back(static_cast<PoemCollection>(c));
+    } else {
+        parts.push_back(query.collection);
+    }
+    std::vector<std::pair<const std::vector<PoemRow>*, const std::vector<std::string>*>> texts;
+    for (PoemCollection c : parts) {
+        if (!set.poems.contains(c)) {
+            std::vector<PoemRow> rows;
+            if (!loadPoems(store_, c, keepGoing, rows)) return std::nullopt;
+            std::vector<std::string> screened;
+            screened.reserve(rows.size());
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (i % kPoemsPerStep == 0 && stopped()) return std::nullopt;
+                screened.push_back(set.screen.screened(rows[i].content));
+            }
+            set.poems[c] = std::move(rows);
+            set.screened[c] = std::move(screened);
+        }
+        texts.emplace_back(&set.poems[c], &set.screened[c]);
+    }
+    std::vector<const PoemRow*> poems;
+    PairWalk walk(worthy);
+    for (const auto& [rows, screened] : texts)
+        for (size_t i = 0; i < rows->size(); ++i) {
+            if (poems.size() % kPoemsPerStep == 0 && stopped()) return std::nullopt;
+            walk.walkPoem(static_cast<uint32_t>(poems.size()), (*screened)[i]);
+            poems.push_back(&(*rows)[i]);
+        }
+    const RatingData& rating = set.rating;
+    const std::string otherSex = query.sex == "女"_gbk ? "男"_gbk : "女"_gbk;
     struct Scored {
         NameScore score;
         const Found* found;
+        bool evidence = false;      // the sex's classic names hold the pair
+        bool classicChars = false;  // both characters are among the sex's classic characters
+        RatingLevel rating = RatingLevel::None;
     };
     std::vector<Scored> scored;
     scored.reserve(walk.found().size());
     size_t step = 0;
     for (const Found& f : walk.found()) {
         if (++step % kNamesPerStep == 0 && stopped()) return std::nullopt;
+        const uint32_t key = RatingData::wordKey(worthy.codes[f.first], worthy.codes[f.second]);
+        const bool evidence = rating.isClassicName(key, query.sex);
+        if (!evidence && (worthy.needsEvidence[f.first] || worthy.needsEvidence[f.second])) continue;
+        // Two characters with others between them read as a torn sentence (日月其迈, 他人有心) unless
+        // the classic names hold the pair.
+        if (!evidence && f.gap > 1) continue;
+        // Two neighbours make a name when they make a word (笑语, 乔木), not when a word boundary falls
+        // between them (旅力方刚, 职凉善背): the pair must be a word of the word list.
+        // A doubling is held to the same test: most doublings of the old books are sounds or manner
+        // (筑之登登, 伐木丁丁), and only those that are words (皓皓) read as names. A data file without
+        // the list keeps every pair.
+        if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
+        if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
-        scored.push_back({scoreName(query.familyName, given, worthy.cache, verdicts), &f});
+        scored.push_back({scoreName(query.familyName, given, worthy.cache, set.verdicts), &f, evidence,
+                          worthy.classicChar[f.first] && worthy.classicChar[f.second]});
     }
+
+    // 名字评价 orders names of equal standing and keeps out the names it calls 差 (one that sounds like
+    // a laughable word, an everyday word, a doubling that is no name): the names are rated best score
+    // first, until the list is full at the end of a score.
+    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        return a.score.score != b.score.score ? a.score.score > b.score.score : a.found < b.found;
+    });
+    if (!set.rater || set.raterFamily != query.familyName || set.raterSex != query.sex) {
+        set.rater.emplace(store_, query.familyName, query.sex);
+        set.raterFamily = query.familyName;
+        set.raterSex = query.sex;
+    }
+    std::vector<Scored> rated;
+    for (size_t i = 0; i < scored.size(); ++i) {
+        if (rated.size() >= kSourceListCap && scored[i].score.score < scored[i - 1].score.score) break;
+        if (i % kNamesPerStep == 0 && stopped()) return std::nullopt;
+        Scored& s = scored[i];
+        s.rating = set.rater->rate(worthy.chars[s.found->first] + worthy.chars[s.found->second], false).level;
+        if (s.rating != RatingLevel::Poor) rated.push_back(s);
+    }
+    const size_t listed = std::min(rated.size(), kSourceListCap);
     auto rank = [](const Scored& s) {
-        return std::make_tuple(-s.score.score, s.found->gap, s.found->poem, s.found->lineStart);
+        // A doubled name reads as a pet name: it follows the other names of its standing.
+        return std::make_tuple(-s.score.score, !s.evidence, s.found->first == s.found->second,
+                               !s.classicChars, -static_cast<int>(s.rating), s.found->gap, s.found->poem,
+                               s.found->lineStart);
     };
     // Only the listed names need their full order; the rest is cut off.
-    const size_t listed = std::min(scored.size(), kSourceListCap);
-    std::partial_sort(scored.begin(), scored.begin() + static_cast<long>(listed), scored.end(),
+    std::partial_sort(rated.begin(), rated.begin() + static_cast<long>(listed), rated.end(),
                       [&](const Scored& a, const Scored& b) {
                           const auto ra = rank(a), rb = rank(b);
                           if (ra != rb) return ra < rb;
@@ -229,16 +397,22 @@ std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const
     result.poems = poems.size();
     result.names.reserve(listed);
     for (size_t i = 0; i < listed; ++i) {
-        const Found& f = *scored[i].found;
-        result.names.push_back({worthy.chars[f.first] + worthy.chars[f.second], scored[i].score,
-                                sourceOf(poems[f.poem], f.lineStart, f.lineEnd, f.gap)});
+        const Found& f = *rated[i].found;
+        result.names.push_back({worthy.chars[f.first] + worthy.chars[f.second], rated[i].score,
+                                sourceOf(*poems[f.poem], f.lineStart, f.lineEnd, f.gap)});
     }
     return result;
+}
+
+std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
+                                                    const KeepGoing& keepGoing) {
+    return SourceSearcher(store).search(query, keepGoing);
 }
 
 NameCandidate sourcedNameCandidate(int number, std::string_view familyName, const SourcedName& name) {
     NameCandidate row = makeNameCandidate(number, familyName, name.givenName, name.score);
     row.source = sourceText(name.source);
+    row.poemId = name.source.poemId;
     return row;
 }
 
@@ -251,50 +425,120 @@ const std::string& lackingCollectionsMessage() {
     return text;
 }
 
-std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName, size_t limit) {
+std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName, size_t limit,
+                                           int32_t citedPoem) {
     const std::vector<std::string> chars = splitCharacters(givenName);
     if (chars.size() != 2 || chars[0].size() != 2 || chars[1].size() != 2) return {};
     const int first = characterKey(chars[0], 0, 2), second = characterKey(chars[1], 0, 2);
+    const PoemLineScreen screen = PoemLineScreen::load(store);
 
     struct Hit {
+        bool cited;  // the line of the poem the name was made from: always first
         bool reversed;
         int gap;
         int32_t poemId;
         size_t lineStart;
         PoemSource source;
+        int walked = 0;  // the collection the search walks the poem in
     };
     std::vector<Hit> hits;
-    const SqlValue keys[] = {chars[0], chars[1]};
-    store.forEachRow(
-        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?) > 0 and instr(内容, ?) > 0 order by Id"_gbk,
-        keys, [&](const Statement& st) {
-            const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
-            std::optional<Hit> best;  // one line per poem: the poem's best
-            forEachLine(poem.content, [&](size_t start, size_t end) {
-                // The closest in-order and reversed distances of the two characters in this line.
-                int inOrder = 0, reversed = 0;
-                int lastFirst = -1, lastSecond = -1;
-                for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
-                    const int key = characterKey(poem.content, pos, 2), at = static_cast<int>(k);
-                    if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
-                        inOrder = at - lastFirst;
-                    if (key == first && lastSecond >= 0 && first != second &&
-                        (reversed == 0 || at - lastSecond < reversed))
-                        reversed = at - lastSecond;
-                    if (key == first) lastFirst = at;
-                    if (key == second) lastSecond = at;
-                }
-                if (inOrder == 0 && reversed == 0) return;
-                Hit hit{inOrder == 0, inOrder != 0 ? inOrder : reversed, poem.id, start,
-                        sourceOf(poem, start, end, inOrder != 0 ? inOrder : reversed)};
-                if (!best || std::tie(hit.reversed, hit.gap) < std::tie(best->reversed, best->gap))
-                    best = std::move(hit);
-            });
-            if (best) hits.push_back(std::move(*best));
+    // One line per poem, the poem's best: the characters in the name's order before reversed, the
+    // closest, the first. Read through the line screen, as the search reads it.
+    auto walkPoem = [&](const Statement& st) {
+        const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
+        const std::string screened = screen.screened(poem.content);
+        std::optional<Hit> best;
+        forEachLine(screened, [&](size_t start, size_t end) {
+            // The closest in-order and reversed distances of the two characters in this clause.
+            int inOrder = 0, reversed = 0;
+            int lastFirst = -1, lastSecond = -1;
+            for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
+                const int key = characterKey(screened, pos, 2), at = static_cast<int>(k);
+                // As the search reads a line: a character the line doubles pairs with its double only.
+                if (first != second && inDoubling(screened, start, end, pos)) continue;
+                if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
+                    inOrder = at - lastFirst;
+                if (key == first && lastSecond >= 0 && first != second &&
+                    (reversed == 0 || at - lastSecond < reversed))
+                    reversed = at - lastSecond;
+                if (key == first) lastFirst = at;
+                if (key == second) lastSecond = at;
+            }
+            if (inOrder == 0 && reversed == 0) return;
+            const int gap = inOrder != 0 ? inOrder : reversed;
+            Hit hit{poem.id == citedPoem && inOrder != 0,
+                    inOrder == 0,
+                    gap,
+                    poem.id,
+                    start,
+                    sourceOf(poem, start, end, gap),
+                    0};
+            if (!best || std::tie(hit.reversed, hit.gap) < std::tie(best->reversed, best->gap))
+                best = std::move(hit);
         });
+        if (best) hits.push_back(std::move(*best));
+    };
+    // Every collection the search mines, so that a mined name's line is the first its report cites.
+    static const std::string withBoth = utf8ToGbk(
+        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 union "
+        "all "
+        "select Id, 标题, 作者, 内容 from ND_诗集篇 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 order "
+        "by Id");
+    static const std::string poemsWithBoth =
+        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 order by Id"_gbk;
+    const SqlValue keys[] = {chars[0], chars[1]};
+    store.forEachRow(hasReferenceTable(store, "ND_诗集篇"_gbk) ? withBoth : poemsWithBoth, keys, walkPoem);
+    // The poem a name was made from is cited first, read as the search reads it; when no clause of it
+    // holds both characters (月 and 思 of 静夜思), from the clause of the one to the clause of the
+    // other, where they stand closest, in the name's order when the poem gives it.
+    auto citedFound = [&] {
+        return std::any_of(hits.begin(), hits.end(), [](const Hit& h) { return h.cited; });
+    };
+    const SqlValue id[] = {int64_t{citedPoem}, int64_t{citedPoem}};
+    if (citedPoem != 0 && !citedFound() &&
+        std::none_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.poemId == citedPoem; }))
+        store.forEachRow(poemsBetween(store), id, walkPoem);  // a book read for names only
+    if (citedPoem != 0 && !citedFound()) {
+        store.forEachRow(poemsBetween(store), id, [&](const Statement& st) {
+            const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
+            const std::string& text = poem.content;
+            std::vector<size_t> ofFirst, ofSecond;  // byte positions
+            for (size_t pos = 0; pos < text.size(); pos += characterLength(text, pos)) {
+                const int key = characterKey(text, pos, characterLength(text, pos));
+                if (key == first) ofFirst.push_back(pos);
+                if (key == second) ofSecond.push_back(pos);
+            }
+            std::optional<std::tuple<bool, size_t, size_t, size_t>> best;  // reversed, distance, from, to
+            for (size_t a : ofFirst)
+                for (size_t b : ofSecond) {
+                    if (a == b) continue;
+                    const auto span =
+                        std::make_tuple(b < a, b < a ? a - b : b - a, std::min(a, b), std::max(a, b));
+                    if (!best || span < *best) best = span;
+                }
+            if (!best) return;
+            size_t from = std::get<2>(*best), to = std::get<3>(*best) + 2;
+            while (from >= 2 && isLineCharacter(text, from - 2, 2)) from -= 2;
+            while (to + 1 < text.size() && isLineCharacter(text, to, 2)) to += 2;
+            std::erase_if(hits, [&](const Hit& h) { return h.poemId == poem.id; });
+            const int gap = static_cast<int>(std::get<1>(*best) / 2);
+            hits.push_back({true, std::get<0>(*best), gap, poem.id, from, sourceOf(poem, from, to, gap), 0});
+        });
+    }
+    // Among lines as close, the one the search meets first: it walks the collections in their order.
+    std::vector<std::tuple<int, int32_t, int32_t>> runs;  // collection, first and last Id
+    for (int c = 0; c < static_cast<int>(PoemCollection::All); ++c)
+        for (const auto& [firstId, lastId] : idRuns(store, static_cast<PoemCollection>(c)))
+            runs.emplace_back(c, firstId, lastId);
+    auto walkedAs = [&](int32_t poemId) {
+        for (const auto& [c, firstId, lastId] : runs)
+            if (poemId >= firstId && poemId <= lastId) return c;
+        return static_cast<int>(PoemCollection::All);
+    };
+    for (Hit& h : hits) h.walked = walkedAs(h.poemId);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.reversed, a.gap, a.poemId, a.lineStart) <
-               std::tie(b.reversed, b.gap, b.poemId, b.lineStart);
+        return std::make_tuple(!a.cited, a.reversed, a.gap, a.walked, a.poemId, a.lineStart) <
+               std::make_tuple(!b.cited, b.reversed, b.gap, b.walked, b.poemId, b.lineStart);
     });
     std::vector<PoemSource> out;
     std::set<std::string> lines;  // 诗经 repeats its lines from ode to ode: each line is cited once

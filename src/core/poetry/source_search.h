@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ inline constexpr int kMaxSourceGap = 3;
 // The longest list a search gives: the cap of the high-score list.
 inline constexpr size_t kSourceListCap = 10000;
 
-// One line of one poem. A line is the run of characters between two punctuation marks.
+// One line of one poem. A line is a clause: the run of characters between two punctuation marks.
 struct PoemSource {
     std::string line;   // GBK
     std::string poet;   // GBK; 诗经 and 楚辞 are poets of their own
@@ -57,16 +58,42 @@ struct SourceSearchResult {
 // Called between steps; returning false ends the search (a cancelled job).
 using KeepGoing = std::function<bool()>;
 
-// Walks every line of every poem of the collection and takes the ordered pairs of its characters,
-// adjacent ones first and then ones up to kMaxSourceGap apart. A pair counts when both characters
-// are name-worthy for the sex (on its built-in given-name list, and not a particle such as 之 or 兮)
-// and have a row in the character table, and when it is not one character twice unless the line
-// doubles it (青青). A name that holds the family name is left out.
-// A name's source is the line where its characters stand closest; among equal gaps, the first in
-// the collections' order (诗经, 楚辞, 唐诗, 宋词) and within a poem the first line. Names are ordered
-// by score, then by the closeness and order of their sources. nullopt when `keepGoing` said stop.
+// Walks every clause (the run between two punctuation marks) of every poem of the collection, read
+// through the line screen (no sentence of bad sense, no proper name), and takes the ordered pairs of
+// its characters, adjacent ones first and then ones up to kMaxSourceGap apart. A pair counts when both
+// characters may stand in a name of the sex (on its given-name list or in its classic names, with a
+// row in the character table, neither unfit nor rated 慎) and when it is not one character twice
+// unless the clause doubles it (青青); a character the clause doubles pairs with nothing else there.
+// Unless the sex's classic names hold the pair (维哲): a grammar word, pronoun, copula, word of place
+// or numeral (之, 予, 为, 上, 三), 人, a character only the classic names hold, and for a boy a
+// character only the girls' classic characters hold, make no name; two characters apart make none;
+// two neighbours make one only when they form a word of the data file's word list (when it has one).
+// A pair the other sex's classic names hold and this sex's do not is left out, and so is a name that
+// holds the family name or that 名字评价 calls 差.
+// A name's source is the clause where its characters stand closest; among equal gaps, the first in
+// the collections' order and within a poem the first clause. Names are ordered by score, then the
+// names the classic names hold, then those of two classic characters, then by 名字评价, then by the
+// closeness and order of their sources. nullopt when `keepGoing` said stop.
 std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
                                                     const KeepGoing& keepGoing = {});
+
+// The same search, with what it reads before the walk (the data file's tables, the characters of each
+// sex, the screened poems of each collection) read at its first search and kept for the next: a
+// window or a tool keeps one for the data file it has loaded. One search at a time.
+class SourceSearcher {
+  public:
+    explicit SourceSearcher(ReferenceStore& store);
+    ~SourceSearcher();
+    SourceSearcher(const SourceSearcher&) = delete;
+    SourceSearcher& operator=(const SourceSearcher&) = delete;
+
+    std::optional<SourceSearchResult> search(const SourceQuery& query, const KeepGoing& keepGoing = {});
+
+  private:
+    struct Setup;
+    ReferenceStore& store_;
+    std::unique_ptr<Setup> setup_;
+};
 
 // The list row of a found name, with its source in the extra cell.
 NameCandidate sourcedNameCandidate(int number, std::string_view familyName, const SourcedName& name);
@@ -77,10 +104,12 @@ bool hasPoemCollections(ReferenceStore& store);
 // What the features of the searches say then (GBK).
 const std::string& lackingCollectionsMessage();
 
-// Up to `limit` lines of all collections that hold both characters of a two-character given name:
-// those with the characters in the name's order first, the closest first, then in the collections'
-// order. Empty for other given names.
+// Up to `limit` clauses of the poems (ND_全唐诗) that hold both characters of a two-character given
+// name, read through the line screen as the search reads them, one per poem: the clause of
+// `citedPoem` (the poem the name was made from, of any collection) first when it holds the characters
+// in the name's order, then those with the characters in the name's order, the closest first, then in
+// the collections' order. Empty for other given names.
 std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_view givenName,
-                                           size_t limit = 3);
+                                           size_t limit = 3, int32_t citedPoem = 0);
 
 }  // namespace lumivo

@@ -26,7 +26,7 @@ const std::string& ratingLevelText(RatingLevel level) {
 }
 
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons, std::string_view familyEcho) {
+                         const SoundFindings& sound, bool withReasons, const FamilyEcho& echo) {
     NameRating out;
     const std::vector<std::string> chars = splitCharacters(givenName);
     std::vector<uint16_t> codes;
@@ -80,6 +80,14 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
             say(quoted(chars[i]) + "字不常用，不便认读"_gbk);
         }
     }
+    if (pair && !classic && !doubled && !data.suitsOtherSex(codes[0], sex) &&
+        !data.suitsOtherSex(codes[1], sex) && data.leansToOtherSex(codes[0], sex) &&
+        data.leansToOtherSex(codes[1], sex)) {
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        say(quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
+                                                 : "两字都多见于男孩名字，读来像男孩名字"_gbk));
+    }
     if (doubtful >= 2) capAt(RatingLevel::Poor);
     if (doubtful == 1) capAt(RatingLevel::Fair);
 
@@ -101,14 +109,20 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     } else if (doubled) {
         say(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
     }
-    if (!familyEcho.empty() && !chars.empty()) {
+    if (!echo.family.empty() && echo.index < chars.size()) {
         capAt(RatingLevel::Fair);
         otherReason = true;
-        say(quoted(chars[0]) + "与姓氏"_gbk + quoted(familyEcho) + "同音，连读拗口"_gbk);
+        say(quoted(chars[echo.index]) + "与姓氏"_gbk + quoted(echo.family) +
+            (echo.sameTone ? "同音，读来重复"_gbk : "音近，读来重复"_gbk));
     }
+    // A name that reads flat (one tone throughout, or a given character that rings like the family
+    // name) is a plain name at best, however good its characters.
     if (!sound.flatTone.empty()) {
-        capAt(RatingLevel::Good);
-        say(sound.flatTone);
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        std::string note = sound.flatTone;
+        if (note.ends_with("。"_gbk)) note.resize(note.size() - "。"_gbk.size());
+        say(std::move(note));
     }
 
     const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
@@ -142,9 +156,13 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         }
     } else if (plain && doubtful == 0 && !otherReason && withReasons) {
         std::string text;
+        size_t distinct = 0;
         for (size_t i = 0; i < chars.size(); ++i)
-            if (i == 0 || codes[i] != codes[i - 1]) text += quoted(chars[i]);
-        say(text + "都不是起名常用的好字，名字平常"_gbk);
+            if (i == 0 || codes[i] != codes[i - 1]) {
+                text += quoted(chars[i]);
+                ++distinct;
+            }
+        say(text + (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk : "是普通的字，没有特别的意思"_gbk));
     }
     return out;
 }
@@ -154,19 +172,27 @@ NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::
     if (!screen_.familySounds().empty()) {
         const CharacterSound& last = screen_.familySounds().back();
         familyLast_ = last.character;
-        familySyllable_ = last.syllable.plain;
+        familySyllable_ = last.syllable;
     }
 }
 
-std::string_view NameRater::familyEcho(std::string_view givenName) {
-    if (familySyllable_.empty() || givenName.size() < 2) return {};
-    const std::string first(givenName.substr(0, 2));
-    const uint16_t code = RatingData::codeOf(first);
-    if (code == 0) return {};
-    auto it = echoes_.find(code);
-    if (it == echoes_.end())
-        it = echoes_.emplace(code, screen_.soundOf(first).syllable.plain == familySyllable_).first;
-    return it->second ? std::string_view(familyLast_) : std::string_view();
+FamilyEcho NameRater::familyEcho(std::string_view givenName) {
+    if (familySyllable_.plain.empty()) return {};
+    for (size_t at = 0; at + 2 <= givenName.size(); at += 2) {
+        const std::string character(givenName.substr(at, 2));
+        const uint16_t code = RatingData::codeOf(character);
+        if (code == 0) return {};
+        auto it = echoes_.find(code);
+        if (it == echoes_.end()) {
+            const Syllable s = screen_.soundOf(character).syllable;
+            const uint8_t echo = s.plain != familySyllable_.plain ? 0
+                                 : s.tone == familySyllable_.tone ? 2
+                                                                  : 1;
+            it = echoes_.emplace(code, echo).first;
+        }
+        if (it->second != 0) return {familyLast_, at / 2, it->second == 2};
+    }
+    return {};
 }
 
 NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
@@ -175,7 +201,11 @@ NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
 }
 
 RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
-    SoundFindings sound = screen_.findingsOn(givenName);
+    // The sound check's texts only for the few names that have something against them or read flat:
+    // for the others an empty finding tells the rule the same.
+    const SoundVerdict verdict = screen_.verdictOn(givenName);
+    const SoundFindings sound =
+        verdict.warned || verdict.flat ? screen_.findingsOn(givenName) : SoundFindings{};
     note = joinWarnings(sound.warnings);
     const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;

@@ -5,7 +5,7 @@
 //   is an everyday word, or two characters are 慎;
 // - 中: one character is 慎; nothing in the name is good (no 佳 character, no character the classic
 //   names of that sex use again and again, not itself a classic name of that sex); a character that belongs
-//   to the other sex's names; the first given character sounds like the family name (张嶂); a doubled name
+//   to the other sex's names; a given character sounds like the family name (张嶂, 张城嶂); a doubled name
 //   for a boy, or of a character that does not stand doubled;
 // - 良: something good and no more than that: a 佳 character beside a plain one, a character of the
 //   classic names, a classic name of that sex, a doubled girl's name (a pet name more than a name), a rare
@@ -30,11 +30,17 @@ struct NameRating {
     uint8_t merit = 0;
 };
 
-// The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither);
-// `familyEcho` is the family name's last character when the first given character reads as it does,
-// tones aside (张嶂 zhāng zhàng), "" otherwise.
+// A given character that reads as the family name's last character, tones aside (张嶂 zhāng zhàng,
+// 张城嶂): the name says the same sound twice. `family` is "" when no character does.
+struct FamilyEcho {
+    std::string_view family;  // GBK
+    size_t index = 0;         // the first given character that echoes it
+    bool sameTone = false;    // 同音 when the tones agree too, else 音近
+};
+
+// The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither).
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons, std::string_view familyEcho = {});
+                         const SoundFindings& sound, bool withReasons, const FamilyEcho& echo = {});
 
 // Rates the given names of one family name and sex, each character's reading looked up once.
 class NameRater {
@@ -47,14 +53,17 @@ class NameRater {
     RatingLevel rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit = nullptr);
 
     NameScreen& screen() { return screen_; }
+    // Looks up together the characters (GBK) of names still to come.
+    void prefetch(const std::vector<std::string>& characters) { screen_.prefetch(characters); }
 
   private:
-    std::string_view familyEcho(std::string_view givenName);
+    FamilyEcho familyEcho(std::string_view givenName);
 
     NameScreen screen_;
     std::string familyLast_;  // GBK: the family name's last character
-    std::string familySyllable_;
-    std::unordered_map<uint16_t, bool> echoes_;
+    Syllable familySyllable_;
+    // Per character: 0 no echo, 1 the family's syllable in another tone, 2 in the same tone.
+    std::unordered_map<uint16_t, uint8_t> echoes_;
     RatingData data_;
     std::string sex_;
 };

@@ -32,6 +32,15 @@ void markNameStock(std::array<uint8_t, 65536>& flags, BuiltinList list, uint8_t 
         if (uses[code] >= 3) flags[code] |= bit;
 }
 
+// How often each character stands in the names of a classic list.
+std::array<uint16_t, 65536> uses(BuiltinList list) {
+    std::array<uint16_t, 65536> out{};
+    for (const std::string& name : splitAtCommas(builtinList(list)))
+        for (const std::string& c : splitCharacters(name))
+            if (const uint16_t code = RatingData::codeOf(c); code != 0 && out[code] < 60000) ++out[code];
+    return out;
+}
+
 }  // namespace
 
 uint16_t RatingData::codeOf(std::string_view character) {
@@ -75,6 +84,13 @@ RatingData RatingData::load(ReferenceStore& store) {
             if (!common[code]) data.flags_[code] |= kRare;
     markNameStock(data.flags_, BuiltinList::ClassicMaleNames, kMaleStock);
     markNameStock(data.flags_, BuiltinList::ClassicFemaleNames, kFemaleStock);
+    // A lean needs five names of one sex and three times as many as of the other: 语 (18 girls', 2
+    // boys') and 桐 (5, 1) lean to girls, 遥 (19 boys', no girl's) to boys.
+    const auto male = uses(BuiltinList::ClassicMaleNames), female = uses(BuiltinList::ClassicFemaleNames);
+    for (size_t code = 0; code < male.size(); ++code) {
+        if (female[code] >= 5 && female[code] >= 3 * male[code]) data.setLean(uint16_t(code), "女"_gbk);
+        if (male[code] >= 5 && male[code] >= 3 * female[code]) data.setLean(uint16_t(code), "男"_gbk);
+    }
     addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
     addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
     return data;
@@ -100,6 +116,16 @@ void RatingData::setSex(uint16_t code, std::string_view sex) {
     flags_[code] &= static_cast<uint8_t>(~(kMale | kFemale));
     if (sex == "男"_gbk) flags_[code] |= kMale;
     if (sex == "女"_gbk) flags_[code] |= kFemale;
+}
+
+void RatingData::setLean(uint16_t code, std::string_view sex) {
+    lean_[code] = sex == "男"_gbk ? kLeansMale : sex == "女"_gbk ? kLeansFemale : 0;
+}
+
+bool RatingData::leansToOtherSex(uint16_t code, std::string_view sex) const {
+    if (sex == "男"_gbk) return lean_[code] & kLeansFemale;
+    if (sex == "女"_gbk) return lean_[code] & kLeansMale;
+    return false;
 }
 
 bool RatingData::inNameStock(uint16_t code, std::string_view sex) const {

@@ -33,6 +33,9 @@ class RatingData {
     // A character that clearly belongs to the names of the other sex (婷 for a boy, 刚 for a girl);
     // never when `sex` (GBK 男 or 女) is neither.
     bool suitsOtherSex(uint16_t code, std::string_view sex) const;
+    // A character the classic names of the other sex use far more often (语 in 18 girls' names, 2 boys'):
+    // not enough to mark it, but a pair of two such characters reads as the other sex's name (语桐).
+    bool leansToOtherSex(uint16_t code, std::string_view sex) const;
     // The team's reason for a 慎 character, "" when none was given (GBK).
     const std::string& reasonOf(uint16_t code) const;
 
@@ -47,13 +50,17 @@ class RatingData {
     void setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason = {},
                       bool rare = false);
     void addEverydayWord(uint32_t key, std::string reason = {});
-    void setSex(uint16_t code, std::string_view sex);  // GBK 男 or 女; anything else clears it
+    void setSex(uint16_t code, std::string_view sex);   // GBK 男 or 女; anything else clears it
+    void setLean(uint16_t code, std::string_view sex);  // GBK 男 or 女: the sex whose names use it more
 
   private:
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
                              kMaleStock = 64, kFemaleStock = 128;
 
+    static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2;
+
     std::array<uint8_t, 65536> flags_{};
+    std::array<uint8_t, 65536> lean_{};
     std::unordered_map<uint16_t, std::string> reasons_;
     std::unordered_map<uint32_t, std::string> everyday_;
     std::unordered_set<uint32_t> classicMale_, classicFemale_;

@@ -34,32 +34,61 @@ std::optional<CharacterRow> lookupCharacterRow(ReferenceStore& store, std::strin
     return r;
 }
 
-std::vector<std::optional<CharacterCounts>> lookupCharacterCounts(
-    ReferenceStore& store, const std::vector<std::string>& characters) {
-    std::vector<std::optional<CharacterCounts>> counts(characters.size());
-    // Rows come in table order, so the first row of a character is the one its own query finds.
+namespace {
+
+// Some columns of the rows of many characters, by a few queries: `columns` (GBK) follow 汉字 in the
+// select, `take` makes a T of a row. Rows come in table order, so the first row of a character is the
+// one its own query finds; a text that does not come back as itself (not plain GBK) is asked for on
+// its own through `ofRow`.
+template <typename T, typename Take, typename OfRow>
+std::vector<std::optional<T>> lookupMany(ReferenceStore& store, const std::vector<std::string>& characters,
+                                         const std::string& columns, Take&& take, OfRow&& ofRow) {
+    std::vector<std::optional<T>> out(characters.size());
     constexpr size_t kPerQuery = 500;
-    std::unordered_map<std::string, CharacterCounts> found;
+    std::unordered_map<std::string, T> found;
     for (size_t start = 0; start < characters.size(); start += kPerQuery) {
         const size_t end = std::min(characters.size(), start + kPerQuery);
         std::vector<SqlValue> keys(characters.begin() + static_cast<long>(start),
                                    characters.begin() + static_cast<long>(end));
-        std::string sql = "select 汉字, 简体笔画数, 繁体笔画数, 五行属性 from ND_CNWord where 汉字 in (?"_gbk;
+        std::string sql = "select 汉字, "_gbk + columns + " from ND_CNWord where 汉字 in (?"_gbk;
         for (size_t i = 1; i < keys.size(); ++i) sql += ",?";
         sql += ") order by rowid";
         store.forEachRow(sql, keys, [&](const Statement& row) {
-            found.try_emplace(row.text(0), CharacterCounts{row.integer(1), row.integer(2), row.text(3)});
+            if (!found.contains(row.text(0))) found.emplace(row.text(0), take(row));
         });
     }
     for (size_t i = 0; i < characters.size(); ++i) {
-        if (auto it = found.find(characters[i]); it != found.end()) {
-            counts[i] = it->second;
-        } else if (const std::optional<CharacterRow> row = lookupCharacterRow(store, characters[i])) {
-            // A text that does not come back as itself (not plain GBK) is asked for on its own.
-            counts[i] = CharacterCounts{row->simplifiedStrokes, row->traditionalStrokes, row->element};
-        }
+        if (auto it = found.find(characters[i]); it != found.end())
+            out[i] = it->second;
+        else if (const std::optional<CharacterRow> row = lookupCharacterRow(store, characters[i]))
+            out[i] = ofRow(*row);
     }
-    return counts;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::optional<CharacterCounts>> lookupCharacterCounts(
+    ReferenceStore& store, const std::vector<std::string>& characters) {
+    return lookupMany<CharacterCounts>(
+        store, characters, "简体笔画数, 繁体笔画数, 五行属性"_gbk,
+        [](const Statement& row) {
+            return CharacterCounts{row.integer(1), row.integer(2), row.text(3)};
+        },
+        [](const CharacterRow& row) {
+            return CharacterCounts{row.simplifiedStrokes, row.traditionalStrokes, row.element};
+        });
+}
+
+std::vector<std::string> lookupReadingLists(ReferenceStore& store,
+                                            const std::vector<std::string>& characters) {
+    std::vector<std::optional<std::string>> found = lookupMany<std::string>(
+        store, characters, "拼音2"_gbk, [](const Statement& row) { return row.text(1); },
+        [](const CharacterRow& row) { return row.pinyin2; });
+    std::vector<std::string> out(found.size());
+    for (size_t i = 0; i < found.size(); ++i)
+        if (found[i]) out[i] = std::move(*found[i]);
+    return out;
 }
 
 std::optional<SurnameForm> lookupSurnameForm(ReferenceStore& store, std::string_view character) {

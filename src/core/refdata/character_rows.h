@@ -34,6 +34,11 @@ struct CharacterCounts {
 std::vector<std::optional<CharacterCounts>> lookupCharacterCounts(ReferenceStore& store,
                                                                   const std::vector<std::string>& characters);
 
+// The reading lists (拼音2, "lè,yuè,yào") of many characters by a few queries, in the order asked; ""
+// where there is no row or no reading. Each comes from the row lookupCharacterRow finds.
+std::vector<std::string> lookupReadingLists(ReferenceStore& store,
+                                            const std::vector<std::string>& characters);
+
 // A family-name character as a surname is written (范 stays 范, 钟 is 鍾) and that form's stroke count.
 struct SurnameForm {
     std::string form;  // GBK

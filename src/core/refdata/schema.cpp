@@ -92,9 +92,10 @@ std::vector<TableDef> buildTables() {
         // A family-name character is counted by the form it takes as a surname (范 stays 范, 于 stays 于),
         // which often differs from the traditional form of the same character in a given name.
         makeTable("ND_姓氏字形", {{"Id", 0}, {"汉字", 2}, {"字形", 2}, {"笔画数", 0}}, true),
-        // The poems of each collection (诗经, 楚辞, 唐诗, 宋词) are one run of ND_全唐诗 Ids: the collection
-        // of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both 唐诗 and 宋词).
-        makeTable("ND_诗集", {{"Id", 0}, {"诗集", 4}, {"首篇Id", 0}, {"末篇Id", 0}}, true),
+        // The poems of each collection (诗经, 楚辞, 唐诗, 宋词, and the books of ND_诗集篇) are one run of
+        // Ids: the collection of a poem is where its Id falls, whoever wrote it (佚名 wrote poems of both
+        // 唐诗 and 宋词).
+        makeTable("ND_诗集", {{"Id", 0}, {"诗集", 5}, {"首篇Id", 0}, {"末篇Id", 0}}, true),
         // Other titles a poem is found by: the collection's own title of a poem that schools teach
         // under another (古风二首 二 is 悯农), and the names the primers give it.
         makeTable("ND_诗题", {{"Id", 0}, {"篇Id", 0}, {"标题", 30}}, true),
@@ -103,7 +104,7 @@ std::vector<TableDef> buildTables() {
         // not suit a given name, the readings family names take (单 shàn), and the 8,105 standard
         // characters (通用规范汉字表), by their number in it.
         makeTable("ND_谐音", {{"Id", 0}, {"词语", 6}, {"拼音", 30}, {"类别", 4}}, true),
-        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}}, true),
+        makeTable("ND_忌用字", {{"Id", 0}, {"汉字", 2}, {"类别", 4}, {"说明", 80}}, true),
         makeTable("ND_姓氏读音", {{"Id", 0}, {"姓氏", 4}, {"拼音", 20}}, true),
         makeTable("ND_常用字", {{"Id", 0}, {"汉字", 2}, {"序号", 0}}, true),
         // The element the sound rule of many naming tables gives a character whose own element comes
@@ -116,6 +117,15 @@ std::vector<TableDef> buildTables() {
         makeTable("ND_常用词", {{"Id", 0}, {"词语", 8}, {"理由", 100}}, true),
         // The characters that clearly belong to the names of one sex (婷 娜 of girls, 刚 彪 of boys).
         makeTable("ND_字性别", {{"Id", 0}, {"汉字", 2}, {"性别", 2}, {"理由", 60}}, true),
+        // The books read only for names with a source (论语, 孟子, 唐诗三百首, 千家诗, 宋诗), their Ids
+        // after every Id of ND_全唐诗 so that ND_诗集 gives their runs as it gives the poems'.
+        makeTable("ND_诗集篇", {{"Id", 0}, {"标题", 30}, {"作者", 10}, {"内容", 1000}}, true),
+        // Words and lines of a poem whose sense no name should carry (谗, 黑白颠倒): the search for
+        // names with a source passes over the sentence that holds one.
+        makeTable("ND_诗句忌词", {{"Id", 0}, {"词句", 8}, {"类别", 2}}, true),
+        // The two-character words of the word list (rime essay) whose characters both stand on a list
+        // of given-name characters: two neighbours of a line that form one of them read as a word.
+        makeTable("ND_双字词", {{"Id", 0}, {"词语", 4}}, true),
     };
 }
 

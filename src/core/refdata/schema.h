@@ -73,7 +73,7 @@ namespace homophone {
 inline constexpr int kId = 0, kWord = 1, kPinyin = 2, kKind = 3;
 }
 namespace unfitchar {
-inline constexpr int kId = 0, kHanzi = 1, kKind = 2;
+inline constexpr int kId = 0, kHanzi = 1, kKind = 2, kNote = 3;
 }
 namespace surnamereading {
 inline constexpr int kId = 0, kSurname = 1, kPinyin = 2;

@@ -5,30 +5,24 @@
 #include "text/gbk_literal.h"
 
 namespace lumivo {
-namespace {
-
-std::string keyOf(const std::vector<Syllable>& syllables, size_t start, size_t length) {
-    std::string key;
-    for (size_t i = start; i < start + length; ++i) {
-        if (i > start) key.push_back(' ');
-        key += syllables[i].plain;
-    }
-    return key;
-}
-
-bool tonesAgree(const HomophoneEntry& entry, const std::vector<Syllable>& name, size_t start) {
-    for (size_t i = 0; i < entry.syllables.size(); ++i) {
-        int wanted = entry.syllables[i].tone;
-        if (wanted != 0 && name[start + i].tone != wanted) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 HomophoneMatcher::HomophoneMatcher(std::vector<HomophoneEntry> entries) : entries_(std::move(entries)) {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        byKey_.emplace(keyOf(entries_[i].syllables, 0, entries_[i].syllables.size()), i);
+    // Words that sound alike but for their tones share a key; the first in the table that agrees
+    // in tone is the one named.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        uint64_t key = 0;
+        for (const Syllable& s : entries_[i].syllables) {
+            auto [at, fresh] = codes_.try_emplace(s.plain, static_cast<uint16_t>(codes_.size() + 1));
+            key = key << 16 | at->second;
+        }
+        byCodes_[key].push_back(static_cast<uint32_t>(i));
+    }
+}
+
+uint16_t HomophoneMatcher::codeOf(std::string_view plain) const {
+    if (plain.empty()) return 0;
+    auto it = codes_.find(std::string(plain));
+    return it == codes_.end() ? 0 : it->second;
 }
 
 HomophoneMatcher HomophoneMatcher::load(ReferenceStore& store) {
@@ -59,23 +53,17 @@ HomophoneMatcher HomophoneMatcher::load(ReferenceStore& store) {
 
 std::vector<HomophoneHit> HomophoneMatcher::match(const std::vector<Syllable>& name) const {
     std::vector<HomophoneHit> hits;
-    if (byKey_.empty()) return hits;
-    for (size_t start = 0; start < name.size(); ++start) {
-        for (size_t length : {size_t{3}, size_t{2}}) {
-            if (start + length > name.size()) continue;
-            bool readable = true;
-            for (size_t i = start; i < start + length; ++i) readable = readable && !name[i].plain.empty();
-            if (!readable) continue;
-            auto [first, last] = byKey_.equal_range(keyOf(name, start, length));
-            for (auto it = first; it != last; ++it) {
-                const HomophoneEntry& e = entries_[it->second];
-                if (tonesAgree(e, name, start)) {
-                    hits.push_back({&e, start, length});
-                    break;  // one word per run is enough to warn
-                }
-            }
-        }
+    if (entries_.empty()) return hits;
+    std::vector<uint16_t> codes;
+    std::vector<uint8_t> tones;
+    for (const Syllable& s : name) {
+        codes.push_back(codeOf(s.plain));
+        tones.push_back(static_cast<uint8_t>(s.tone));
     }
+    matchCodes(codes.data(), tones.data(), codes.size(), [&](const HomophoneHit& hit) {
+        hits.push_back(hit);
+        return true;
+    });
     return hits;
 }
 

@@ -3,7 +3,9 @@
 // every run of two or three consecutive syllables is compared without tones, and with the tone of each
 // syllable the table marks.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,12 +40,47 @@ class HomophoneMatcher {
     // same start. A syllable with an empty plain form (a character without a reading) matches nothing.
     std::vector<HomophoneHit> match(const std::vector<Syllable>& name) const;
 
+    // The same match over syllable codes, for names checked by the thousand: a name's syllables as
+    // the codes of their plain forms (codeOf) and their tones. `hit` is called with each hit in the
+    // order match gives them; it returns false to stop.
+    uint16_t codeOf(std::string_view plain) const;  // 0: a form no word holds, or the empty form
+    template <typename Hit>
+    void matchCodes(const uint16_t* codes, const uint8_t* tones, size_t count, Hit&& hit) const {
+        for (size_t start = 0; start < count; ++start)
+            for (size_t length : {size_t{3}, size_t{2}}) {
+                if (start + length > count) continue;
+                uint64_t key = 0;
+                bool readable = true;
+                for (size_t i = start; i < start + length; ++i) {
+                    readable = readable && codes[i] != 0;
+                    key = key << 16 | codes[i];
+                }
+                if (!readable) continue;
+                auto found = byCodes_.find(key);
+                if (found == byCodes_.end()) continue;
+                for (uint32_t index : found->second) {
+                    const HomophoneEntry& e = entries_[index];
+                    if (tonesAgree(e, tones + start)) {
+                        if (!hit(HomophoneHit{&e, start, length})) return;
+                        break;  // one word per run is enough to warn
+                    }
+                }
+            }
+    }
+
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
   private:
+    static bool tonesAgree(const HomophoneEntry& entry, const uint8_t* tones) {
+        for (size_t i = 0; i < entry.syllables.size(); ++i)
+            if (entry.syllables[i].tone != 0 && tones[i] != entry.syllables[i].tone) return false;
+        return true;
+    }
+
     std::vector<HomophoneEntry> entries_;
-    std::unordered_multimap<std::string, size_t> byKey_;  // "du zi teng" -> entry
+    std::unordered_map<std::string, uint16_t> codes_;              // plain form -> code, from 1
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byCodes_;  // the codes of a run -> entries
 };
 
 // The warning of a hit as the report and the lists show it: 读音近似“肚子疼”.

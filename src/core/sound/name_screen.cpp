@@ -4,13 +4,72 @@
 #include "text/characters.h"
 
 namespace lumivo {
+namespace {
+
+// The GBK code of a two-byte character (lead byte above 122), 0 for anything else.
+uint16_t twoByteCode(std::string_view text, size_t pos) {
+    if (pos + 1 >= text.size() || static_cast<unsigned char>(text[pos]) <= 122) return 0;
+    return static_cast<uint16_t>(static_cast<unsigned char>(text[pos]) << 8 |
+                                 static_cast<unsigned char>(text[pos + 1]));
+}
+
+}  // namespace
 
 NameScreen::NameScreen(ReferenceStore& store, const std::string& familyName)
     : store_(store), data_(NameSoundData::load(store)) {
     family_ = nameSounds(store_, data_, familyName, "");
+    for (const CharacterSound& c : family_) {
+        familySyllables_.push_back(data_.homophones().codeOf(c.syllable.plain));
+        familyTones_.push_back(c.syllable.plain.empty() ? 0 : static_cast<uint8_t>(c.syllable.tone));
+        familyFinals_.push_back(finalCode(c.syllable));
+    }
+}
+
+uint16_t NameScreen::finalCode(const Syllable& syllable) {
+    if (syllable.plain.empty()) return 0;
+    return finals_.try_emplace(syllableFinal(syllable.plain), static_cast<uint16_t>(finals_.size() + 1))
+        .first->second;
+}
+
+void NameScreen::learn(uint16_t code, const std::string& character, std::string_view readingList) {
+    if (known_.empty()) known_.assign(65536, 0);
+    sounds_.push_back(characterSound(character, readingList));
+    const CharacterSound& sound = sounds_.back();
+    Facts f;
+    f.syllable = data_.homophones().codeOf(sound.syllable.plain);
+    f.tone = sound.syllable.plain.empty() ? 0 : static_cast<uint8_t>(sound.syllable.tone);
+    f.unfit = data_.unfitKind(character) != nullptr;
+    f.final = finalCode(sound.syllable);
+    f.sound = static_cast<uint32_t>(sounds_.size() - 1);
+    facts_.push_back(f);
+    known_[code] = static_cast<uint32_t>(facts_.size());
+}
+
+const NameScreen::Facts& NameScreen::factsOf(uint16_t code) {
+    if (known_.empty() || known_[code] == 0) {
+        const std::string character{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        learn(code, character, lookupReadingLists(store_, {character}).front());
+    }
+    return facts_[known_[code] - 1];
+}
+
+void NameScreen::prefetch(const std::vector<std::string>& characters) {
+    std::vector<std::string> unknown;
+    for (const std::string& c : characters) {
+        const uint16_t code = c.size() == 2 ? twoByteCode(c, 0) : 0;
+        if (code != 0 && (known_.empty() || known_[code] == 0)) unknown.push_back(c);
+    }
+    if (unknown.empty()) return;
+    const std::vector<std::string> readings = lookupReadingLists(store_, unknown);
+    for (size_t i = 0; i < unknown.size(); ++i) {
+        const uint16_t code = twoByteCode(unknown[i], 0);
+        if (known_.empty() || known_[code] == 0) learn(code, unknown[i], readings[i]);
+    }
 }
 
 const CharacterSound& NameScreen::soundOf(const std::string& character) {
+    if (character.size() == 2)
+        if (const uint16_t code = twoByteCode(character, 0)) return sounds_[factsOf(code).sound];
     auto it = given_.find(character);
     if (it != given_.end()) return it->second;
     std::optional<CharacterRow> row = lookupCharacterRow(store_, character);
@@ -25,12 +84,54 @@ std::vector<CharacterSound> NameScreen::soundsOf(std::string_view givenName) {
 }
 
 std::string NameScreen::noteOn(std::string_view givenName) {
+    if (!verdictOn(givenName).warned) return {};
     return joinWarnings(nameWarnings(data_, soundsOf(givenName), family_.size()));
 }
 
 SoundFindings NameScreen::findingsOn(std::string_view givenName) {
     const std::vector<CharacterSound> sounds = soundsOf(givenName);
     return {nameWarnings(data_, sounds, family_.size()), flatToneNote(sounds, family_.size())};
+}
+
+SoundVerdict NameScreen::verdictOn(std::string_view givenName) {
+    // The family's syllables, then the given name's: the same runs nameWarnings and flatToneNote see.
+    const size_t familyCount = family_.size();
+    uint16_t syllables[kMostGiven + 2]{}, finals[kMostGiven + 2]{};
+    uint8_t tones[kMostGiven + 2]{};
+    bool unfit = false;
+    size_t count = familyCount;
+    auto byTexts = [&] {
+        const SoundFindings found = findingsOn(givenName);
+        return SoundVerdict{!found.warnings.empty(), !found.flatTone.empty()};
+    };
+    if (familyCount > 2) return byTexts();
+    for (size_t i = 0; i < familyCount; ++i) {
+        syllables[i] = familySyllables_[i];
+        tones[i] = familyTones_[i];
+        finals[i] = familyFinals_[i];
+    }
+    for (size_t pos = 0; pos < givenName.size(); pos += 2) {
+        const uint16_t code = twoByteCode(givenName, pos);
+        if (code == 0 || count == familyCount + kMostGiven) return byTexts();
+        const Facts& f = factsOf(code);
+        syllables[count] = f.syllable;
+        tones[count] = f.tone;
+        finals[count] = f.final;
+        unfit = unfit || f.unfit;
+        ++count;
+    }
+    SoundVerdict v;
+    v.warned = unfit;
+    if (!v.warned)
+        data_.homophones().matchCodes(syllables, tones, count, [&](const HomophoneHit&) {
+            v.warned = true;
+            return false;
+        });
+    const Flatness flat = flatnessOf(
+        count, familyCount, [&](size_t i) { return tones[i]; },
+        [&](size_t i) { return finals[i] == finals[familyCount - 1]; });
+    v.flat = flat.kind != Flatness::Kind::None;
+    return v;
 }
 
 }  // namespace lumivo

@@ -59,30 +59,25 @@ std::vector<Syllable> syllablesOf(const std::vector<CharacterSound>& sounds) {
 }
 
 std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t familyCount) {
-    for (const CharacterSound& c : sounds)
-        if (c.syllable.plain.empty() || c.syllable.tone == 0) return {};  // no judgement without every tone
-    if (sounds.size() >= 3) {
-        bool same = true;
-        for (const CharacterSound& c : sounds) same = same && c.syllable.tone == sounds.front().syllable.tone;
-        if (same) {
-            static const char* const kTones[] = {"", "一", "二", "三", "四"};
-            return "全名各字都读第"_gbk + utf8ToGbk(kTones[sounds.front().syllable.tone]) +
-                   "声，读来平直，少了起伏。"_gbk;
-        }
+    auto tone = [&](size_t i) { return sounds[i].syllable.plain.empty() ? 0 : sounds[i].syllable.tone; };
+    auto rhymes = [&](size_t i) {
+        // 王 wáng and 长 cháng rhyme, but their finals (uang, ang) are not the same.
+        return syllableFinal(sounds[i].syllable.plain) ==
+               syllableFinal(sounds[familyCount - 1].syllable.plain);
+    };
+    const Flatness flat = flatnessOf(sounds.size(), familyCount, tone, rhymes);
+    if (flat.kind == Flatness::Kind::OneTone) {
+        static const char* const kTones[] = {"", "一", "二", "三", "四"};
+        return "全名各字都读第"_gbk + utf8ToGbk(kTones[sounds.front().syllable.tone]) +
+               "声，读来平直，少了起伏"_gbk;
     }
-    if (familyCount == 0 || familyCount >= sounds.size()) return {};
+    if (flat.kind == Flatness::Kind::None) return {};
     const CharacterSound& last = sounds[familyCount - 1];
-    const std::string rhyme = syllableFinal(last.syllable.plain);
-    for (size_t i = familyCount; i < sounds.size(); ++i) {
-        const CharacterSound& g = sounds[i];
-        if (g.syllable.tone == last.syllable.tone && syllableFinal(g.syllable.plain) == rhyme)
-            // 王 wáng and 长 cháng rhyme, but their finals (uang, ang) are not the same.
-            return "名字中的“"_gbk + g.character + "”与姓氏“"_gbk + last.character + "”"_gbk +
-                   (standardFinal(g.syllable.plain) == standardFinal(last.syllable.plain) ? "韵母相同"_gbk
-                                                                                          : "同押一韵"_gbk) +
-                   "、声调相同，连读时声音重复，不够响亮。"_gbk;
-    }
-    return {};
+    const CharacterSound& g = sounds[flat.echo];
+    return "名字中的“"_gbk + g.character + "”与姓氏“"_gbk + last.character + "”"_gbk +
+           (standardFinal(g.syllable.plain) == standardFinal(last.syllable.plain) ? "韵母相同"_gbk
+                                                                                  : "同押一韵"_gbk) +
+           "、声调相同，连读时声音重复，不够响亮。"_gbk;
 }
 
 std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vector<CharacterSound>& sounds,

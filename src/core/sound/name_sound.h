@@ -33,8 +33,31 @@ CharacterSound characterSound(std::string character, std::string_view readingLis
 
 std::vector<Syllable> syllablesOf(const std::vector<CharacterSound>& sounds);
 
-// A plain note when the name reads flat, "" otherwise: three or more syllables all in one tone, or a
-// given-name character that repeats the final and the tone of the family name's last character.
+// How a name reads flat: not at all, with three or more syllables all in one tone, or with a given-name
+// character (at `echo`) that repeats the final and the tone of the family name's last character.
+// `tone(i)` is syllable i's tone, 0 when it has none or no reading (then nothing is judged);
+// `rhymes(i)` tells whether syllable i has the final of the family name's last syllable.
+struct Flatness {
+    enum class Kind { None, OneTone, Echo };
+    Kind kind = Kind::None;
+    size_t echo = 0;
+};
+template <typename Tone, typename Rhymes>
+Flatness flatnessOf(size_t count, size_t familyCount, Tone&& tone, Rhymes&& rhymes) {
+    for (size_t i = 0; i < count; ++i)
+        if (tone(i) == 0) return {};
+    if (count >= 3) {
+        bool same = true;
+        for (size_t i = 1; i < count; ++i) same = same && tone(i) == tone(0);
+        if (same) return {Flatness::Kind::OneTone, 0};
+    }
+    if (familyCount == 0 || familyCount >= count) return {};
+    for (size_t i = familyCount; i < count; ++i)
+        if (tone(i) == tone(familyCount - 1) && rhymes(i)) return {Flatness::Kind::Echo, i};
+    return {};
+}
+
+// A plain note when the name reads flat (flatnessOf), "" otherwise.
 std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t familyCount);
 
 // What speaks against the name, each as one short text: 读音近似“肚子疼”, “谁”字义不佳（代词）. Empty

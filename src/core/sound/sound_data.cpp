@@ -13,13 +13,22 @@ NameSoundData NameSoundData::load(ReferenceStore& store) {
         data.available_ = data.available_ && hasReferenceTable(store, utf8ToGbk(table));
     data.homophones_ = HomophoneMatcher::load(store);
     store.forEachRow("select * from ND_忌用字"_gbk, {}, [&](const Statement& row) {
-        data.unfit_.emplace(row.text(unfitchar::kHanzi), row.text(unfitchar::kKind));
+        // The sense that makes the character unfit says more than its kind; the kind stands in for it.
+        std::string note = row.text(unfitchar::kNote);
+        data.unfit_.emplace(row.text(unfitchar::kHanzi), note.empty() ? row.text(unfitchar::kKind) : note);
     });
     store.forEachRow("select * from ND_姓氏读音"_gbk, {}, [&](const Statement& row) {
         data.surnames_.emplace(row.text(surnamereading::kSurname), row.text(surnamereading::kPinyin));
     });
-    store.forEachRow("select * from ND_常用字"_gbk, {},
-                     [&](const Statement& row) { data.standard_.insert(row.text(commonchar::kHanzi)); });
+    store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
+        std::string c = row.text(commonchar::kHanzi);
+        data.anyStandard_ = true;
+        if (c.size() == 2 && static_cast<unsigned char>(c[0]) > 122)
+            data.standardCodes_[static_cast<unsigned char>(c[0]) << 8 | static_cast<unsigned char>(c[1])] =
+                true;
+        else
+            data.standardOthers_.insert(std::move(c));
+    });
     return data;
 }
 
@@ -43,12 +52,18 @@ std::vector<std::string> NameSoundData::surnameReadings(std::string_view familyN
     return out;
 }
 
+bool NameSoundData::isStandard(std::string_view c) const {
+    if (c.size() == 2 && static_cast<unsigned char>(c[0]) > 122)
+        return standardCodes_[static_cast<unsigned char>(c[0]) << 8 | static_cast<unsigned char>(c[1])];
+    return standardOthers_.count(std::string(c)) > 0;
+}
+
 bool NameSoundData::isRare(std::string_view character) const {
-    return !standard_.empty() && standard_.count(std::string(character)) == 0;
+    return anyStandard_ && !isStandard(character);
 }
 
 bool NameSoundData::isHardToType(std::string_view character) const {
-    if (character.size() != 2 || standard_.count(std::string(character)) == 0) return false;
+    if (character.size() != 2 || !isStandard(character)) return false;
     // The hanzi block of GB2312 inside GBK.
     const auto lead = static_cast<unsigned char>(character[0]),
                trail = static_cast<unsigned char>(character[1]);

@@ -2,6 +2,7 @@
 // What the sound and meaning checks of a name read from the reference data, loaded once per report or
 // per generation job: the homophone words, the characters unfit for a given name, the readings family
 // names take, and the list of standard characters (the 8,105 of the 通用规范汉字表).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,10 @@ class NameSoundData {
     // input methods cannot type it.
     bool isHardToType(std::string_view character) const;
 
+    // The list of standard characters by GBK code (lead byte first), and whether the data has it.
+    bool hasStandardList() const { return anyStandard_; }
+    bool isStandardCode(uint16_t code) const { return standardCodes_[code]; }
+
     // False when the data file lacks the tables of these checks (a file of the original nine tables):
     // then nothing is checked, and what shows the checks says so.
     bool available() const { return available_; }
@@ -44,7 +49,10 @@ class NameSoundData {
     HomophoneMatcher homophones_;
     std::unordered_map<std::string, std::string> unfit_;
     std::unordered_map<std::string, std::string> surnames_;  // family name -> readings, blank-separated
-    std::unordered_set<std::string> standard_;
+    bool isStandard(std::string_view character) const;
+    bool anyStandard_ = false;
+    std::vector<bool> standardCodes_ = std::vector<bool>(65536);  // by the GBK code of a two-byte character
+    std::unordered_set<std::string> standardOthers_;              // any other text of the list
 };
 
 }  // namespace lumivo

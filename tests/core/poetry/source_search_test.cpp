@@ -7,10 +7,12 @@
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
 #include "poetry/source_search.h"
+#include "rating/rating_data.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
 #include "support/recording_sink.h"
+#include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -19,7 +21,8 @@ namespace {
 
 // Five poems, one run of Ids per collection, searched for the family name 王. Every character below is
 // on the female given-name list except 衿 and 吹 (on no list), 彪 (male only), 霞 (female only), and
-// the particles 之 and 兮.
+// the particles 之 and 兮; 云 is a grammar word (云 "said"). Of the pairs below the classic names hold
+// 秋雪, 清月 and 云霞 as girls' names and 清风 and 风月 as boys'.
 class SourceSearch : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -32,7 +35,7 @@ class SourceSearch : public ::testing::Test {
                  "insert into ND_全唐诗 values (3, '丙', '李白', '明之月，秋雪。', '', 0)",
                  "insert into ND_全唐诗 values (4, '丁', '杜甫', '静思静，王雅，彪云霞。春衿衿衿秋。', '', "
                  "0)",
-                 "insert into ND_全唐诗 values (5, '戊', '苏轼', '风吹清', '', 0)",
+                 "insert into ND_全唐诗 values (5, '戊', '苏轼', '风吹清，雪静。', '', 0)",
                  "insert into ND_诗集 values (1, '诗经', 1, 1)",
                  "insert into ND_诗集 values (2, '楚辞', 2, 2)",
                  "insert into ND_诗集 values (3, '唐诗', 3, 4)",
@@ -76,20 +79,14 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
     } listed[] = {
         {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
         {"月清", "明月清风", "周南·甲", 1},
-        {"清风", "明月清风", "周南·甲", 1},
-        {"明清", "明月清风", "周南·甲", 2},  // a character between
-        {"月风", "明月清风", "周南·甲", 2},
-        {"明风", "明月清风", "周南·甲", 3},  // two between
         {"安宁", "安宁", "周南·甲", 1},
         {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
-        {"清明", "清风明月兮", "九歌·乙", 2},
-        {"风月", "清风明月兮", "九歌·乙", 2},
-        {"清月", "清风明月兮", "九歌·乙", 3},
-        {"秋雪", "秋雪", "丙", 1},  // adjacent in 唐诗 beats three apart in 诗经
+        {"清月", "清风明月兮", "九歌·乙", 3},  // two between, but the girls' names hold 清月
+        {"秋雪", "秋雪", "丙", 1},             // adjacent in 唐诗 beats three apart in 诗经
         {"静思", "静思静", "丁", 1},
         {"思静", "静思静", "丁", 1},
-        {"云霞", "彪云霞", "丁", 1},
-        {"风清", "风吹清", "戊", 2},
+        {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
+        {"雪静", "雪静", "戊", 1},
     };
     for (const auto& e : listed) {
         auto it = names.find(e.name);
@@ -99,14 +96,16 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         EXPECT_EQ(it->second.gap, e.gap) << e.name;
     }
     const char* skipped[] = {
-        "月明",          // the line gives the other order only
-        "风安",          // across a comma: two lines
-        "月兮", "明之",  // particles
-        "静静",          // one character twice, not doubled in the line
-        "王雅",          // holds the family name
-        "彪云",          // 彪 is not a girl's character
-        "春秋",          // four apart
-        "子衿", "衿雪",  // 衿 is on no list
+        "月明",                                  // the line gives the other order only
+        "风安",                                  // across a comma: two lines
+        "月兮", "明之",                          // particles
+        "静静",                                  // one character twice, not doubled in the line
+        "王雅",                                  // holds the family name
+        "彪云",                                  // 彪 is not a girl's character
+        "清风", "风月",                          // boys' names that no girl's name list holds
+        "春秋",                                  // four apart
+        "明清", "月风", "明风", "清明", "风清",  // apart, and no classic name holds the pair
+        "子衿", "衿雪",                          // 衿 is on no list
     };
     for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
     EXPECT_EQ(names.size(), std::size(listed));
@@ -114,16 +113,19 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
 
 TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
     const auto boys = search("男", PoemCollection::All);
-    EXPECT_EQ(boys.count("彪云"), 1u);
+    EXPECT_EQ(boys.count("清风"), 1u);
+    EXPECT_EQ(boys.count("明月"), 1u);
     EXPECT_EQ(boys.count("云霞"), 0u);
+    EXPECT_EQ(boys.count("彪云"), 0u);  // a grammar word, and no boy's name holds the pair
+    EXPECT_EQ(boys.count("秋雪"), 0u);  // girls' names
+    EXPECT_EQ(boys.count("清月"), 0u);
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "清风", "明清", "明风", "月清", "月风", "清风", "安宁",
-                                           "秋雪"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁", "秋雪"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
-    EXPECT_EQ(song.begin()->first, "风清");
+    EXPECT_EQ(song.begin()->first, "雪静");
     // In 楚辞 alone, 明月 comes from 楚辞.
     EXPECT_EQ(search("女", PoemCollection::Chuci).at("明月").title, "九歌·乙");
 }
@@ -131,11 +133,18 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
     std::optional<SourceSearchResult> r = searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All});
     ASSERT_TRUE(r);
+    // Among equal scores the names the classic names hold come first.
+    const RatingData rating = RatingData::load(store);
+    auto byEvidence = [&](const SourcedName& n) {
+        const std::vector<std::string> c = splitCharacters(n.givenName);
+        return rating.isClassicName(RatingData::wordKey(RatingData::codeOf(c[0]), RatingData::codeOf(c[1])),
+                                    "女"_gbk);
+    };
     for (size_t i = 1; i < r->names.size(); ++i) {
         const SourcedName &a = r->names[i - 1], &b = r->names[i];
         ASSERT_GE(a.score.score, b.score.score);
         if (a.score.score == b.score.score) {
-            EXPECT_LE(a.source.gap, b.source.gap);
+            EXPECT_GE(byEvidence(a), byEvidence(b)) << gbkToUtf8(b.givenName);
         }
     }
     // The score is the program's one score of the whole name.
@@ -143,6 +152,63 @@ TEST_F(SourceSearch, ListsBestScoreFirstAndStopsWhenAsked) {
     for (const SourcedName& n : r->names) EXPECT_EQ(n.score.score, scorer.score("王"_gbk, n.givenName).score);
 
     EXPECT_FALSE(searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All}, [] { return false; }));
+}
+
+// Only pairs that read as a word of the line make a name: two neighbours that form a word of the word
+// list, a doubling among them (洋洋) but not a doubling that is only a sound (丁丁); not a character
+// torn from its double (木丁 of 伐木丁丁), not
+// two neighbours across a word's edge (语晴), not two characters apart (笑晴), not a pair with 人 or a
+// word of place (古人, 上林); a boy's name takes no character only girls' classic names hold (芳).
+TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', "
+             "'伐木丁丁，万舞洋洋，笑语晴，芳华，古人上林。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '笑语')",
+             "insert into ND_双字词 values (2, '芳华')",
+             "insert into ND_双字词 values (3, '木丁')",  // a word of its own, torn in this line
+             "insert into ND_双字词 values (4, '舞洋')",
+             "insert into ND_双字词 values (5, '古人')",
+             "insert into ND_双字词 values (6, '上林')",
+             "insert into ND_双字词 values (7, '洋洋')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    auto names = [&](const char* sex) {
+        std::set<std::string> out;
+        for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
+        return out;
+    };
+    EXPECT_EQ(names("女"), (std::set<std::string>{"洋洋", "笑语", "芳华"}));
+    EXPECT_EQ(names("男"), (std::set<std::string>{"洋洋", "笑语"}));
+}
+
+// A window keeps one searcher: what it read for one family, sex and collection does not leak into the
+// next search, which lists what a fresh search lists.
+TEST_F(SourceSearch, AKeptSearcherListsWhatAFreshSearchLists) {
+    auto listed = [](const std::optional<SourceSearchResult>& r) {
+        std::vector<std::string> out;
+        if (r)
+            for (const SourcedName& n : r->names)
+                out.push_back(gbkToUtf8(n.givenName + " " + sourceText(n.source)) + " " +
+                              std::to_string(n.score.score));
+        return out;
+    };
+    SourceSearcher kept(store);
+    const SourceQuery queries[] = {{"王"_gbk, "女"_gbk, PoemCollection::All},
+                                   {"张"_gbk, "男"_gbk, PoemCollection::Shijing},
+                                   {"张"_gbk, "女"_gbk, PoemCollection::Tang},
+                                   {"王"_gbk, "女"_gbk, PoemCollection::All}};
+    for (const SourceQuery& q : queries) {
+        const std::vector<std::string> fresh = listed(searchPoemSources(store, q));
+        EXPECT_FALSE(fresh.empty()) << gbkToUtf8(q.familyName + q.sex);
+        EXPECT_EQ(listed(kept.search(q)), fresh) << gbkToUtf8(q.familyName + q.sex);
+    }
+    // A search stopped while it read its set-up leaves the searcher whole for the next.
+    EXPECT_FALSE(SourceSearcher(store).search(queries[0], [] { return false; }));
+    SourceSearcher stopped(store);
+    EXPECT_FALSE(stopped.search(queries[1], [] { return false; }));
+    EXPECT_EQ(listed(stopped.search(queries[1])), listed(searchPoemSources(store, queries[1])));
 }
 
 TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
@@ -195,6 +261,47 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
     EXPECT_EQ(gbkToUtf8(buildNameReport(store, "张"_gbk, "明"_gbk).page).find("出处"), std::string::npos);
 }
 
+// What a parent would not give a child stays out: an unfit character, one the rating calls 慎, a
+// sentence of bad sense and the characters of a proper name; the 出处 of a name reads the poems
+// through the same screen.
+TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_忌用字 values (1, '宁', '不吉', '')",
+             "insert into ND_字评级 values (1, '雪', '慎', '可', '')",
+             "insert into ND_诗句忌词 values (1, '吹', '恶义')",  // 风吹清: the whole sentence
+             "insert into ND_诗句忌词 values (2, '静思', '专名')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    const auto names = search("女", PoemCollection::All);
+    for (const char* gone : {"安宁", "秋雪", "雪静", "静思", "思静"})
+        EXPECT_EQ(names.count(gone), 0u) << gone;
+    EXPECT_EQ(names.count("明月"), 1u);
+    EXPECT_EQ(names.count("云霞"), 1u);
+    EXPECT_TRUE(sourcesOfGivenName(store, "静思"_gbk).empty());
+    // 风清 is still cited, from the lines that hold it in the other order.
+    for (const PoemSource& s : sourcesOfGivenName(store, "风清"_gbk)) EXPECT_NE(s.title, "戊"_gbk);
+}
+
+// One search for the closest line: a listed name's source is the first 出处 of its report when the
+// report knows the poem it came from; and a name made from a poem cites that poem first.
+TEST_F(SourceSearch, ANameCitesThePoemItWasMadeFromFirst) {
+    const std::optional<SourceSearchResult> r =
+        searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::All});
+    ASSERT_TRUE(r);
+    for (const SourcedName& n : r->names) {
+        const std::vector<PoemSource> cited = sourcesOfGivenName(store, n.givenName, 3, n.source.poemId);
+        ASSERT_FALSE(cited.empty()) << gbkToUtf8(n.givenName);
+        EXPECT_EQ(sourceText(cited.front()), sourceText(n.source)) << gbkToUtf8(n.givenName);
+    }
+    // 明月 stands closest in 诗经, but made from 李白's poem it cites that poem first.
+    const std::string page =
+        gbkToUtf8(buildNameReport(store, "张"_gbk, "明月"_gbk, std::nullopt, {}, {}, 3).page);
+    const size_t at = page.find("<b>出处：</b>");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(page.find("（李白《丙》）", at), page.find("（诗经《周南·甲》）", at));
+}
+
 TEST_F(SourceSearch, RunsAsAGenerationJob) {
     GenerationRequest request;
     request.mode = NamingMode::PoemSources;
@@ -211,8 +318,8 @@ TEST_F(SourceSearch, RunsAsAGenerationJob) {
         EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
         sources[gbkToUtf8(rows[i].cells[1])] = gbkToUtf8(rows[i].source);
     }
-    EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王明月", "明之月（李白《丙》）"},
-                                                           {"王秋雪", "秋雪（李白《丙》）"},
+    // 明之月 gives 明月 only apart, and no girl's classic name holds it.
+    EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王秋雪", "秋雪（李白《丙》）"},
                                                            {"王静思", "静思静（杜甫《丁》）"},
                                                            {"王思静", "静思静（杜甫《丁》）"},
                                                            {"王云霞", "彪云霞（杜甫《丁》）"}}));

@@ -61,12 +61,15 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         {"男", "曦", {}, "", RatingLevel::Excellent, "好字"},  // rare, but a character families choose
         // Something good and no more: one 佳 character beside a plain one.
         {"男", "浩文", {}, "", RatingLevel::Good, "“浩”是起名常用的好字"},
-        {"男", "思远", {}, "全名各字都读第一声", RatingLevel::Good, "全名各字都读第一声"},
+        // A flat reading makes a plain name at best, whatever its characters.
+        {"男", "思远", {}, "全名各字都读第一声，读来平直，少了起伏", RatingLevel::Fair, "全名各字都读第一声"},
+        {"男", "浩然", {}, "名字中的“刚”与姓氏“张”韵母相同、声调相同，连读时声音重复，不够响亮。",
+         RatingLevel::Fair, "不够响亮"},
         {"男", "浩堃", {}, "", RatingLevel::Good, "“堃”字不常用"},
         // Nothing good: plain characters, or one the data does not know, make a plain name.
-        {"男", "文", {}, "", RatingLevel::Fair, "“文”都不是起名常用的好字，名字平常"},
-        {"男", "嶂文", {}, "", RatingLevel::Fair, "“嶂”“文”都不是起名常用的好字"},
-        {"男", "a", {}, "", RatingLevel::Fair, "名字平常"},
+        {"男", "文", {}, "", RatingLevel::Fair, "“文”是普通的字，没有特别的意思"},
+        {"男", "嶂文", {}, "", RatingLevel::Fair, "“嶂”“文”都是普通的字，合起来没有特别的意思"},
+        {"男", "a", {}, "", RatingLevel::Fair, "没有特别的意思"},
         // A doubled name reads as a pet name: 良 at best for a girl, 中 for a boy or a character that
         // does not double.
         {"女", "婷婷", {}, "", RatingLevel::Good, "“婷婷”是叠字，像小名"},
@@ -127,13 +130,18 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
     }
 }
 
-// The first given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name
-// down to 中, however good its characters.
+// A given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name down to 中,
+// however good its characters; 同音 only when the tones agree.
 TEST(NameRating, AGivenNameThatEchoesTheFamilyNameIsFair) {
     const RatingData data = facts();
-    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, utf8ToGbk("郝"));
+    const std::string hao = utf8ToGbk("郝");
+    const NameRating r = rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("浩然"), {}, true, {hao, 0, false});
     EXPECT_EQ(r.level, RatingLevel::Fair);
-    EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(r.reasons);
+    EXPECT_NE(utf8(r.reasons).find("“浩”与姓氏“郝”音近"), std::string::npos) << utf8(r.reasons);
+    const NameRating second =
+        rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("然浩"), {}, true, {hao, 1, true});
+    EXPECT_EQ(second.level, RatingLevel::Fair);
+    EXPECT_NE(utf8(second.reasons).find("“浩”与姓氏“郝”同音"), std::string::npos) << utf8(second.reasons);
 }
 
 // 排除谐音不雅、字义不佳的名字 also leaves out the names rated 差; off, they are listed and marked.

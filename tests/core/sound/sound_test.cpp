@@ -71,7 +71,7 @@ TEST(TonePattern, NotesANameThatReadsFlat) {
     const Case cases[] = {
         // all three in the first tone
         {sounds({{"张", "zhāng"}, {"三", "sān"}, {"丰", "fēng"}}), 1,
-         "全名各字都读第一声，读来平直，少了起伏。"},
+         "全名各字都读第一声，读来平直，少了起伏"},
         // level all through, but three different tones: not flat
         {sounds({{"欧", "ōu"}, {"阳", "yáng"}, {"修", "xiū"}}), 2, ""},
         // the given name repeats the family name's final and tone

@@ -103,7 +103,9 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
           "update ND_CNWord set 拼音2='zhāng', 部首='弓' where 汉字='张'",
           "update ND_CNWord set 拼音2='wěi', 部首='亻' where 汉字='伟'",
           "insert into ND_谐音 values (1, '肚子疼', 'du zi teng', '可笑')",
-          "insert into ND_忌用字 values (1, '谁', '代词')", "insert into ND_忌用字 values (2, '这', '代词')",
+          "insert into ND_忌用字 values (1, '谁', '代词', '')",
+          "insert into ND_忌用字 values (2, '这', '代词', '')",
+          "insert into ND_忌用字 values (3, '箔', '不吉', '锡箔，祭奠时烧给死者的纸钱')",
           "insert into ND_姓氏读音 values (1, '曾', 'zēng')"})
         run(db, sql);
     if (options.builtinChars) {

@@ -1,0 +1,76 @@
+#include "poetry/poem_line_screen.h"
+
+#include "refdata/reference_store.h"
+#include "text/characters.h"
+#include "text/gbk_literal.h"
+
+namespace lumivo {
+namespace {
+
+int codeAt(std::string_view text, size_t pos) {
+    return static_cast<unsigned char>(text[pos]) << 8 | static_cast<unsigned char>(text[pos + 1]);
+}
+
+bool endsSentence(std::string_view text, size_t pos, size_t length) {
+    if (length != 2) return length == 1 && (text[pos] == '\n' || text[pos] == '.');
+    static const std::string kEnds = "。！？；"_gbk;
+    for (size_t i = 0; i < kEnds.size(); i += 2)
+        if (text.compare(pos, 2, kEnds, i, 2) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
+    PoemLineScreen screen;
+    store.forEachRow("select 词句, 类别 from ND_诗句忌词"_gbk, {}, [&](const Statement& st) {
+        screen.addWord(st.text(0), st.text(1) == "专名"_gbk ? Kind::ProperName : Kind::BadSense);
+    });
+    return screen;
+}
+
+void PoemLineScreen::addWord(std::string word, Kind kind) {
+    // Only whole two-byte characters: anything else could match across a character's bytes.
+    if (word.empty() || word.size() % 2 != 0 || splitCharacters(word).size() * 2 != word.size()) return;
+    if (byFirst_.empty()) byFirst_.resize(65536);
+    byFirst_[static_cast<size_t>(codeAt(word, 0))].push_back(static_cast<uint32_t>(words_.size()));
+    words_.push_back({std::move(word), kind});
+}
+
+std::string PoemLineScreen::screened(std::string_view content) const {
+    std::string out(content);
+    if (words_.empty()) return out;
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t pos = from; pos < to;) {
+            const size_t n = characterLength(content, pos);
+            // The marks stay: a blanked sentence must not join the clauses around it.
+            const auto lead = static_cast<unsigned char>(content[pos]);
+            if (n == 2 && (lead < 0xA1 || lead > 0xA9)) out.replace(pos, 2, kBlank, 2);
+            pos += n;
+        }
+    };
+    size_t sentence = 0;
+    bool bad = false;
+    for (size_t pos = 0; pos < content.size();) {
+        const size_t n = characterLength(content, pos);
+        if (n == 2) {
+            for (uint32_t w : byFirst_[static_cast<size_t>(codeAt(content, pos))]) {
+                const Word& word = words_[w];
+                if (content.compare(pos, word.text.size(), word.text) != 0) continue;
+                if (word.kind == Kind::ProperName)
+                    blank(pos, pos + word.text.size());
+                else
+                    bad = true;
+            }
+        }
+        pos += n;
+        if (endsSentence(content, pos - n, n) || pos >= content.size()) {
+            if (bad) blank(sentence, pos);
+            sentence = pos;
+            bad = false;
+        }
+    }
+    return out;
+}
+
+}  // namespace lumivo

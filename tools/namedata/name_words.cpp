@@ -1,0 +1,40 @@
+#include "name_words.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "build_report.h"
+#include "data_file_writer.h"
+#include "generation/builtin_lists.h"
+#include "text/characters.h"
+#include "text/gbk.h"
+#include "word_explanations.h"
+
+namespace lumivo::namedata {
+
+void writeNameWords(const WordFrequencies& words, DataFileWriter& writer, BuildReport& report) {
+    const std::string table = "ND_双字词";
+    std::set<std::string> nameChars;  // GBK
+    for (BuiltinList list :
+         {BuiltinList::PetNameChars, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars,
+          BuiltinList::ClassicMaleNames, BuiltinList::ClassicFemaleNames})
+        for (const std::string& c : splitCharacters(builtinList(list)))
+            if (c.size() == 2) nameChars.insert(c);
+    std::vector<std::string> kept;  // GBK
+    for (const auto& [word, weight] : words.all()) {
+        if (!gbkCanHold(word)) continue;
+        const std::string gbk = utf8ToGbk(word);
+        const std::vector<std::string> chars = splitCharacters(gbk);
+        if (chars.size() == 2 && nameChars.contains(chars[0]) && nameChars.contains(chars[1]))
+            kept.push_back(gbk);
+    }
+    std::sort(kept.begin(), kept.end());
+    int64_t id = 0;
+    for (const std::string& w : kept)
+        if (writer.insert(table, {id + 1, gbkToUtf8(w)}, report, "word")) ++id;
+    report.note(table, std::to_string(id) + " two-character words of the word list made of name characters");
+}
+
+}  // namespace lumivo::namedata
