@@ -50,7 +50,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     if (pair && data.isEverydayWord(key)) {
         capAt(RatingLevel::Poor);
         otherReason = true;
-        say(withReason(quoted(givenName) + "是现成的词，不像名字"_gbk, data.everydayReason(key)));
+        say(withReason(quoted(givenName) + "是现成的说法，不像名字"_gbk, data.everydayReason(key)));
     }
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && codes[0] == codes[1];
@@ -89,6 +89,15 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         otherReason = true;
         say(quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
                                                  : "两字都多见于男孩名字，读来像男孩名字"_gbk));
+    } else if (!classic) {
+        // One such character (诚 in a girl's name, 雅 in a boy's) leaves the name good, not the best.
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if ((i > 0 && codes[i] == codes[i - 1]) || data.suitsOtherSex(codes[i], sex) ||
+                !data.leansToOtherSex(codes[i], sex) || data.grade(codes[i]) == CharGrade::Doubtful)
+                continue;
+            capAt(RatingLevel::Good);
+            say(quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk));
+        }
     }
     // Two doubtful characters, or one that names a thing (街 葱 羊), and the pair is no name unless the
     // classic names hold it.

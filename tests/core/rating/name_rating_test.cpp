@@ -40,6 +40,8 @@ RatingData facts() {
     d.setCharacter(code("堃"), CharGrade::Usable, false, {}, true);
     d.setSex(code("婷"), utf8ToGbk("女"));
     d.setSex(code("博"), utf8ToGbk("男"));
+    d.setLean(code("思"), utf8ToGbk("女"));
+    d.setLean(code("远"), utf8ToGbk("男"));
     d.addEverydayWord(RatingData::wordKey(code("吃"), code("饭")), utf8ToGbk("饮食"));
     return d;
 }
@@ -91,9 +93,12 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         {"男", "浩夫", {}, "", RatingLevel::Fair, "“夫”字作名字欠妥：亲属称谓（丈夫）"},
         {"男", "等等", {}, "", RatingLevel::Poor, "“等”字作名字欠妥：虚词"},
         {"男", "推推", {}, "", RatingLevel::Poor, "读来像口头语"},
-        {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是现成的词，不像名字：饮食"},
+        {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是现成的说法，不像名字：饮食"},
         {"男", "等酥", {}, "", RatingLevel::Poor, "“酥”字作名字欠妥"},
         // One 慎 character that names a thing is enough: the name reads as the thing.
+        // One character the other sex's classic names use far more often: good, not the best.
+        {"女", "浩远", {}, "", RatingLevel::Good, "“远”多见于男孩名字"},
+        {"男", "思然", {}, "", RatingLevel::Good, "“思”多见于女孩名字"},
         {"男", "浩羊", {}, "", RatingLevel::Poor, "“羊”字作名字欠妥：动物名"},
         {"男", "街然", {}, "", RatingLevel::Poor, "“街”字作名字欠妥：日常处所（街道）"},
         {"男", "盘远", {}, "", RatingLevel::Poor, "“盘”字作名字欠妥：日常器物，又作量词"},
