@@ -46,6 +46,13 @@ RatingData facts() {
     return d;
 }
 
+// The fixture's data file, of the nine original tables, loaded into `store`.
+void loadFixture(const testing::TempDir& dir, ReferenceStore& store) {
+    const auto file = dir.path() / "fixture.db";
+    testing::writeFixtureDb(file);
+    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
+}
+
 std::string utf8(const std::vector<std::string>& reasons) {
     std::string text;
     for (const std::string& r : reasons) text += gbkToUtf8(r) + "|";
@@ -122,10 +129,8 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
 // level, and the classic names count for the sex whose list holds them.
 TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
     testing::TempDir dir;
-    const auto file = dir.path() / "fixture.db";
-    testing::writeFixtureDb(file);
     ReferenceStore store;
-    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(loadFixture(dir, store));
     NameRater male(store, utf8ToGbk("张"), utf8ToGbk("男"));
     NameRater female(store, utf8ToGbk("张"), utf8ToGbk("女"));
     EXPECT_EQ(male.rate(utf8ToGbk("浩然")).level, RatingLevel::Good);
@@ -151,10 +156,8 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
 // A thing's character in a name the classic names hold (布苛) is a name by evidence: 中, not 差.
 TEST(NameRating, TheClassicNamesKeepAThingsCharacterAtFair) {
     testing::TempDir dir;
-    const auto file = dir.path() / "fixture.db";
-    testing::writeFixtureDb(file);
     ReferenceStore store;
-    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(loadFixture(dir, store));
     RatingData data = RatingData::load(store);
     data.setCharacter(code("布"), CharGrade::Doubtful, false, utf8ToGbk("日常器物"));
     data.setCharacter(code("苛"), CharGrade::Usable, false);
