@@ -26,16 +26,23 @@ namespace {
 
 // The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns, copulas and
 // question words (予, 朕, 维, 为, 斯, 何, 如), the particle 言 of the odes (驾言, 静言思之), the
-// auxiliary 能 and the verb 有, the words of place and size (上, 中, 西, 大, 小) and its numerals. Some stand
-// on the given-name lists for names that use them in their own way, but a pair taken from a line around them
-// reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有, 庭上, 朝西, 何如), so such a
-// pair is a name only where the classic names hold it (维哲, 予怀, 如玉). So is a pair with 人, which makes a
-// noun of a person (古人, 仁人, 文人).
+// auxiliaries 能 and 可, the verb 有, the 今 of time (今朝, 今春), the words of place and size (上, 中, 西,
+// 大, 小) and its numerals. Some stand on the given-name lists for names that use them in their own way, but
+// a pair taken from a line around them reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行,
+// 能御, 留有, 庭上, 朝西, 何如), so such a pair is a name only where the classic names hold it (维哲, 予怀,
+// 如玉). So is a pair with 人, which makes a noun of a person (古人, 仁人, 文人).
 constexpr const char* kGrammarUtf8 =
     "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
-    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能有人马"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可有今人马"
     "上下中内外东西南北大小"
     "一二三四五六七八九十百千万两";
+
+// The last characters of a noun of the landscape: a landform, a stretch of ground, a wood, a spring
+// or a stream (溪, 涧, 潭, 浦), a garden, a town or a province, a road, a tower (丰草, 平林, 寒泉, 景山,
+// 原野, 石城, 平路, 溪水, 益州, 高阁). Such a pair is a place or a thing of the scene the line paints, not a
+// quality a child is wished, so it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽
+// are left out: in names they stand for height, breadth and grace (晓峰, 百川, 润泽).
+constexpr const char* kLandscapeUtf8 = "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼";
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -124,7 +131,9 @@ struct NameWorthy {
     std::vector<uint16_t> codes;     // the GBK code of each
     std::vector<bool> needsEvidence;
     std::vector<bool> classicChar;  // among the sex's classic characters
+    std::vector<bool> landscape;    // ends a noun of the landscape (山, 林, 泉)
     std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
+    std::vector<bool> grammarKey;   // character key -> a grammar word (之, 以, 兮), worthy or not
     CharRecordCache cache;          // the records of chars, and the family's
 };
 
@@ -135,9 +144,13 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     const NameSoundData sound = NameSoundData::load(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    std::vector<bool> grammar(65536, false), classic(65536, false), otherClassic(65536, false);
+    std::vector<bool> grammar(65536, false), classic(65536, false), otherClassic(65536, false),
+        landscape(65536, false);
     for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
         grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    w.grammarKey = grammar;
+    for (const std::string& c : splitCharacters(utf8ToGbk(kLandscapeUtf8)))
+        landscape[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     for (const std::string& c : splitCharacters(
              builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
         if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
@@ -163,7 +176,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.codes.push_back(static_cast<uint16_t>(key));
         const auto k = static_cast<size_t>(key);
         w.needsEvidence.push_back(onlyByEvidence || grammar[k] || (otherClassic[k] && !classic[k]));
-        w.classicChar.push_back(classic[static_cast<size_t>(key)]);
+        w.classicChar.push_back(classic[k]);
+        w.landscape.push_back(landscape[k]);
         w.cache.add(std::move(r));
     };
     for (const std::string& c :
@@ -186,8 +200,9 @@ struct Found {
 
 class PairWalk {
   public:
-    explicit PairWalk(const NameWorthy& worthy)
-        : worthy_(worthy), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
+    // `words`: the two-character words of the data file, by RatingData::wordKey; empty when it has none.
+    PairWalk(const NameWorthy& worthy, const std::unordered_set<uint32_t>& words)
+        : worthy_(worthy), words_(words), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
 
     // `screened` is the poem's text through the line screen: what the screen blanked is on no list.
     void walkPoem(uint32_t poem, std::string_view screened) {
@@ -209,12 +224,28 @@ class PairWalk {
         auto doubled = [&](size_t k) {
             return (k > 0 && keys_[k] == keys_[k - 1]) || (k + 1 < keys_.size() && keys_[k] == keys_[k + 1]);
         };
+        // A character that makes a word with a neighbour outside the pair belongs to that word: the pair
+        // would tear it (河水清 gives no 水清, 不亦君子乎 no 亦君, 南指月与列星 no 月星).
+        auto isWord = [&](size_t k) {  // the characters at k and k + 1
+            return words_.contains(
+                RatingData::wordKey(static_cast<uint16_t>(keys_[k]), static_cast<uint16_t>(keys_[k + 1])));
+        };
+        // Characters apart read as one phrase only when grammar words stand between them: across other
+        // words they are torn from two (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
+        auto tears = [&](size_t i, size_t j) {
+            if (i > 0 && isWord(i - 1)) return true;
+            if (j + 1 < keys_.size() && isWord(j)) return true;
+            for (size_t k = i + 1; k < j; ++k)
+                if (!worthy_.grammarKey[static_cast<size_t>(keys_[k])]) return true;
+            return false;
+        };
         // Closer pairs first: a pair met again farther apart keeps its closer source.
         for (size_t gap = 1; gap <= kMaxSourceGap; ++gap) {
             for (size_t i = 0; i + gap < line_.size(); ++i) {
                 const int a = line_[i], b = line_[i + gap];
                 if (a < 0 || b < 0 || (a == b && gap > 1)) continue;
                 if (!(a == b && gap == 1) && (doubled(i) || doubled(i + gap))) continue;
+                if (!(a == b && gap == 1) && tears(i, i + gap)) continue;  // a doubling is its own word
                 uint32_t& slot = slotOf_[static_cast<size_t>(a) * size_ + static_cast<size_t>(b)];
                 if (slot != 0 && found_[slot - 1].gap <= gap) continue;
                 const Found f{static_cast<uint16_t>(a),     static_cast<uint16_t>(b),
@@ -231,6 +262,7 @@ class PairWalk {
     }
 
     const NameWorthy& worthy_;
+    const std::unordered_set<uint32_t>& words_;
     size_t size_;
     std::vector<uint32_t> slotOf_;  // pair -> index into found_ + 1, 0 for none
     std::vector<Found> found_;
@@ -317,7 +349,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         texts.emplace_back(&set.poems[c], &set.screened[c]);
     }
     std::vector<const PoemRow*> poems;
-    PairWalk walk(worthy);
+    PairWalk walk(worthy, set.words);
     for (const auto& [rows, screened] : texts)
         for (size_t i = 0; i < rows->size(); ++i) {
             if (poems.size() % kPoemsPerStep == 0 && stopped()) return std::nullopt;
@@ -325,7 +357,8 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             poems.push_back(&(*rows)[i]);
         }
     const RatingData& rating = set.rating;
-    const std::string otherSex = query.sex == "女"_gbk ? "男"_gbk : "女"_gbk;
+    const bool female = query.sex == "女"_gbk;
+    const std::string otherSex = female ? "男"_gbk : "女"_gbk;
     struct Scored {
         NameScore score;
         const Found* found;
@@ -351,6 +384,17 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         // the list keeps every pair.
         if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
+        if (!evidence && worthy.landscape[f.second]) continue;           // a place, not a name
+        // A doubled name reads as a pet name: for a boy none (浅浅, 朝朝, 闲闲), for a girl only of a
+        // character the ratings let double (楚楚, not 连连 or 赫赫).
+        const uint16_t first = worthy.codes[f.first], second = worthy.codes[f.second];
+        if (!evidence && f.first == f.second && (!female || rating.refusesDoubling(first))) continue;
+        // The name must suit the sex, as 名字评价 reads it: no character that belongs to the other
+        // sex's names, not two that lean to them.
+        if (!evidence &&
+            (rating.suitsOtherSex(first, query.sex) || rating.suitsOtherSex(second, query.sex) ||
+             (rating.leansToOtherSex(first, query.sex) && rating.leansToOtherSex(second, query.sex))))
+            continue;
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
         scored.push_back({scoreName(query.familyName, given, worthy.cache, set.verdicts), &f, evidence,

@@ -78,13 +78,9 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         int gap;
     } listed[] = {
         {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
-        {"月清", "明月清风", "周南·甲", 1},
-        {"安宁", "安宁", "周南·甲", 1},
-        {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
-        {"清月", "清风明月兮", "九歌·乙", 3},  // two between, but the girls' names hold 清月
-        {"秋雪", "秋雪", "丙", 1},             // adjacent in 唐诗 beats three apart in 诗经
-        {"静思", "静思静", "丁", 1},
-        {"思静", "静思静", "丁", 1},
+        {"月清", "明月清风", "周南·甲", 1}, {"安宁", "安宁", "周南·甲", 1},
+        {"秋雪", "秋雪", "丙", 1},  // 秋衿衿雪 of 诗经 tears it: 衿衿 between is no grammar
+        {"静思", "静思静", "丁", 1},        {"思静", "静思静", "丁", 1},
         {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
         {"雪静", "雪静", "戊", 1},
     };
@@ -105,7 +101,9 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         "清风", "风月",                          // boys' names that no girl's name list holds
         "春秋",                                  // four apart
         "明清", "月风", "明风", "清明", "风清",  // apart, and no classic name holds the pair
-        "子衿", "衿雪",                          // 衿 is on no list
+        "清月",          // the girls' names hold it, but 风明 between is no grammar: 清风 and 明月 torn
+        "风明",          // both characters lean to boys' names
+        "子衿", "衿雪",  // 衿 is on no list
     };
     for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
     EXPECT_EQ(names.size(), std::size(listed));
@@ -122,7 +120,7 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁", "秋雪"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
     EXPECT_EQ(song.begin()->first, "雪静");
@@ -180,7 +178,8 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
         return out;
     };
     EXPECT_EQ(names("女"), (std::set<std::string>{"洋洋", "笑语", "芳华"}));
-    EXPECT_EQ(names("男"), (std::set<std::string>{"洋洋", "笑语"}));
+    // A boy takes no doubling, nor 笑语, whose two characters lean to girls' names.
+    EXPECT_EQ(names("男"), (std::set<std::string>{}));
 }
 
 // A window keeps one searcher: what it read for one family, sex and collection does not leak into the
@@ -264,6 +263,33 @@ TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
     EXPECT_TRUE(sourcesOfGivenName(store, "静思"_gbk).empty());
     // 风清 is still cited, from the lines that hold it in the other order.
     for (const PoemSource& s : sourcesOfGivenName(store, "风清"_gbk)) EXPECT_NE(s.title, "戊"_gbk);
+}
+
+// A noun of the landscape (平林, 河水) is a place, not a name, unless the classic names of the sex hold
+// it (清泉, a boy's); a pair torn from a word of the line (水清 of 河水清) is none, and a word of the
+// text that is no name (雁行) gives no characters.
+TEST_F(SourceSearch, LeavesOutLandscapeNounsTornPairsAndWordsThatAreNoNames) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '平林清泉，河水清，雁行明月。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '平林')",
+             "insert into ND_双字词 values (2, '清泉')",
+             "insert into ND_双字词 values (3, '河水')",
+             "insert into ND_双字词 values (4, '水清')",
+             "insert into ND_双字词 values (5, '雁行')",
+             "insert into ND_双字词 values (6, '明月')",
+             "insert into ND_双字词 values (7, '行明')",
+             "insert into ND_诗句忌词 values (1, '雁行', '非名')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    auto names = [&](const char* sex) {
+        std::set<std::string> out;
+        for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
+        return out;
+    };
+    EXPECT_EQ(names("女"), (std::set<std::string>{"明月"}));
+    EXPECT_EQ(names("男"), (std::set<std::string>{"清泉", "明月"}));
 }
 
 // One search for the closest line: a listed name's source is the first 出处 of its report when the
