@@ -53,6 +53,14 @@ int characterKey(std::string_view text, size_t pos, size_t length) {
     return static_cast<unsigned char>(text[pos]) << 8 | static_cast<unsigned char>(text[pos + 1]);
 }
 
+// The grammar words of kGrammarUtf8, by character key.
+std::vector<bool> grammarKeys() {
+    std::vector<bool> grammar(65536, false);
+    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
+        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    return grammar;
+}
+
 // Full-width punctuation and symbols (lead bytes A1 to A9) end a clause as ASCII does (，。；！？、
 // and the quotation marks and colons of 论语 alike); every other two-byte character is a character of
 // the clause.
@@ -144,10 +152,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     const NameSoundData sound = NameSoundData::load(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    std::vector<bool> grammar(65536, false), classic(65536, false), otherClassic(65536, false),
-        landscape(65536, false);
-    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
-        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    std::vector<bool> grammar = grammarKeys(), classic(65536, false), otherClassic(65536, false),
+                      landscape(65536, false);
     w.grammarKey = grammar;
     for (const std::string& c : splitCharacters(utf8ToGbk(kLandscapeUtf8)))
         landscape[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
@@ -195,6 +201,23 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
            (pos + 4 <= end && characterKey(line, pos + 2, 2) == key);
 }
 
+// Whether the characters at i and j (i < j) of a clause's character keys are torn from the words
+// around them: a character that makes a word of `words` with a neighbour outside the pair belongs to
+// that word (河水清 gives no 水清, 南指月与列星 no 月星), and characters apart read as one phrase only when
+// grammar words stand between them (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
+bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
+                      const std::unordered_set<uint32_t>& words, const std::vector<bool>& grammar) {
+    auto isWord = [&](size_t k) {  // the characters at k and k + 1
+        return words.contains(
+            RatingData::wordKey(static_cast<uint16_t>(keys[k]), static_cast<uint16_t>(keys[k + 1])));
+    };
+    if (i > 0 && isWord(i - 1)) return true;
+    if (j + 1 < keys.size() && isWord(j)) return true;
+    for (size_t k = i + 1; k < j; ++k)
+        if (keys[k] < 0 || !grammar[static_cast<size_t>(keys[k])]) return true;
+    return false;
+}
+
 // The best source found so far for one ordered pair.
 struct Found {
     uint16_t first = 0, second = 0;  // indexes of the name-worthy characters
@@ -228,28 +251,15 @@ class PairWalk {
         // A character the line doubles (伐木丁丁, 万舞洋洋) is one word with its double: it makes the
         // doubled name (丁丁 where that is a name) and no pair with a neighbour (木丁, 舞洋).
         auto doubled = [&](size_t k) { return inDoubling(content, start, end, start + 2 * k); };
-        // A character that makes a word with a neighbour outside the pair belongs to that word: the pair
-        // would tear it (河水清 gives no 水清, 不亦君子乎 no 亦君, 南指月与列星 no 月星).
-        auto isWord = [&](size_t k) {  // the characters at k and k + 1
-            return words_.contains(
-                RatingData::wordKey(static_cast<uint16_t>(keys_[k]), static_cast<uint16_t>(keys_[k + 1])));
-        };
-        // Characters apart read as one phrase only when grammar words stand between them: across other
-        // words they are torn from two (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
-        auto tears = [&](size_t i, size_t j) {
-            if (i > 0 && isWord(i - 1)) return true;
-            if (j + 1 < keys_.size() && isWord(j)) return true;
-            for (size_t k = i + 1; k < j; ++k)
-                if (!worthy_.grammarKey[static_cast<size_t>(keys_[k])]) return true;
-            return false;
-        };
         // Closer pairs first: a pair met again farther apart keeps its closer source.
         for (size_t gap = 1; gap <= kMaxSourceGap; ++gap) {
             for (size_t i = 0; i + gap < line_.size(); ++i) {
                 const int a = line_[i], b = line_[i + gap];
                 if (a < 0 || b < 0 || (a == b && gap > 1)) continue;
                 if (!(a == b && gap == 1) && (doubled(i) || doubled(i + gap))) continue;
-                if (!(a == b && gap == 1) && tears(i, i + gap)) continue;  // a doubling is its own word
+                if (!(a == b && gap == 1) &&  // a doubling is its own word
+                    tornFromItsWords(keys_, i, i + gap, words_, worthy_.grammarKey))
+                    continue;
                 uint32_t& slot = slotOf_[static_cast<size_t>(a) * size_ + static_cast<size_t>(b)];
                 if (slot != 0 && found_[slot - 1].gap <= gap) continue;
                 const Found f{static_cast<uint16_t>(a),     static_cast<uint16_t>(b),
@@ -478,6 +488,19 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
     if (chars.size() != 2 || chars[0].size() != 2 || chars[1].size() != 2) return {};
     const int first = characterKey(chars[0], 0, 2), second = characterKey(chars[1], 0, 2);
     const PoemLineScreen screen = PoemLineScreen::load(store);
+    // The words that could tear the pair, as the search reads its lines.
+    std::unordered_set<uint32_t> words;
+    if (hasReferenceTable(store, "ND_双字词"_gbk)) {
+        const SqlValue both[] = {chars[0], chars[1]};
+        store.forEachRow("select 词语 from ND_双字词 where instr(词语, ?1) > 0 or instr(词语, ?2) > 0"_gbk,
+                         both, [&](const Statement& st) {
+                             const std::string w = st.text(0);
+                             if (w.size() == 4)
+                                 words.insert(RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)),
+                                                                  RatingData::codeOf(w.substr(2))));
+                         });
+    }
+    const std::vector<bool> grammar = grammarKeys();
 
     struct Hit {
         bool cited;  // the line of the poem the name was made from: always first
@@ -497,20 +520,25 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
         std::optional<Hit> best;
         forEachLine(screened, [&](size_t start, size_t end) {
             // The closest in-order and reversed distances of the two characters in this clause.
+            // As the search reads a line: a character the line doubles pairs with its double only, and
+            // no pair is torn from the words around it.
+            std::vector<int> keys;
+            for (size_t pos = start; pos < end; pos += 2) keys.push_back(characterKey(screened, pos, 2));
             int inOrder = 0, reversed = 0;
-            int lastFirst = -1, lastSecond = -1;
-            for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
-                const int key = characterKey(screened, pos, 2), at = static_cast<int>(k);
-                // As the search reads a line: a character the line doubles pairs with its double only.
-                if (first != second && inDoubling(screened, start, end, pos)) continue;
-                if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
-                    inOrder = at - lastFirst;
-                if (key == first && lastSecond >= 0 && first != second &&
-                    (reversed == 0 || at - lastSecond < reversed))
-                    reversed = at - lastSecond;
-                if (key == first) lastFirst = at;
-                if (key == second) lastSecond = at;
-            }
+            for (size_t i = 0; i < keys.size(); ++i)
+                for (size_t j = i + 1; j < keys.size(); ++j) {
+                    const bool forward = keys[i] == first && keys[j] == second;
+                    const bool backward = first != second && keys[i] == second && keys[j] == first;
+                    if (!forward && !backward) continue;
+                    const bool doubling = first == second && j == i + 1;
+                    if (first != second && (inDoubling(screened, start, end, start + 2 * i) ||
+                                            inDoubling(screened, start, end, start + 2 * j)))
+                        continue;
+                    if (!doubling && tornFromItsWords(keys, i, j, words, grammar)) continue;
+                    int& nearest = forward ? inOrder : reversed;
+                    const int gap = static_cast<int>(j - i);
+                    if (nearest == 0 || gap < nearest) nearest = gap;
+                }
             if (inOrder == 0 && reversed == 0) return;
             const int gap = inOrder != 0 ? inOrder : reversed;
             Hit hit{poem.id == citedPoem && inOrder != 0,

@@ -220,12 +220,12 @@ TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
     EXPECT_EQ(cited("明月"),
               (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）",
                                         "明之月（李白《丙》）"}));
-    // In order though apart, before the lines that hold 清风.
-    EXPECT_EQ(cited("风清"), (std::vector<std::string>{"风吹清（苏轼《戊》）", "明月清风（诗经《周南·甲》）",
-                                                       "清风明月兮（楚辞《九歌·乙》）"}));
-    EXPECT_EQ(cited("春秋"), (std::vector<std::string>{"春衿衿衿秋（杜甫《丁》）"}));
-    // A doubled name needs the character twice in one line, apart or not.
-    EXPECT_EQ(cited("静静"), (std::vector<std::string>{"静思静（杜甫《丁》）"}));
+    // Apart across a word that is no grammar (风吹清) they make no phrase: the lines that hold 清风 remain.
+    EXPECT_EQ(cited("风清"),
+              (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）"}));
+    EXPECT_TRUE(cited("春秋").empty());
+    // A doubled name needs the character twice in one line, side by side or with grammar between.
+    EXPECT_TRUE(cited("静静").empty());
     EXPECT_TRUE(cited("安安").empty());
     EXPECT_TRUE(cited("明").empty());
 }
@@ -254,7 +254,8 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
     EXPECT_NE(
         page.find("<font color=\"#FF0000\">秋</font><font color=\"#FF0000\">雪</font>（李白《丙》）", at),
         std::string::npos);
-    EXPECT_LT(page.find("（诗经《周南·甲》）", at), page.find("</table>", at));
+    // 秋衿衿雪 of 诗经 holds both, but 衿衿 between is no grammar: not cited.
+    EXPECT_EQ(page.find("（诗经《周南·甲》）", at), std::string::npos);
     EXPECT_NE(gbkToUtf8(buildNameReport(store, "张"_gbk, "安明"_gbk).page).find("没有一句同时含有这两个字"),
               std::string::npos);
     EXPECT_EQ(gbkToUtf8(buildNameReport(store, "张"_gbk, "明"_gbk).page).find("出处"), std::string::npos);
