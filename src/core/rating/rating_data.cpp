@@ -93,6 +93,8 @@ RatingData RatingData::load(ReferenceStore& store) {
     }
     addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
     addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
+    for (uint32_t key : data.classicMale_) data.firsts_[key >> 16] |= kMaleFirst;
+    for (uint32_t key : data.classicFemale_) data.firsts_[key >> 16] |= kFemaleFirst;
     return data;
 }
 
@@ -109,6 +111,7 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
     everyday_[key] = std::move(reason);
+    firsts_[key >> 16] |= kEverydayFirst;
 }
 
 void RatingData::setSex(uint16_t code, std::string_view sex) {
@@ -151,7 +154,9 @@ const std::string& RatingData::everydayReason(uint32_t key) const {
 }
 
 bool RatingData::isClassicName(uint32_t key, std::string_view sex) const {
-    const bool male = classicMale_.count(key) > 0, female = classicFemale_.count(key) > 0;
+    const uint8_t first = firsts_[key >> 16];
+    const bool male = (first & kMaleFirst) && classicMale_.count(key) > 0;
+    const bool female = (first & kFemaleFirst) && classicFemale_.count(key) > 0;
     if (sex == "男"_gbk) return male;
     if (sex == "女"_gbk) return female;
     return male || female;
