@@ -82,6 +82,18 @@ RatingData RatingData::load(ReferenceStore& store) {
     if (anyCommon)
         for (size_t code = 0x8000; code < common.size(); ++code)
             if (!common[code]) data.flags_[code] |= kRare;
+    // What the built-in lists say is the same for every run: worked out once per process.
+    static const RatingData lists = fromBuiltinLists();
+    for (size_t code = 0; code < data.flags_.size(); ++code) data.flags_[code] |= lists.flags_[code];
+    data.lean_ = lists.lean_;
+    data.classicMale_ = lists.classicMale_;
+    data.classicFemale_ = lists.classicFemale_;
+    for (size_t code = 0; code < data.firsts_.size(); ++code) data.firsts_[code] |= lists.firsts_[code];
+    return data;
+}
+
+RatingData RatingData::fromBuiltinLists() {
+    RatingData data;
     markNameStock(data.flags_, BuiltinList::ClassicMaleNames, kMaleStock);
     markNameStock(data.flags_, BuiltinList::ClassicFemaleNames, kFemaleStock);
     // A lean needs five names of one sex and three times as many as of the other: 语 (18 girls', 2

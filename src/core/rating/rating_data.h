@@ -56,6 +56,9 @@ class RatingData {
     void setLean(uint16_t code, std::string_view sex);  // GBK 男 or 女: the sex whose names use it more
 
   private:
+    // The name stock, the leans and the classic names: the part the built-in lists give.
+    static RatingData fromBuiltinLists();
+
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
                              kMaleStock = 64, kFemaleStock = 128;
 
