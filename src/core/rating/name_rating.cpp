@@ -247,11 +247,15 @@ NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
 }
 
 RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
-    // The sound check's texts only for the few names that have something against them or read flat:
-    // for the others an empty finding tells the rule the same.
+    // The sound check's texts only for the few names that have something against them: the note needs
+    // them. Without reasons the rule reads no more of a flat tone than that there is one, so a name
+    // that only reads flat is told so by a mark in place of the text.
     const SoundVerdict verdict = screen_.verdictOn(givenName);
-    const SoundFindings sound =
-        verdict.warned || verdict.flat ? screen_.findingsOn(givenName) : SoundFindings{};
+    SoundFindings sound;
+    if (verdict.warned)
+        sound = screen_.findingsOn(givenName);
+    else if (verdict.flat)
+        sound.flatTone = "flat";
     note = joinWarnings(sound.warnings);
     const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;
