@@ -78,19 +78,21 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         capAt(RatingLevel::Poor);
         otherReason = true;
         say([&] {
-            return withReason(quoted(givenName) + "是日常用词，不像名字"_gbk, data.everydayReason(key));
+            return withReason(quoted(givenName) + "是现成的说法，不像名字"_gbk, data.everydayReason(key));
         });
     }
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && chars.code(0) == chars.code(1);
 
     int doubtful = 0, fine = 0, stocked = 0;
+    bool thing = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const bool repeat = i > 0 && chars.code(i) == chars.code(i - 1);
         const CharGrade grade = data.grade(chars.code(i));
         const bool otherSex = data.suitsOtherSex(chars.code(i), sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
+            thing = thing || data.namesAThing(chars.code(i));
             if (!repeat)
                 say([&] {
                     return withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(chars.code(i)));
@@ -123,8 +125,21 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
             return quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
                                                         : "两字都多见于男孩名字，读来像男孩名字"_gbk);
         });
+    } else if (!classic) {
+        // One such character (诚 in a girl's name, 雅 in a boy's) leaves the name good, not the best.
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if ((i > 0 && chars.code(i) == chars.code(i - 1)) || data.suitsOtherSex(chars.code(i), sex) ||
+                !data.leansToOtherSex(chars.code(i), sex) || data.grade(chars.code(i)) == CharGrade::Doubtful)
+                continue;
+            capAt(RatingLevel::Good);
+            say([&] {
+                return quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk);
+            });
+        }
     }
-    if (doubtful >= 2) capAt(RatingLevel::Poor);
+    // Two doubtful characters, or one that names a thing (街 葱 羊), and the pair is no name unless the
+    // classic names hold it.
+    if (doubtful >= 2 || (thing && !classic)) capAt(RatingLevel::Poor);
     if (doubtful == 1) capAt(RatingLevel::Fair);
 
     if (doubled && doubtful == 0) {
