@@ -34,10 +34,10 @@ Position lookUp(ReferenceStore& store, const std::vector<std::string>& chars, si
     p.present = true;
     p.text = chars[index];
     const std::optional<CharacterRow> row = lookupCharacterRow(store, p.text);
-    // A row counts only with an element and a simplified stroke count.
-    if (row && !row->element.empty() && row->simplifiedStrokes != 0) {
-        const CharRecord record =
-            family ? lookupFamilyCharRecord(store, p.text) : lookupCharRecord(store, p.text);
+    if (!row) return p;
+    const CharRecord record =
+        family ? lookupFamilyCharRecord(store, p.text) : lookupCharRecord(store, p.text);
+    if (usable(record)) {
         p.simplifiedStrokes = record.simplifiedStrokes;
         p.traditionalStrokes = record.traditionalStrokes;
         p.element = row->element;
