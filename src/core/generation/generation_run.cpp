@@ -59,7 +59,7 @@ class JobRun {
     void run() {
         sink_.jobStarted(req_.mode);
         if (req_.familyName.empty()) {
-            ask({"请输入姓氏"_gbk, MessageIcon::None, "提示"_gbk});
+            ask(JobNotice::Kind::NoFamilyName);
             sink_.jobFinished(req_.mode, JobOutcome::NoFamilyName);
             return;
         }
@@ -128,9 +128,7 @@ class JobRun {
         int threshold = req_.givenLength == 2 ? 90 : 0;
         if (req_.givenLength == 2 && req_.generationChar.enabled) {
             threshold = 0;
-            if (!ask({"设定辈份后,产生的名字较少,所以系统将显示全部名字"_gbk, MessageIcon::Warning,
-                      "提示"_gbk}))
-                return false;
+            if (!ask(JobNotice::Kind::GenerationCharShowsAll)) return false;
         }
         return listScoredNames(names.givenNames, threshold, 10001, true);
     }
@@ -182,9 +180,7 @@ class JobRun {
     // the best; the job lends it its pause and cancel.
     bool runPoemSources() {
         // A data file of the original nine tables has no collections: say so, then list nothing.
-        if (!hasPoemCollections(store_) &&
-            !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
-            return false;
+        if (!hasPoemCollections(store_) && !ask(JobNotice::Kind::NoPoemCollections)) return false;
         std::optional<SourceSearcher> own;
         SourceSearcher& searcher = searcher_ != nullptr ? *searcher_ : own.emplace(store_);
         std::optional<SourceSearchResult> found = searcher.search(
@@ -203,9 +199,7 @@ class JobRun {
     // The pairing of 高分起名, 诗词起名 and 组合起名, with its message for one-character names.
     bool pairPool(const std::vector<std::string>& pool, PairingResult& out) {
         PairingPlan plan = planPairing(req_.givenLength, req_.generationChar);
-        if (plan.kind == PairingKind::Single &&
-            !ask({"一字名数理得分较低,所以软件自动降低评分标准!"_gbk, MessageIcon::Information, "提示"_gbk}))
-            return false;
+        if (plan.kind == PairingKind::Single && !ask(JobNotice::Kind::SingleCharacterNames)) return false;
         const std::vector<std::string> copy = pool;  // the second characters, fixed before the walk
         bool ok =
             walkPool(pool, [&](const std::string& c, const CharRecord&) { appendPairs(plan, c, copy, out); });
@@ -335,9 +329,7 @@ class JobRun {
         if (!req_.complementChart) return true;
         const std::optional<ChartNeeds> needs = chartNeeds(*req_.complementChart);
         if (!needs) return true;  // the window and the command line refuse such a date before the run
-        if (needs->missing.empty())
-            return ask({"八字五行不缺，本次不按“补八字所缺五行”筛选名字。"_gbk, MessageIcon::Information,
-                        "提示"_gbk});
+        if (needs->missing.empty()) return ask(JobNotice::Kind::ChartLacksNothing);
         missingElements_ = needs->missing;
         return true;
     }
@@ -372,17 +364,19 @@ class JobRun {
     bool tellReadFailure() {
         const StoreError failure = store_.takeFailure();
         if (!failure.failed()) return true;
-        return ask({readFailureMessage(failure), MessageIcon::Warning, "提示"_gbk});
+        return ask(JobNotice::Kind::ReadFailure, failure);
     }
 
-    // Shows a message and waits until the user has closed it; false when the job was cancelled meanwhile.
-    bool ask(const JobMessage& message) {
+    // Tells the user and waits until they have closed the notice; false when the job was cancelled
+    // meanwhile.
+    bool ask(JobNotice::Kind kind, const StoreError& failure = {}) {
+        const JobNotice notice{kind, failure};
         {
             std::lock_guard lock(control_.mutex);
             control_.messageOpen = true;
         }
         std::weak_ptr<JobControlState> weak = controlHandle_;
-        sink_.showMessage(message, [weak] {
+        sink_.showNotice(notice, [weak] {
             if (auto c = weak.lock()) {
                 std::lock_guard lock(c->mutex);
                 c->messageOpen = false;

@@ -22,8 +22,8 @@ class MarkingSink : public GenerationSink {
     void namesReady(NamingMode mode) override { target_.namesReady(mode); }
     void firstRowListed(NamingMode mode) override { target_.firstRowListed(mode); }
     void jobFinished(NamingMode mode, JobOutcome outcome) override { target_.jobFinished(mode, outcome); }
-    void showMessage(const JobMessage& message, std::function<void()> closed) override {
-        target_.showMessage(message, std::move(closed));
+    void showNotice(const JobNotice& notice, std::function<void()> closed) override {
+        target_.showNotice(notice, std::move(closed));
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override;
     bool showsBatches() const override { return target_.showsBatches(); }

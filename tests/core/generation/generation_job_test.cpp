@@ -163,7 +163,7 @@ TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
             EXPECT_GE(rows[i - 1].sortValue, rows[i].sortValue);
         }
     }
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(sink->notices.empty());
     // The job speaks in events: the list could be paused from its first row, and the run ended.
     const std::vector<std::string> expected = {"started", "mode started", "first row", "rows replaced",
                                                "finished"};
@@ -174,9 +174,9 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     GenerationRequest r = request(NamingMode::HighScore, "张");
     r.generationChar = {true, true, false, "志"_gbk, ""};
     run(r);
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "设定辈份后,产生的名字较少,所以系统将显示全部名字");
-    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "设定辈份后,产生的名字较少,所以系统将显示全部名字");
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::GenerationCharShowsAll);
     const auto& rows = sink->lists[ResultList::HighScore];
     ASSERT_FALSE(rows.empty());
     EXPECT_LE(rows.size(), 400u);
@@ -191,8 +191,8 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     sink = std::make_shared<RecordingSink>();
     r.givenLength = 1;  // the generation character plays no part
     run(r);
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "一字名数理得分较低,所以软件自动降低评分标准!");
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "一字名数理得分较低,所以软件自动降低评分标准!");
     for (const auto& row : sink->lists[ResultList::HighScore]) EXPECT_EQ(row.cells[1].size(), 4u);
 }
 
@@ -294,10 +294,10 @@ TEST_F(JobFixture, AReadThatFailsIsSaidSoBeforeTheJobEnds) {
         "create view ND_CNWord as select * from cn_rows where abs(-9223372036854775807 - 1) > 0", error))
         << error.engineText;
     run(request(NamingMode::HighScore, "张"));
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text),
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])),
               "读取参考数据时出错（数据文件的内容与本程序不符），显示的结果可能不完整。");
-    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::ReadFailure);
     EXPECT_EQ(sink->events.back(), "finished");
     // The job's thread took the failure with it: nothing is left for this one.
     EXPECT_FALSE(store.takeFailure().failed());
@@ -305,9 +305,9 @@ TEST_F(JobFixture, AReadThatFailsIsSaidSoBeforeTheJobEnds) {
 
 TEST_F(JobFixture, EmptyFamilyNameEndsTheJobWithAMessage) {
     run(request(NamingMode::Classic, ""));
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "请输入姓氏");
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].title), "提示");
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "请输入姓氏");
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::NoFamilyName);
     EXPECT_EQ(sink->classicText, "");
     const std::vector<std::string> expected = {"started", "message", "finished without family name"};
     EXPECT_EQ(sink->events, expected);
