@@ -19,11 +19,11 @@
 #include "refdata/reference_store.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
+#include "time/clock.h"
 
 namespace lumivo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 
 ResultList listOf(NamingMode mode) {
@@ -48,13 +48,15 @@ ResultList listOf(NamingMode mode) {
 class JobRun {
   public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, MarkingSink& sink,
-           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
+           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher, const Clock& clock)
         : req_(request),
           store_(store),
           sink_(sink),
           control_(*control),
           controlHandle_(control),
-          searcher_(searcher) {}
+          searcher_(searcher),
+          clock_(clock),
+          seed_(request.shuffleSeed ? *request.shuffleSeed : seedFromClock(clock)) {}
 
     void run() {
         sink_.jobStarted(req_.mode);
@@ -101,7 +103,7 @@ class JobRun {
         sink_.setClassicText("");
         std::vector<std::string> items = classicItems(req_.sex, req_.givenLength);
         std::erase_if(items, [&](const std::string& given) { return !admitted(given); });
-        shuffleInPlace(items, req_.shuffleSeed);
+        shuffleInPlace(items, seed_);
         std::string text = layOutClassicNames(req_.familyName, items, req_.givenLength);
         if (!control_.checkpoint()) return false;
         sink_.setClassicText(text);
@@ -119,7 +121,7 @@ class JobRun {
 
     bool runHighScore() {
         std::vector<std::string> chars = splitCharacters(characterSet());
-        shuffleInPlace(chars, req_.shuffleSeed);
+        shuffleInPlace(chars, seed_);
         chars.resize(std::min(chars.size(), size_t(req_.givenLength == 2 ? 400 : 1000)));
         chars.push_back(req_.familyName);
         PairingResult names;
@@ -135,7 +137,7 @@ class JobRun {
 
     bool runSuperLucky() {
         std::vector<std::string> pool = splitCharacters(characterSet());
-        shuffleInPlace(pool, req_.shuffleSeed);
+        shuffleInPlace(pool, seed_);
         pool.push_back(req_.familyName);
 
         // Millions of names, of which a few listed: they are scored by their characters' counts and
@@ -272,7 +274,7 @@ class JobRun {
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
         rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
-        auto lastFlush = Clock::now();
+        auto lastFlush = clock_.now();
         const bool batches = sink_.showsBatches();
         auto flush = [&] {
             if (!batches || handedOver == rows.size()) return;
@@ -280,7 +282,7 @@ class JobRun {
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
-            lastFlush = Clock::now();
+            lastFlush = clock_.now();
         };
         size_t step = 0;
         while (names.next()) {
@@ -306,7 +308,7 @@ class JobRun {
                 }
                 if (rows.size() + 1 == capacity) break;
             }
-            if ((++step & 1023) == 0 && Clock::now() - lastFlush >= kBatchInterval) flush();
+            if ((++step & 1023) == 0 && clock_.now() - lastFlush >= kBatchInterval) flush();
         }
         flush();
         if (!control_.checkpoint()) return false;
@@ -394,6 +396,8 @@ class JobRun {
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
     SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
+    const Clock& clock_;        // times the batches
+    uint32_t seed_;             // the shuffled modes' order
     CharRecordCache cache_;
     VerdictTables verdicts_;
     RatingLevel admittedLevel_ = RatingLevel::None;  // what admitted() found of the last name it passed
@@ -406,10 +410,11 @@ class JobRun {
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher) {
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher,
+                      const Clock& clock) {
     // Every listed row carries what speaks against its name, whether or not such names are skipped.
     MarkingSink marking(sink, store, request.familyName, request.sex);
-    JobRun(request, store, marking, control, searcher).run();
+    JobRun(request, store, marking, control, searcher, clock).run();
 }
 
 }  // namespace lumivo

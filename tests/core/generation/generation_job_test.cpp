@@ -6,7 +6,9 @@
 #include "generation/english_names.h"
 #include "generation/export.h"
 #include "generation/generation_job.h"
+#include "generation/job_control.h"
 #include "generation/pairing.h"
+#include "generation/shuffle.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
@@ -14,6 +16,7 @@
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
+#include "time/clock.h"
 
 namespace lumivo {
 namespace {
@@ -352,6 +355,55 @@ TEST_F(JobFixture, CancelReachesAJobWaitingForItsMessage) {
     EXPECT_FALSE(job.isRunning());
     sink->pendingClose();  // a late close after the job has gone is harmless
     EXPECT_TRUE(sink->lists[ResultList::HighScore].empty());
+}
+
+// A clock that runs fast: each reading is a second past the one before.
+class RacingClock : public Clock {
+  public:
+    TimePoint now() const override { return at_ += std::chrono::seconds(1); }
+    CalendarDay today() const override { return {2000, 1, 1}; }
+
+  private:
+    mutable TimePoint at_{};
+};
+
+// The rows reach the list in batches timed by the job's clock: on a clock that stands still, the first
+// row (from which the run can be paused) and the rest at the end; on one that runs fast, a batch at each
+// look at it. The list is the same either way.
+TEST_F(JobFixture, TheJobsClockTimesTheBatches) {
+    const GenerationRequest r = request(NamingMode::HighScore, "张");
+    ManualClock still;
+    RacingClock racing;
+    RecordingSink slow, fast;
+    runGenerationJob(r, store, slow, std::make_shared<JobControlState>(), nullptr, still);
+    runGenerationJob(r, store, fast, std::make_shared<JobControlState>(), nullptr, racing);
+    EXPECT_EQ(slow.batches, 2);
+    EXPECT_GT(fast.batches, 4) << fast.lists[ResultList::HighScore].size() << " rows";
+    const std::vector<NameCandidate>& a = slow.lists[ResultList::HighScore];
+    const std::vector<NameCandidate>& b = fast.lists[ResultList::HighScore];
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].cells, b[i].cells) << i;
+}
+
+// Without a seed in the request, the shuffled modes take their order from the job's clock: the same
+// moment gives the same order, another moment another.
+TEST_F(JobFixture, TheJobsClockSeedsTheOrder) {
+    GenerationRequest r = request(NamingMode::Classic, "张");
+    r.shuffleSeed.reset();
+    auto classicText = [&](const Clock& clock) {
+        RecordingSink out;
+        runGenerationJob(r, store, out, std::make_shared<JobControlState>(), nullptr, clock);
+        return out.classicText;
+    };
+    ManualClock clock;
+    clock.advance(std::chrono::milliseconds(1234));
+    const std::string first = classicText(clock);
+    EXPECT_EQ(classicText(clock), first);
+    r.shuffleSeed = seedFromClock(clock);
+    EXPECT_EQ(classicText(clock), first);
+    r.shuffleSeed.reset();
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_NE(classicText(clock), first);
 }
 
 }  // namespace
