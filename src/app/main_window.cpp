@@ -179,7 +179,7 @@ bool MainWindow::onMainWindowCreated() {
     show();
     // 4. The skin counter.
     skinCounter_.reset();
-    // 5. The naming date lists, 2013-1-1 0:00.
+    // 5. The naming date lists, at today's date, 0:00.
     pages_.modeChoice->fillDateLists();
     // 6. The birth chart of that date.
     pages_.birthChart->query();
