@@ -93,7 +93,10 @@ NameAnalysis analyseName(ReferenceStore& store, std::string_view familyName, std
         if (a.hasCollections) a.sources = sourcesOfGivenName(store, givenName, 3, citedPoem);
     }
     const NameSoundData data = NameSoundData::load(store);
-    a.sounds = nameSounds(store, data, familyName, givenName);
+    std::vector<std::string> readingLists;
+    for (const std::vector<CharacterFacts>* part : {&a.family, &a.given})
+        for (const CharacterFacts& c : *part) readingLists.push_back(c.row ? c.row->pinyin2 : std::string());
+    a.sounds = nameSounds(data, familyName, givenName, readingLists);
     a.soundNotes = soundNotes(data, a.sounds, a.family.size());
     a.rating = NameRater(store, a.familyName, std::string(sex)).rate(givenName);
     if (birth) a.chart = chartNeeds(*birth);
