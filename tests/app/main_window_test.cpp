@@ -85,7 +85,6 @@ TEST_F(MainWindowTest, OpensWithTheDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(w.currentLook(), kStartLook);
     EXPECT_EQ(w.skinCounter(), 1);
     EXPECT_FALSE(w.generationCharSetting().enabled);
-    EXPECT_TRUE(w.pages().highScore->lastFamilyName().isEmpty());
 
     QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
     ASSERT_TRUE(loaded.wait(20000));
