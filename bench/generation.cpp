@@ -16,7 +16,6 @@
 #include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
-#include "generation/marking_sink.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
 #include "numerology/five_grids.h"
@@ -178,12 +177,12 @@ void BM_HighScoreRating(benchmark::State& state) {
         runGenerationJob(request, *store, sink, std::make_shared<JobControlState>());
         benchmark::DoNotOptimize(nameListLines(sink.kept, false).size());
         runSeconds += threadSeconds() - start;
-        // Marked again from scratch as the job marks them: the facts read once, the rows' characters
-        // looked up together, then each row.
-        for (NameCandidate& row : sink.kept) row.rating = RatingLevel::None;
+        // Marked again from scratch as the job marks them: the facts read once, then each row.
         start = threadSeconds();
-        MarkingSink marks(sink, *store, request.familyName, request.sex);
-        marks.mark(sink.kept);
+        NameRater rater(*store, request.familyName, request.sex);
+        for (NameCandidate& row : sink.kept)
+            row.rating = rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()),
+                                            row.note, &row.ratingMerit);
         rateSeconds += threadSeconds() - start;
         rated = sink.kept.size();
     }

@@ -151,12 +151,12 @@ void MainWindow::setStatus(int image, const QString& text) {
 // The status bar speaks of the page in front: the first page and a mode's result page show the hint
 // of their mode, the other pages nothing, so that no text of another page (an export, a hint) stays.
 void MainWindow::showStatusOfPage(int page) {
-    const auto& modes = namingModes();
+    const auto& modes = modeEntries();
     int mode = page == kPageModeChoice ? pages_.modeChoice->checkedMode() : -1;
     for (size_t i = 0; i < modes.size() && mode < 0; ++i)
         if (modes[i].resultPage == page) mode = static_cast<int>(i);
     if (mode < 0) return setStatus(-1, QString());
-    const NamingMode& m = modes[static_cast<size_t>(mode)];
+    const ModeEntry& m = modes[static_cast<size_t>(mode)];
     setStatus(m.statusImage, QString::fromUtf16(m.statusText));
 }
 

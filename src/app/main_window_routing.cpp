@@ -11,6 +11,7 @@
 #include "generation/generation_controller.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "naming_modes.h"
 #include "shell_open.h"
 #include "text/name_check.h"
 
@@ -18,10 +19,6 @@ namespace lumivo::app {
 namespace {
 
 using Mode = lumivo::NamingMode;
-
-// The core's modes in the order of the radio buttons of the mode choice page.
-constexpr Mode kModeOfRadio[] = {Mode::Classic,     Mode::HighScore, Mode::SuperLucky, Mode::Poetry,
-                                 Mode::Combination, Mode::PetName,   Mode::English};
 
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     showMessage(parent, icon, QStringLiteral("提示"), text);
@@ -83,7 +80,7 @@ void MainWindow::onStartNaming() {
     const int radio = pages_.modeChoice->checkedMode();
     if (radio < 0) return;
     const MainPages& p = pages_;
-    switch (kModeOfRadio[radio]) {
+    switch (modeEntries()[static_cast<size_t>(radio)].mode) {
         case Mode::Classic:
             startGeneration(Mode::Classic);
             break;

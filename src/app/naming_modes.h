@@ -4,9 +4,13 @@
 #include <QString>
 #include <array>
 
+#include "generation/generation_request.h"
+
 namespace lumivo::app {
 
-struct NamingMode {
+// One mode as the window offers it; `mode` is the core's mode it starts.
+struct ModeEntry {
+    lumivo::NamingMode mode;
     const char16_t* radioName;  // objectName of the radio button
     const char16_t* caption;
     int statusImage;
@@ -15,9 +19,9 @@ struct NamingMode {
 };
 
 // In the order of the radio buttons on the page.
-const std::array<NamingMode, 7>& namingModes();
+const std::array<ModeEntry, 7>& modeEntries();
 
 // The mode checked when the window opens (经典起名).
-const NamingMode& startMode();
+const ModeEntry& startMode();
 
 }  // namespace lumivo::app

@@ -70,7 +70,7 @@ ModeChoicePage::ModeChoicePage(PageHost& host, QWidget* parent) : QWidget(parent
     modeLayout->addWidget(caption(QStringLiteral("请选择起名模式:")));
     auto* group = new QButtonGroup(this);
     for (size_t i = 0; i < modes_.size(); ++i) {
-        const NamingMode& mode = namingModes()[i];
+        const ModeEntry& mode = modeEntries()[i];
         modes_[i] = makeRadio(QString::fromUtf16(mode.radioName), QString::fromUtf16(mode.caption));
         group->addButton(modes_[i]);
         modeLayout->addWidget(modes_[i]);
@@ -149,7 +149,7 @@ void ModeChoicePage::checkMode(int index) {
 
 // Choosing a mode shows its hint in the status bar.
 void ModeChoicePage::onModeChosen(int mode) {
-    const NamingMode& m = namingModes()[static_cast<size_t>(mode)];
+    const ModeEntry& m = modeEntries()[static_cast<size_t>(mode)];
     host_.setStatus(m.statusImage, QString::fromUtf16(m.statusText));
 }
 

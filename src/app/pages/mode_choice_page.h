@@ -51,9 +51,9 @@ class ModeChoicePage : public QWidget {
     // Selects a birth date kept from an earlier run.
     void restoreBirthDate(const lumivo::StoredBirthDate& date);
 
-    // The checked mode's index in namingModes(), -1 for none.
+    // The checked mode's index in modeEntries(), -1 for none.
     int checkedMode() const;
-    // Checks mode `index` of namingModes() (the status bar shows its hint as when it is clicked).
+    // Checks mode `index` of modeEntries() (the status bar shows its hint as when it is clicked).
     void checkMode(int index);
 
     const GenerationCharSetting& generationChars() const { return generationChars_; }
@@ -78,7 +78,7 @@ class ModeChoicePage : public QWidget {
     QComboBox* day_;                        // 组合框_日子
     QComboBox* hour_;                       // 组合框_时间
     QComboBox* minute_;                     // 组合框_分钟
-    std::array<QRadioButton*, 7> modes_;    // in the order of namingModes()
+    std::array<QRadioButton*, 7> modes_;    // in the order of modeEntries()
     QPushButton* startButton_;              // 按钮_起名 "开始起名"
     GenerationCharSetting generationChars_;
     bool birthDateChosen_ = false;

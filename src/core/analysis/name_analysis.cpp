@@ -41,8 +41,9 @@ TalentTexts talentTexts(ReferenceStore& store, const std::string& talentKey) {
     return t;
 }
 
-// A family-name character counts by its surname form, a given-name character by its row.
-CharRecord recordOf(const CharacterFacts& facts) {
+}  // namespace
+
+CharRecord numerologyRecord(const CharacterFacts& facts) {
     CharRecord r;
     r.character = facts.text;
     if (facts.row) {
@@ -53,8 +54,6 @@ CharRecord recordOf(const CharacterFacts& facts) {
     if (facts.surnameForm) r.traditionalStrokes = facts.surnameForm->strokes;
     return r;
 }
-
-}  // namespace
 
 NameAnalysis analyseName(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
                          const std::optional<BirthMoment>& birth, std::string_view sex,
@@ -71,14 +70,14 @@ NameAnalysis analyseName(ReferenceStore& store, std::string_view familyName, std
         f.row = lookupCharacterRow(store, c);
         f.surnameForm = lookupSurnameForm(store, c);
         f.text = std::move(c);
-        familyRecords.add(recordOf(f));
+        familyRecords.add(numerologyRecord(f));
     }
     for (std::string& c : splitCharacters(givenName)) {
         CharacterFacts& f = a.given.emplace_back();
         f.row = lookupCharacterRow(store, c);
         f.elementLine = elementLine(store, c, f.row ? f.row->element : std::string());
         f.text = std::move(c);
-        givenRecords.add(recordOf(f));
+        givenRecords.add(numerologyRecord(f));
     }
     // The program's one score, from the same counts the list's score takes.
     a.score = scoreName(familyName, givenName, familyRecords, givenRecords, VerdictTables::load(store));

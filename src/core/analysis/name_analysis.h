@@ -11,6 +11,7 @@
 
 #include "chart/chart_calendar.h"
 #include "chart/chart_complement.h"
+#include "numerology/char_record.h"
 #include "numerology/name_score.h"
 #include "poetry/source_search.h"
 #include "rating/name_rating.h"
@@ -28,6 +29,10 @@ struct CharacterFacts {
     std::optional<SurnameForm> surnameForm;  // for a family-name character: the form it is counted by
     std::string elementLine;                 // for a given-name character: its element as the pages say it
 };
+
+// What the numerology counts of the character: a family-name character by its surname form, a
+// given-name character by its row (as lookupFamilyCharRecord and lookupCharRecord give them).
+CharRecord numerologyRecord(const CharacterFacts& facts);
 
 // The texts of one of the 81 numbers.
 struct NumberTexts {

@@ -20,17 +20,18 @@ struct Position {
     int32_t simplifiedStrokes = 0, traditionalStrokes = 0;
 };
 
-// A family-name character shows the surname form it is counted by, and its count. A row counts only
-// with an element and a simplified stroke count.
+// A family-name character shows the surname form it is counted by, and its count; a character that
+// cannot go into a name shows nothing but itself.
 Position positionOf(const std::vector<CharacterFacts>& part, size_t index) {
     Position p;
     if (index >= part.size()) return p;
     const CharacterFacts& c = part[index];
     p.present = true;
     p.text = c.text;
-    if (!c.row || c.row->element.empty() || c.row->simplifiedStrokes == 0) return p;
-    p.simplifiedStrokes = c.row->simplifiedStrokes;
-    p.traditionalStrokes = c.surnameForm ? c.surnameForm->strokes : c.row->traditionalStrokes;
+    const CharRecord record = numerologyRecord(c);
+    if (!c.row || !usable(record)) return p;
+    p.simplifiedStrokes = record.simplifiedStrokes;
+    p.traditionalStrokes = record.traditionalStrokes;
     p.element = c.row->element;
     p.pinyin = c.row->pinyin2;
     p.traditional = c.surnameForm ? c.surnameForm->form : c.row->traditional;

@@ -1,6 +1,7 @@
 #include "generation/builtin_lists.h"
 
 #include "text/gbk.h"
+#include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
@@ -530,6 +531,10 @@ const std::string& builtinList(BuiltinList list) {
         load(BuiltinList::ClassicFemaleChars),
     };
     return texts[static_cast<int>(list)];
+}
+
+const std::string& givenNameChars(std::string_view sex) {
+    return builtinList(sex == "女"_gbk ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars);
 }
 
 std::vector<std::string> splitAtCommas(std::string_view text) {

@@ -18,6 +18,10 @@ enum class BuiltinList {
 
 const std::string& builtinList(BuiltinList list);
 
+// The characters a given name is made of for a child of `sex` (GBK): 女 takes the female set, any
+// other text the male one.
+const std::string& givenNameChars(std::string_view sex);
+
 // Cuts a classic name list at every comma; the comma after the last name leaves no empty item.
 std::vector<std::string> splitAtCommas(std::string_view text);
 

@@ -8,7 +8,6 @@
 #include "generation/english_names.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
-#include "generation/marking_sink.h"
 #include "generation/pairing.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
@@ -47,7 +46,7 @@ ResultList listOf(NamingMode mode) {
 
 class JobRun {
   public:
-    JobRun(const GenerationRequest& request, ReferenceStore& store, MarkingSink& sink,
+    JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
            const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher, const Clock& clock)
         : req_(request),
           store_(store),
@@ -94,10 +93,7 @@ class JobRun {
         return true;
     }
 
-    const std::string& characterSet() const {
-        return req_.sex == "女"_gbk ? builtinList(BuiltinList::FemaleGivenChars)
-                                    : builtinList(BuiltinList::MaleGivenChars);
-    }
+    const std::string& characterSet() const { return givenNameChars(req_.sex); }
 
     bool runClassic() {
         sink_.setClassicText("");
@@ -191,8 +187,10 @@ class JobRun {
         sink_.namesReady(req_.mode);
         std::vector<NameCandidate> rows;
         rows.reserve(found->names.size());
-        for (const SourcedName& name : found->names)
+        for (const SourcedName& name : found->names) {
             rows.push_back(sourcedNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName, name));
+            mark(rows.back(), name.givenName);
+        }
         if (!control_.checkpoint()) return false;
         sink_.replaceRows(listOf(req_.mode), std::move(rows));
         return true;
@@ -219,9 +217,9 @@ class JobRun {
         std::vector<CharRecord> records = lookupCharRecords(store_, pool);
         for (size_t i = 0; i < pool.size(); ++i) {
             if (!control_.checkpoint()) return false;
-            bool usable = !records[i].element.empty() && records[i].simplifiedStrokes != 0;
+            const bool fits = usable(records[i]);
             cache_.add(std::move(records[i]));
-            if (usable) use(pool[i], cache_.records().back());
+            if (fits) use(pool[i], cache_.records().back());
         }
         return control_.checkpoint();
     }
@@ -278,7 +276,6 @@ class JobRun {
         const bool batches = sink_.showsBatches();
         auto flush = [&] {
             if (!batches || handedOver == rows.size()) return;
-            sink_.mark(rows, handedOver);
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
@@ -289,17 +286,12 @@ class JobRun {
             if (!control_.checkpoint(flush)) return false;
             if (names.holdsFamily()) continue;
             // The user's filters only look at names that would be listed: their texts are made for them
-            // alone.
-            if (names.score() >= threshold && admitted(names.text()) && complements(names.text()) &&
-                favours(names.text())) {
-                rows.push_back(makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
-                                                 names.text(), names.scored()));
-                if (req_.avoidUnfit) {  // admitted() has just judged the name: its row needs no second look
-                    rows.back().rating = admittedLevel_;
-                    rows.back().note = std::move(admittedNote_);
-                    rows.back().ratingMerit = admittedMerit_;
-                }
-                if (req_.mode == NamingMode::Poetry) rows.back().poemId = req_.poemId;
+            // alone. A row's marks are worked out once, before the last filter reads them.
+            if (names.score() >= threshold && complements(names.text()) && favours(names.text())) {
+                NameCandidate row = makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
+                                                      names.text(), names.scored());
+                mark(row, names.text());
+                if (admittedBy(row)) rows.push_back(std::move(row));
             }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {
@@ -321,8 +313,20 @@ class JobRun {
     // meaning or is rated 差 is not listed; the list still fills to its capacity with the others.
     bool admitted(const std::string& given) {
         if (!req_.avoidUnfit) return true;
-        admittedLevel_ = sink_.rater().rateWithNote(given, admittedNote_, &admittedMerit_);
-        return admittedNote_.empty() && admittedLevel_ != RatingLevel::Poor;
+        NameCandidate marks;
+        mark(marks, given);
+        return admittedBy(marks);
+    }
+    bool admittedBy(const NameCandidate& row) const {
+        return !req_.avoidUnfit || (row.note.empty() && row.rating != RatingLevel::Poor);
+    }
+
+    // Every listed row carries what speaks against its name (a homophone, a character of unfit
+    // meaning) and its 名字评价, whether or not such names are skipped, so that every list can mark and
+    // sort it. The rater is made with the first row: a run that lists nothing reads nothing.
+    void mark(NameCandidate& row, std::string_view given) {
+        if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
+        row.rating = rater_->rateWithNote(given, row.note, &row.ratingMerit);
     }
 
     // 补八字所缺五行: keeps the names with a given-name character of an element the chart lacks. A chart
@@ -392,7 +396,7 @@ class JobRun {
 
     const GenerationRequest& req_;
     ReferenceStore& store_;
-    MarkingSink& sink_;
+    GenerationSink& sink_;
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
     SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
@@ -400,9 +404,7 @@ class JobRun {
     uint32_t seed_;             // the shuffled modes' order
     CharRecordCache cache_;
     VerdictTables verdicts_;
-    RatingLevel admittedLevel_ = RatingLevel::None;  // what admitted() found of the last name it passed
-    std::string admittedNote_;
-    uint8_t admittedMerit_ = 0;
+    std::optional<NameRater> rater_;
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
     std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };
@@ -412,9 +414,7 @@ class JobRun {
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
                       const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher,
                       const Clock& clock) {
-    // Every listed row carries what speaks against its name, whether or not such names are skipped.
-    MarkingSink marking(sink, store, request.familyName, request.sex);
-    JobRun(request, store, marking, control, searcher, clock).run();
+    JobRun(request, store, sink, control, searcher, clock).run();
 }
 
 }  // namespace lumivo

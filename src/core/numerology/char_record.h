@@ -18,6 +18,12 @@ struct CharRecord {
     std::string element;             // 金 木 水 火 土, or empty
 };
 
+// A character can go into a name only with an element and a simplified stroke count: every mode, the
+// search of the classics and the report go by this.
+inline bool usable(const CharRecord& record) {
+    return !record.element.empty() && record.simplifiedStrokes != 0;
+}
+
 // Looks the character up in ND_CNWord. A character without a row gives 0, 0 and an empty element;
 // `found` tells the two apart.
 CharRecord lookupCharRecord(ReferenceStore& store, std::string_view character, bool* found = nullptr);

@@ -157,7 +157,7 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         if (sound.unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
             return;
         CharRecord r = lookupCharRecord(store, c);
-        if (r.element.empty() || r.simplifiedStrokes == 0) return;  // not usable, as in every mode
+        if (!usable(r)) return;
         w.indexOf[static_cast<size_t>(key)] = static_cast<int16_t>(w.chars.size());
         w.chars.push_back(c);
         w.codes.push_back(static_cast<uint16_t>(key));
@@ -166,13 +166,19 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.classicChar.push_back(classic[static_cast<size_t>(key)]);
         w.cache.add(std::move(r));
     };
-    for (const std::string& c :
-         splitCharacters(builtinList(female ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars)))
-        add(c, false);
+    for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
     for (const std::string& name :
          splitAtCommas(builtinList(female ? BuiltinList::ClassicFemaleNames : BuiltinList::ClassicMaleNames)))
         for (const std::string& c : splitCharacters(name)) add(c, true);
     return w;
+}
+
+// Whether the character at `pos` of the line [start, end) stands beside its double (伐木丁丁, 万舞洋洋):
+// such a character is one word with its double and makes no pair with a neighbour (木丁, 舞洋).
+bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
+    const int key = characterKey(line, pos, 2);
+    return (pos >= start + 2 && characterKey(line, pos - 2, 2) == key) ||
+           (pos + 4 <= end && characterKey(line, pos + 2, 2) == key);
 }
 
 // The best source found so far for one ordered pair.
@@ -199,16 +205,12 @@ class PairWalk {
   private:
     void walkLine(uint32_t poem, std::string_view content, size_t start, size_t end) {
         line_.clear();
-        keys_.clear();
         for (size_t pos = start; pos < end; pos += 2) {
-            keys_.push_back(characterKey(content, pos, 2));
-            line_.push_back(worthy_.indexOf[static_cast<size_t>(keys_.back())]);
+            line_.push_back(worthy_.indexOf[static_cast<size_t>(characterKey(content, pos, 2))]);
         }
         // A character the line doubles (伐木丁丁, 万舞洋洋) is one word with its double: it makes the
         // doubled name (丁丁 where that is a name) and no pair with a neighbour (木丁, 舞洋).
-        auto doubled = [&](size_t k) {
-            return (k > 0 && keys_[k] == keys_[k - 1]) || (k + 1 < keys_.size() && keys_[k] == keys_[k + 1]);
-        };
+        auto doubled = [&](size_t k) { return inDoubling(content, start, end, start + 2 * k); };
         // Closer pairs first: a pair met again farther apart keeps its closer source.
         for (size_t gap = 1; gap <= kMaxSourceGap; ++gap) {
             for (size_t i = 0; i + gap < line_.size(); ++i) {
@@ -235,7 +237,6 @@ class PairWalk {
     std::vector<uint32_t> slotOf_;  // pair -> index into found_ + 1, 0 for none
     std::vector<Found> found_;
     std::vector<int> line_;
-    std::vector<int> keys_;  // the line's character keys
 };
 
 PoemSource sourceOf(const PoemRow& poem, size_t start, size_t end, int gap) {
@@ -438,6 +439,7 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
         int32_t poemId;
         size_t lineStart;
         PoemSource source;
+        int walked = 0;  // the collection the search walks the poem in
     };
     std::vector<Hit> hits;
     // One line per poem, the poem's best: the characters in the name's order before reversed, the
@@ -452,6 +454,8 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
             int lastFirst = -1, lastSecond = -1;
             for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
                 const int key = characterKey(screened, pos, 2), at = static_cast<int>(k);
+                // As the search reads a line: a character the line doubles pairs with its double only.
+                if (first != second && inDoubling(screened, start, end, pos)) continue;
                 if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
                     inOrder = at - lastFirst;
                 if (key == first && lastSecond >= 0 && first != second &&
@@ -462,17 +466,28 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
             }
             if (inOrder == 0 && reversed == 0) return;
             const int gap = inOrder != 0 ? inOrder : reversed;
-            Hit hit{poem.id == citedPoem && inOrder != 0, inOrder == 0, gap, poem.id, start,
-                    sourceOf(poem, start, end, gap)};
+            Hit hit{poem.id == citedPoem && inOrder != 0,
+                    inOrder == 0,
+                    gap,
+                    poem.id,
+                    start,
+                    sourceOf(poem, start, end, gap),
+                    0};
             if (!best || std::tie(hit.reversed, hit.gap) < std::tie(best->reversed, best->gap))
                 best = std::move(hit);
         });
         if (best) hits.push_back(std::move(*best));
     };
+    // Every collection the search mines, so that a mined name's line is the first its report cites.
+    static const std::string withBoth = utf8ToGbk(
+        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 union "
+        "all "
+        "select Id, 标题, 作者, 内容 from ND_诗集篇 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 order "
+        "by Id");
+    static const std::string poemsWithBoth =
+        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?1) > 0 and instr(内容, ?2) > 0 order by Id"_gbk;
     const SqlValue keys[] = {chars[0], chars[1]};
-    store.forEachRow(
-        "select Id, 标题, 作者, 内容 from ND_全唐诗 where instr(内容, ?) > 0 and instr(内容, ?) > 0 order by Id"_gbk,
-        keys, walkPoem);
+    store.forEachRow(hasReferenceTable(store, "ND_诗集篇"_gbk) ? withBoth : poemsWithBoth, keys, walkPoem);
     // The poem a name was made from is cited first, read as the search reads it; when no clause of it
     // holds both characters (月 and 思 of 静夜思), from the clause of the one to the clause of the
     // other, where they stand closest, in the name's order when the poem gives it.
@@ -507,12 +522,23 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
             while (to + 1 < text.size() && isLineCharacter(text, to, 2)) to += 2;
             std::erase_if(hits, [&](const Hit& h) { return h.poemId == poem.id; });
             const int gap = static_cast<int>(std::get<1>(*best) / 2);
-            hits.push_back({true, std::get<0>(*best), gap, poem.id, from, sourceOf(poem, from, to, gap)});
+            hits.push_back({true, std::get<0>(*best), gap, poem.id, from, sourceOf(poem, from, to, gap), 0});
         });
     }
+    // Among lines as close, the one the search meets first: it walks the collections in their order.
+    std::vector<std::tuple<int, int32_t, int32_t>> runs;  // collection, first and last Id
+    for (int c = 0; c < static_cast<int>(PoemCollection::All); ++c)
+        for (const auto& [firstId, lastId] : idRuns(store, static_cast<PoemCollection>(c)))
+            runs.emplace_back(c, firstId, lastId);
+    auto walkedAs = [&](int32_t poemId) {
+        for (const auto& [c, firstId, lastId] : runs)
+            if (poemId >= firstId && poemId <= lastId) return c;
+        return static_cast<int>(PoemCollection::All);
+    };
+    for (Hit& h : hits) h.walked = walkedAs(h.poemId);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::make_tuple(!a.cited, a.reversed, a.gap, a.poemId, a.lineStart) <
-               std::make_tuple(!b.cited, b.reversed, b.gap, b.poemId, b.lineStart);
+        return std::make_tuple(!a.cited, a.reversed, a.gap, a.walked, a.poemId, a.lineStart) <
+               std::make_tuple(!b.cited, b.reversed, b.gap, b.walked, b.poemId, b.lineStart);
     });
     std::vector<PoemSource> out;
     std::set<std::string> lines;  // 诗经 repeats its lines from ode to ode: each line is cited once

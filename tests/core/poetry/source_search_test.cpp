@@ -231,6 +231,23 @@ TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
     EXPECT_TRUE(cited("明").empty());
 }
 
+// The list and the report find a name's closest line alike: the line a mined name is listed with is
+// the first 出处 of its report, for every name either sex mines from all collections.
+TEST_F(SourceSearch, AMinedNamesLineIsTheFirstItsReportCites) {
+    for (const char* sex : {"女", "男"}) {
+        std::optional<SourceSearchResult> r =
+            searchPoemSources(store, {"王"_gbk, utf8ToGbk(sex), PoemCollection::All});
+        ASSERT_TRUE(r);
+        ASSERT_FALSE(r->names.empty());
+        for (const SourcedName& n : r->names) {
+            const std::vector<PoemSource> cited = sourcesOfGivenName(store, n.givenName, 1);
+            ASSERT_EQ(cited.size(), 1u) << gbkToUtf8(n.givenName);
+            EXPECT_EQ(gbkToUtf8(sourceText(cited[0])), gbkToUtf8(sourceText(n.source)))
+                << gbkToUtf8(n.givenName);
+        }
+    }
+}
+
 TEST_F(SourceSearch, TheReportShowsTheSources) {
     const std::string page = gbkToUtf8(buildNameReport(store, "张"_gbk, "秋雪"_gbk).page);
     const size_t at = page.find("<b>出处：</b>");
