@@ -1,6 +1,7 @@
 #include "generation/generation_controller.h"
 
 #include "gbk_text.h"
+#include "generation/job_notice_box.h"
 #include "generation/wait_window.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -8,21 +9,6 @@
 #include "text_list_model.h"
 
 namespace lumivo::app {
-namespace {
-
-QMessageBox::Icon boxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-}  // namespace
 
 // The sink of one job. Every call is converted on the worker and handed to the interface thread as a
 // queued call tagged with the job's serial; the worker never waits for the window.
@@ -53,8 +39,8 @@ class WindowGenerationSink : public GenerationSink {
             c.onJobEnded(mode, outcome == JobOutcome::Completed);
         });
     }
-    void showMessage(const JobMessage& message, std::function<void()> closed) override {
-        post([message, closed](GenerationController& c) { c.showJobMessage(message, closed); });
+    void showNotice(const JobNotice& notice, std::function<void()> closed) override {
+        post([notice, closed](GenerationController& c) { c.showJobNotice(notice, closed); });
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override {
         post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
@@ -189,9 +175,8 @@ void GenerationController::setControlEnabled(JobControl control, bool enabled) {
     window_.setJobControlEnabled(control, enabled);
 }
 
-void GenerationController::showJobMessage(const JobMessage& message, const std::function<void()>& closed) {
-    QMessageBox* box = lumivo::app::showMessage(&window_, boxIcon(message.icon), fromGbk(message.title),
-                                                fromGbk(message.text));
+void GenerationController::showJobNotice(const JobNotice& notice, const std::function<void()>& closed) {
+    QMessageBox* box = lumivo::app::showJobNotice(&window_, notice);
     connect(box, &QDialog::finished, this, [closed] { closed(); });
     jobMessages_.removeAll(nullptr);
     jobMessages_.append(box);

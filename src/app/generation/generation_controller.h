@@ -61,7 +61,7 @@ class GenerationController : public QObject {
     void onJobEnded(lumivo::NamingMode mode, bool completed);
     void showWaitWindow(bool shown);
     void setControlEnabled(JobControl control, bool enabled);
-    void showJobMessage(const JobMessage& message, const std::function<void()>& closed);
+    void showJobNotice(const JobNotice& notice, const std::function<void()>& closed);
     void closeJobMessages();
     void finish(quint64 serial);
 

@@ -39,7 +39,6 @@ void HighScorePage::startFromModeChoice() {
     pauseButton_->setText(kPauseCaption);
     againButton_->setEnabled(true);
     lastInputs_ = inputs;
-    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.generation().cancel();
     host_.startGeneration(lumivo::NamingMode::HighScore);
 }
@@ -72,7 +71,6 @@ void HighScorePage::onAgain() {
     if (!host_.familyNameAccepted()) return;
     names_->clear();
     lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::HighScore));
-    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.startGeneration(lumivo::NamingMode::HighScore);
 }
 

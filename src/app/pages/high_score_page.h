@@ -24,8 +24,6 @@ class HighScorePage : public QWidget {
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
     ShortlistPanel* shortlist() const { return shortlist_; }
-    // The family name the list was last started with.
-    const QString& lastFamilyName() const { return lastFamilyName_; }
 
     // 开始起名 with this mode: a new list when anything that shapes it (family name, sex, name length,
     // generation character) changed since the list was made, else the list as it stands.
@@ -48,7 +46,6 @@ class HighScorePage : public QWidget {
     QPushButton* pauseButton_;   // 按钮_高分暂停 "暂停" / "继续"
     QPushButton* againButton_;   // 按钮_再生成一次 "不满意?再生成一次"
     QPushButton* exportButton_;  // 按钮_高分导出 "导出列表"
-    QString lastFamilyName_;
     QString lastInputs_;  // listInputs() of the list shown
 };
 

@@ -97,7 +97,6 @@ void SuperLuckyPage::startFromModeChoice() {
         pauseButton_->setText(kPauseCaption);
         generateButton_->setEnabled(true);
         lastInputs_ = inputs;
-        lastFamilyName_ = host_.modeChoice().surname->text();
         host_.generation().cancel();
     }
     onRowBox(kMustHaveRow);
@@ -167,7 +166,6 @@ void SuperLuckyPage::onGenerate() {
     }
     names_->clear();
     lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::SuperLucky));
-    lastFamilyName_ = host_.modeChoice().surname->text();
     host_.startGeneration(lumivo::NamingMode::SuperLucky);
 }
 

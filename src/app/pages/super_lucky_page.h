@@ -27,7 +27,6 @@ class SuperLuckyPage : public QWidget {
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
     ShortlistPanel* shortlist() const { return shortlist_; }
-    const QString& lastFamilyName() const { return lastFamilyName_; }
 
     // 开始起名 with this mode: an empty list when anything that shapes it changed since it was made,
     // and the filter rows as the must-have row leaves them; the parent then presses 生成.
@@ -59,7 +58,6 @@ class SuperLuckyPage : public QWidget {
     QPushButton* generateButton_;  // 按钮_超吉生成 "生成"
     QPushButton* pauseButton_;     // 按钮_超吉暂停 "暂停"
     QPushButton* exportButton_;    // 按钮_超吉导出 "导出"
-    QString lastFamilyName_;
     QString lastInputs_;  // listInputs() of the list shown
 };
 
