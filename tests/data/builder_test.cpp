@@ -275,6 +275,12 @@ TEST(BuilderWords, ExplanationsAreCleanedOfTheirFaults) {
         {"伟岸", "①魁梧高大身躯伟岸。", ""},
         {"张楚", "号为“张楚”。", "号为“张楚”。"},
         {"空白", "", ""},
+        // 象 of a comparison is written 像; the 象 of a word stays.
+        {"稳如泰山", "形容象泰山一样稳固。", "形容像泰山一样稳固。"},
+        {"春回大地", "好象春天又回到大地。", "好像春天又回到大地。"},
+        {"蜂拥而来", "象蜂群似的拥挤着过来。", "像蜂群似的拥挤着过来。"},
+        {"凤凰", "传说中的百鸟之王，象征祥瑞。", "传说中的百鸟之王，象征祥瑞。"},
+        {"画像", "画成的人像，形象一般逼真。", "画成的人像，形象一般逼真。"},
     };
     CleaningStats stats;
     for (const Case& c : cases) EXPECT_EQ(cleanMeaning(c.word, c.meaning, stats), c.expected) << c.word;
@@ -313,6 +319,8 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
         {"柑子", "〈方〉柑。", false},
         {"士气", "士兵的战斗意志和勇气士气旺盛。", false},
         {"纨绔", "见“纨褲”。", false},
+        {"标识", "同‘标志’。", false},
+        {"佳宾", "同‘嘉宾’，尊贵的客人。", true},
         {"士的", "英语的音译。手杖。", false},
         {"士饱马腾", "唐韩愈《平淮西碑》“士饱而歌，马腾于槽。”", false},
         {"解毒", "中和机体内有桅的物质。", false},

@@ -59,8 +59,13 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "新戊", RatingLevel::Fair, "天干用字"},
         {"男", "饰哲", RatingLevel::Fair, "掩饰之饰"},
         {"男", "湖必", RatingLevel::Fair, "虚词"},
-        {"男", "龄廿", RatingLevel::Poor, "数目字"},
-        {"男", "桐龄", RatingLevel::Fair, "年龄之龄"},
+        {"男", "龄廿", RatingLevel::Fair, "数目字"},
+        // 龄 for long life (松龄, 庆龄) is a name's character; 桐 leans to girls.
+        {"男", "桐龄", RatingLevel::Good, "“桐”多见于女孩名字"},
+        // An everyday thing's character makes the name no name.
+        {"男", "街旨", RatingLevel::Poor, "日常处所"},
+        {"男", "竞葱", RatingLevel::Poor, "饮食"},
+        {"男", "刚羊", RatingLevel::Poor, "动物名"},
         {"男", "巍过", RatingLevel::Fair, "过错、过失之过"},
         // Sex: 如 is a girls' character; a pair of two girls' characters reads as a girl's name.
         {"男", "能如", RatingLevel::Fair, "“如”多用于女孩名字"},

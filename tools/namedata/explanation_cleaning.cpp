@@ -92,10 +92,31 @@ bool isMeasure(const std::u32string& s, size_t at) {
     return false;
 }
 
+// The package writes 象 for 像 in comparisons ("象泰山一样稳固", "好象"), a form the standard gave up in
+// 1986. Such a 象 opens a comparison closed within a few characters by 一样, 那样, 似的 or 一般, or follows
+// 好 or 就; the 象 of a word (形象, 现象, 象征, 象棋) stays.
+void modernizeXiang(std::u32string& sense) {
+    static const std::u32string kWordBefore = U"形现印景对气想抽迹表大万意假图物天星脉卦具幻病乱险拟映心音色";
+    static const std::u32string kWordAfter = U"征形棋牙声素限数";
+    static const std::u32string kClosers[] = {U"一样", U"那样", U"似的", U"一般"};
+    for (size_t at = sense.find(U'象'); at != std::u32string::npos; at = sense.find(U'象', at + 1)) {
+        char32_t before = at > 0 ? sense[at - 1] : 0, after = at + 1 < sense.size() ? sense[at + 1] : 0;
+        bool comparison = before == U'好' || before == U'就';
+        if (!comparison && kWordBefore.find(before) == std::u32string::npos &&
+            kWordAfter.find(after) == std::u32string::npos) {
+            std::u32string ahead = sense.substr(at + 1, 12);
+            for (const std::u32string& closer : kClosers)
+                if (ahead.find(closer) != std::u32string::npos) comparison = true;
+        }
+        if (comparison) sense[at] = U'像';
+    }
+}
+
 enum class SenseOutcome { Kept, SelfReference, Measurement, Empty };
 
 SenseOutcome cleanSense(std::u32string& sense, const std::u32string& word, CleaningStats& stats) {
     if (pointsToItself(sense, word)) return SenseOutcome::SelfReference;
+    modernizeXiang(sense);
     // A range between numbers: a measured one may have lost its decimal point, the rest reads 至.
     for (size_t i = 1; i + 1 < sense.size(); ++i) {
         if (sense[i] != U'～' || !isDigit(sense[i - 1]) || !isDigit(sense[i + 1])) continue;

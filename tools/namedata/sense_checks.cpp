@@ -66,13 +66,16 @@ bool readsAsEncyclopedia(std::u32string_view s) {
     return s.find(U'《') != std::u32string_view::npos && s.find(U'“') != std::u32string_view::npos;
 }
 
-// Only a pointer to another word: 见“纨褲”。 同“沁人心脾”。 亦作“比画”。
+// Only a pointer to another word: 见“纨褲”。 同“沁人心脾”。 亦作“比画”。 The package quotes the word
+// with single marks as often (标识 "同‘标志’。").
 bool onlyPoints(std::u32string_view s) {
-    static const std::u32string_view kLeads[] = {U"见“",   U"同“", U"亦作“", U"也作“", U"又作“", U"亦称“",
-                                                 U"也称“", U"犹“", U"即“",   U"通“",   U"详“"};
+    static const std::u32string_view kLeads[] = {U"见",   U"同", U"亦作", U"也作", U"又作", U"亦称",
+                                                 U"也称", U"犹", U"即",   U"通",   U"详"};
     for (std::u32string_view lead : kLeads) {
-        if (s.substr(0, lead.size()) != lead) continue;
-        size_t close = s.find(U'”');
+        if (s.substr(0, lead.size()) != lead || s.size() <= lead.size()) continue;
+        char32_t open = s[lead.size()];
+        if (open != U'“' && open != U'‘') continue;
+        size_t close = s.find(open == U'“' ? U'”' : U'’', lead.size());
         if (close == std::u32string_view::npos) return true;
         std::u32string_view rest = s.substr(close + 1);
         return rest.empty() || rest == U"。" || rest == U"的简称。" || rest == U"的省称。";

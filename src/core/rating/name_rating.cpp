@@ -50,18 +50,20 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     if (pair && data.isEverydayWord(key)) {
         capAt(RatingLevel::Poor);
         otherReason = true;
-        say(withReason(quoted(givenName) + "是日常用词，不像名字"_gbk, data.everydayReason(key)));
+        say(withReason(quoted(givenName) + "是现成的说法，不像名字"_gbk, data.everydayReason(key)));
     }
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && codes[0] == codes[1];
 
     int doubtful = 0, fine = 0, stocked = 0;
+    bool thing = false;
     for (size_t i = 0; i < codes.size(); ++i) {
         const bool repeat = i > 0 && codes[i] == codes[i - 1];
         const CharGrade grade = data.grade(codes[i]);
         const bool otherSex = data.suitsOtherSex(codes[i], sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
+            thing = thing || data.namesAThing(codes[i]);
             if (!repeat) say(withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(codes[i])));
         } else if (otherSex && !classic) {
             // A girl's character in a boy's name (or the other way) makes the name read as the other
@@ -87,8 +89,19 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         otherReason = true;
         say(quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
                                                  : "两字都多见于男孩名字，读来像男孩名字"_gbk));
+    } else if (!classic) {
+        // One such character (诚 in a girl's name, 雅 in a boy's) leaves the name good, not the best.
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if ((i > 0 && codes[i] == codes[i - 1]) || data.suitsOtherSex(codes[i], sex) ||
+                !data.leansToOtherSex(codes[i], sex) || data.grade(codes[i]) == CharGrade::Doubtful)
+                continue;
+            capAt(RatingLevel::Good);
+            say(quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk));
+        }
     }
-    if (doubtful >= 2) capAt(RatingLevel::Poor);
+    // Two doubtful characters, or one that names a thing (街 葱 羊), and the pair is no name unless the
+    // classic names hold it.
+    if (doubtful >= 2 || (thing && !classic)) capAt(RatingLevel::Poor);
     if (doubtful == 1) capAt(RatingLevel::Fair);
 
     if (doubled && doubtful == 0) {
@@ -162,7 +175,8 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
                 text += quoted(chars[i]);
                 ++distinct;
             }
-        say(text + (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk : "是普通的字，没有特别的意思"_gbk));
+        say(text +
+            (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk : "是普通的字，没有特别的意思"_gbk));
     }
     return out;
 }

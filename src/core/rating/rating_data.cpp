@@ -11,6 +11,22 @@ namespace {
 
 const std::string kNone;
 
+// The first words of a 慎 character's reason that say it names an everyday thing.
+bool reasonNamesAThing(std::string_view reason) {
+    static const std::string kKinds[] = {"日常器物"_gbk, "日常处所"_gbk, "饮食"_gbk,     "动物名"_gbk,
+                                         "身体部位"_gbk, "衣物"_gbk,     "床上用品"_gbk, "农具"_gbk,
+                                         "工具"_gbk,     "渔具"_gbk,     "马具"_gbk,     "车具"_gbk,
+                                         "船具"_gbk,     "建筑构件"_gbk, "病症用字"_gbk, "字义不雅"_gbk};
+    for (const std::string& kind : kKinds)
+        if (reason.starts_with(kind)) {
+            const std::string_view rest = reason.substr(kind.size());
+            if (rest.empty() || rest.starts_with("，"_gbk) || rest.starts_with("（"_gbk) ||
+                rest.starts_with("；"_gbk))
+                return true;
+        }
+    return false;
+}
+
 // The two-character names of a classic list as keys.
 void addClassicNames(std::unordered_set<uint32_t>& into, BuiltinList list) {
     for (const std::string& name : splitAtCommas(builtinList(list))) {
@@ -105,6 +121,8 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
         reasons_.erase(code);
     else
         reasons_[code] = std::move(reason);
+    const bool thing = grade == CharGrade::Doubtful && reasonNamesAThing(reasonOf(code));
+    extra_[code] = static_cast<uint8_t>((extra_[code] & ~kThing) | (thing ? kThing : 0));
 }
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
@@ -119,12 +137,13 @@ void RatingData::setSex(uint16_t code, std::string_view sex) {
 }
 
 void RatingData::setLean(uint16_t code, std::string_view sex) {
-    lean_[code] = sex == "男"_gbk ? kLeansMale : sex == "女"_gbk ? kLeansFemale : 0;
+    const uint8_t lean = sex == "男"_gbk ? kLeansMale : sex == "女"_gbk ? kLeansFemale : 0;
+    extra_[code] = static_cast<uint8_t>((extra_[code] & kThing) | lean);
 }
 
 bool RatingData::leansToOtherSex(uint16_t code, std::string_view sex) const {
-    if (sex == "男"_gbk) return lean_[code] & kLeansFemale;
-    if (sex == "女"_gbk) return lean_[code] & kLeansMale;
+    if (sex == "男"_gbk) return extra_[code] & kLeansFemale;
+    if (sex == "女"_gbk) return extra_[code] & kLeansMale;
     return false;
 }
 

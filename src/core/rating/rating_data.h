@@ -27,6 +27,10 @@ class RatingData {
     CharGrade grade(uint16_t code) const { return static_cast<CharGrade>(flags_[code] & kGradeMask); }
     bool refusesDoubling(uint16_t code) const { return flags_[code] & kNoDoubling; }
     bool isRare(uint16_t code) const { return flags_[code] & kRare; }
+    // A 慎 character that names an everyday thing (an object, food, an animal, a body part, a tool …, as
+    // the first word of the team's reason says): one such character and the given name reads as the
+    // thing, not as a name (张街旨, 张竞葱).
+    bool namesAThing(uint16_t code) const { return extra_[code] & kThing; }
     // A character that the classic names of that sex use again and again (of either sex when `sex` is
     // neither): evidence that families choose it, whatever its own rating.
     bool inNameStock(uint16_t code, std::string_view sex) const;
@@ -57,10 +61,10 @@ class RatingData {
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
                              kMaleStock = 64, kFemaleStock = 128;
 
-    static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2;
+    static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kThing = 4;
 
     std::array<uint8_t, 65536> flags_{};
-    std::array<uint8_t, 65536> lean_{};
+    std::array<uint8_t, 65536> extra_{};
     std::unordered_map<uint16_t, std::string> reasons_;
     std::unordered_map<uint32_t, std::string> everyday_;
     std::unordered_set<uint32_t> classicMale_, classicFemale_;

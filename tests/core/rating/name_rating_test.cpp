@@ -32,12 +32,25 @@ RatingData facts() {
     d.setCharacter(code("推"), CharGrade::Doubtful, true, utf8ToGbk("动作"));
     d.setCharacter(code("夫"), CharGrade::Doubtful, true, utf8ToGbk("亲属称谓（丈夫）"));
     d.setCharacter(code("酥"), CharGrade::Doubtful, false);
+    d.setCharacter(code("羊"), CharGrade::Doubtful, false, utf8ToGbk("动物名"));
+    d.setCharacter(code("街"), CharGrade::Doubtful, false, utf8ToGbk("日常处所（街道）"));
+    d.setCharacter(code("盘"), CharGrade::Doubtful, false, utf8ToGbk("日常器物，又作量词"));
+    d.setCharacter(code("器"), CharGrade::Usable, false, utf8ToGbk("日常器物"));  // 可: no thing
     d.setCharacter(code("曦"), CharGrade::Fine, false, {}, true);
     d.setCharacter(code("堃"), CharGrade::Usable, false, {}, true);
     d.setSex(code("婷"), utf8ToGbk("女"));
     d.setSex(code("博"), utf8ToGbk("男"));
+    d.setLean(code("思"), utf8ToGbk("女"));
+    d.setLean(code("远"), utf8ToGbk("男"));
     d.addEverydayWord(RatingData::wordKey(code("吃"), code("饭")), utf8ToGbk("饮食"));
     return d;
+}
+
+// The fixture's data file, of the nine original tables, loaded into `store`.
+void loadFixture(const testing::TempDir& dir, ReferenceStore& store) {
+    const auto file = dir.path() / "fixture.db";
+    testing::writeFixtureDb(file);
+    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
 }
 
 std::string utf8(const std::vector<std::string>& reasons) {
@@ -63,8 +76,12 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         {"男", "浩文", {}, "", RatingLevel::Good, "“浩”是起名常用的好字"},
         // A flat reading makes a plain name at best, whatever its characters.
         {"男", "思远", {}, "全名各字都读第一声，读来平直，少了起伏", RatingLevel::Fair, "全名各字都读第一声"},
-        {"男", "浩然", {}, "名字中的“刚”与姓氏“张”韵母相同、声调相同，连读时声音重复，不够响亮。",
-         RatingLevel::Fair, "不够响亮"},
+        {"男",
+         "浩然",
+         {},
+         "名字中的“刚”与姓氏“张”韵母相同、声调相同，连读时声音重复，不够响亮。",
+         RatingLevel::Fair,
+         "不够响亮"},
         {"男", "浩堃", {}, "", RatingLevel::Good, "“堃”字不常用"},
         // Nothing good: plain characters, or one the data does not know, make a plain name.
         {"男", "文", {}, "", RatingLevel::Fair, "“文”是普通的字，没有特别的意思"},
@@ -83,8 +100,16 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         {"男", "浩夫", {}, "", RatingLevel::Fair, "“夫”字作名字欠妥：亲属称谓（丈夫）"},
         {"男", "等等", {}, "", RatingLevel::Poor, "“等”字作名字欠妥：虚词"},
         {"男", "推推", {}, "", RatingLevel::Poor, "读来像口头语"},
-        {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是日常用词，不像名字：饮食"},
+        {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是现成的说法，不像名字：饮食"},
         {"男", "等酥", {}, "", RatingLevel::Poor, "“酥”字作名字欠妥"},
+        // One 慎 character that names a thing is enough: the name reads as the thing.
+        // One character the other sex's classic names use far more often: good, not the best.
+        {"女", "浩远", {}, "", RatingLevel::Good, "“远”多见于男孩名字"},
+        {"男", "思然", {}, "", RatingLevel::Good, "“思”多见于女孩名字"},
+        {"男", "浩羊", {}, "", RatingLevel::Poor, "“羊”字作名字欠妥：动物名"},
+        {"男", "街然", {}, "", RatingLevel::Poor, "“街”字作名字欠妥：日常处所（街道）"},
+        {"男", "盘远", {}, "", RatingLevel::Poor, "“盘”字作名字欠妥：日常器物，又作量词"},
+        {"男", "浩器", {}, "", RatingLevel::Good, "“浩”是起名常用的好字"},
         {"男", "浩然", {"读音近似“号染”"}, "", RatingLevel::Poor, "读音近似“号染”"},
     };
     for (const Case& c : cases) {
@@ -104,10 +129,8 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
 // level, and the classic names count for the sex whose list holds them.
 TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
     testing::TempDir dir;
-    const auto file = dir.path() / "fixture.db";
-    testing::writeFixtureDb(file);
     ReferenceStore store;
-    ASSERT_TRUE(loadReferenceData(store, file.string(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(loadFixture(dir, store));
     NameRater male(store, utf8ToGbk("张"), utf8ToGbk("男"));
     NameRater female(store, utf8ToGbk("张"), utf8ToGbk("女"));
     EXPECT_EQ(male.rate(utf8ToGbk("浩然")).level, RatingLevel::Good);
@@ -128,6 +151,19 @@ TEST(NameRating, WorksOnADataFileWithoutTheRatingTables) {
                 << gbkToUtf8(name);
         }
     }
+}
+
+// A thing's character in a name the classic names hold (布苛) is a name by evidence: 中, not 差.
+TEST(NameRating, TheClassicNamesKeepAThingsCharacterAtFair) {
+    testing::TempDir dir;
+    ReferenceStore store;
+    ASSERT_NO_FATAL_FAILURE(loadFixture(dir, store));
+    RatingData data = RatingData::load(store);
+    data.setCharacter(code("布"), CharGrade::Doubtful, false, utf8ToGbk("日常器物"));
+    data.setCharacter(code("苛"), CharGrade::Usable, false);
+    EXPECT_EQ(rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("布苛"), {}, false).level, RatingLevel::Fair);
+    EXPECT_EQ(rateGivenName(data, utf8ToGbk("女"), utf8ToGbk("布苛"), {}, false).level, RatingLevel::Poor);
+    EXPECT_EQ(rateGivenName(data, utf8ToGbk("男"), utf8ToGbk("苛布"), {}, false).level, RatingLevel::Poor);
 }
 
 // A given character read as the family name, tones aside (张嶂 zhāng zhàng), takes the name down to 中,
