@@ -53,6 +53,9 @@ MainWindow::~MainWindow() {
     // running against a store that is about to go; the generation job ends before the store closes.
     stopGenerationWorker();
     loader_->stopAndClose();
+    // The mode table goes before the pages do: a page control that changes its page while it is
+    // taken down must no longer reach it.
+    disconnect(pageControl_, nullptr, this, nullptr);
 }
 
 void MainWindow::buildToolbar() {

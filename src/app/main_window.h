@@ -1,13 +1,15 @@
 #pragma once
 // The main window: toolbar, the page control 高级选择夹1 with its eleven pages, status bar and menus;
-// the start-up sequence, the routing between the pages (the toolbar, the menu, 开始起名 and what a
-// generation job shows), the detail window with the records list, and the shutdown. Each page owns
-// its controls and what they do (pages/).
+// the start-up sequence, the routing between the pages (the toolbar, the menu, 开始起名), the detail
+// window with the records list, and the shutdown. Each page owns its controls and what they do
+// (pages/); the naming modes, their requests and what a job shows go through the mode table.
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolBar>
+#include <memory>
+#include <vector>
 
 #include "app_context.h"
 #include "generation/generation_request.h"
