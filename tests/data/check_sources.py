@@ -3,8 +3,8 @@
 
 check_sources.py CLI DATA_FILE WORK_DIR
 
-- `mine --family 张 --sex 女 --collection 诗经` lists at least 100 names (only pairs that are words or
-  classic names make one), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
+- `mine --family 张 --sex 女 --collection 诗经` lists at least 90 names (only pairs that are words or
+  classic names make one, and no landscape noun, pair torn across words or name of the other sex), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
 - the report of 张子衿 cites 青青子衿 from 郑风·子衿;
 - over every name of 诗经 and 楚辞 for either sex and of 论语, 孟子, 唐诗三百首, 千家诗 and 宋诗: no
   character of the unfit table or rated 慎, both characters inside the one clause it cites (no mark of
@@ -34,7 +34,7 @@ def mined(cli, data, sex, collection):
 def main():
     cli, data, work = sys.argv[1:4]
     rows = mined(cli, data, "女", "诗经")
-    if len(rows) < 100:
+    if len(rows) < 90:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
     cited = re.compile(r"^(\S+)（诗经《(\S+·\S+)》）$")

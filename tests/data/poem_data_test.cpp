@@ -125,7 +125,15 @@ TEST_F(PoemDataTest, TitlesAndPoetsWithoutTyposOrMarks) {
                     {"王之涣"_gbk, "凉州词二首 二"_gbk}),
               1);
     // 九歌 prints each line without its closing mark: the lines stand apart.
-    EXPECT_NE(poemText("楚辞", "东皇太一").find("穆将愉兮上皇。抚长剑兮玉珥"), std::string::npos);
+    EXPECT_NE(poemText("楚辞", "九歌·东皇太一").find("穆将愉兮上皇。抚长剑兮玉珥"), std::string::npos);
+    // A piece of a group of 楚辞 is cited with its group, as the odes are; a book of one piece is not.
+    for (const char* title : {"九歌·湘君", "九章·橘颂", "九叹·远游", "七谏·怨世", "离骚", "远游", "渔父"})
+        EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk,
+                        {"楚辞"_gbk, utf8ToGbk(title)}),
+                  1)
+            << title;
+    EXPECT_EQ(count("select count(*) from ND_全唐诗 where 作者=? and 标题=?"_gbk, {"楚辞"_gbk, "湘君"_gbk}),
+              0);
 }
 
 TEST_F(PoemDataTest, PoemsHoldNoOldFormsNorEditorsMarks) {

@@ -232,8 +232,9 @@ bool holdsCharacterOutsideGb2312(const std::string& text) {
 }
 
 // The team's words and lines of a poem that no name should come from (恶义: the sentence that holds
-// one is passed over) and the proper names of the texts (专名: their characters make no name), into
-// ND_诗句忌词. False, with the file and line, for a row that is not such a word.
+// one is passed over), the proper names of the texts (专名: their characters make no name) and their
+// words that are things, not names (非名: 雁行, a formation of geese; likewise), into ND_诗句忌词. False,
+// with the file and line, for a row that is not such a word.
 bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer, BuildReport& report,
                        std::string& error) {
     TsvFile tsv = readTsv(file, {"词句", "类别", "理由"});
@@ -257,8 +258,8 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
             error = where + "the word must be one to eight Chinese characters GBK holds";
             return false;
         }
-        if (row[1] != "恶义" && row[1] != "专名") {
-            error = where + "the kind must be 恶义 or 专名";
+        if (row[1] != "恶义" && row[1] != "专名" && row[1] != "非名") {
+            error = where + "the kind must be 恶义, 专名 or 非名";
             return false;
         }
         if (trimmed(row[2]).empty()) {
@@ -273,7 +274,9 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
         kinds[row[1]]++;
     }
     report.note(kAvoidedWords, std::to_string(kinds["恶义"]) + " words of bad sense and " +
-                                   std::to_string(kinds["专名"]) + " proper names no name is taken from");
+                                   std::to_string(kinds["专名"]) + " proper names and " +
+                                   std::to_string(kinds["非名"]) +
+                                   " words that are no names, no name is taken from");
     return true;
 }
 
@@ -400,9 +403,17 @@ bool writePoetryTables(const PoetrySources& src, DataFileWriter& writer, BuildRe
         p->ode = *chapter != "国风";
         return p;
     }));
+    // A piece of a group (九歌, 九章, 七谏 ...) is cited with its group, 九歌·湘君, and found by its own
+    // title as well.
     take(readPoems(src.poetryDist / "chuci" / "chuci.json", t2s, report, counts, [&](const Json& item) {
         std::optional<Poem> p = poemOf(item, "title", "content", "楚辞", counts);
-        if (p) p->collection = Collection::Classics;
+        const std::string* section = stringMember(item, "section");
+        if (!p) return p;
+        p->collection = Collection::Classics;
+        if (section != nullptr && !trimmed(*section).empty() && *section != p->title) {
+            p->aliases.push_back(p->title);
+            p->title = std::string(trimmed(*section)) + "·" + p->title;
+        }
         return p;
     }));
     std::vector<std::filesystem::path> tangFiles =

@@ -223,7 +223,9 @@ class JobRun {
             if (!control_.checkpoint()) return false;
             const bool fits = usable(records[i]);
             cache_.add(std::move(records[i]));
-            if (fits) use(pool[i], cache_.records().back());
+            if (!fits) continue;
+            usableChars_.push_back(pool[i]);
+            use(pool[i], cache_.records().back());
         }
         return control_.checkpoint();
     }
@@ -329,7 +331,11 @@ class JobRun {
     // meaning) and its 名字评价, whether or not such names are skipped, so that every list can mark and
     // sort it. The rater is made with the first row: a run that lists nothing reads nothing.
     void mark(NameCandidate& row, std::string_view given) {
-        if (!rater_) rater_.emplace(store_, req_.familyName, req_.sex);
+        if (!rater_) {
+            rater_.emplace(store_, req_.familyName, req_.sex);
+            // The readings of the pool in one query rather than one per character met.
+            rater_->prefetch(usableChars_);
+        }
         row.rating = rater_->rateWithNote(given, row.note, &row.ratingMerit);
     }
 
@@ -407,6 +413,7 @@ class JobRun {
     CharRecordCache cache_;
     VerdictTables verdicts_;
     std::optional<NameRater> rater_;
+    std::vector<std::string> usableChars_;  // GBK, the pool's characters a name may use
     std::string missingElements_;  // GBK, the elements the chart lacks, while 补八字所缺五行 filters
     std::string favourElements_;   // GBK, the 喜用神, while 按喜用神选字 filters
 };

@@ -24,7 +24,10 @@ bool endsSentence(std::string_view text, size_t pos, size_t length) {
 PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
     PoemLineScreen screen;
     store.forEachRow("select 词句, 类别 from ND_诗句忌词"_gbk, {}, [&](const Statement& st) {
-        screen.addWord(st.text(0), st.text(1) == "专名"_gbk ? Kind::ProperName : Kind::BadSense);
+        const std::string kind = st.text(1);
+        screen.addWord(st.text(0), kind == "专名"_gbk   ? Kind::ProperName
+                                   : kind == "非名"_gbk ? Kind::NotName
+                                                        : Kind::BadSense);
     });
     return screen;
 }
@@ -57,7 +60,7 @@ std::string PoemLineScreen::screened(std::string_view content) const {
             for (uint32_t w : byFirst_[static_cast<size_t>(codeAt(content, pos))]) {
                 const Word& word = words_[w];
                 if (content.compare(pos, word.text.size(), word.text) != 0) continue;
-                if (word.kind == Kind::ProperName)
+                if (word.kind != Kind::BadSense)
                     blank(pos, pos + word.text.size());
                 else
                     bad = true;

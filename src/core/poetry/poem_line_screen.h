@@ -1,7 +1,8 @@
 #pragma once
 // What a poem's text offers a name, before any pair is taken from it: the sentences whose sense no
 // name should carry (谗, 黑白颠倒) and the proper names of the text (尧舜, 台桑), from the data's table
-// of such words. The search for names and the 出处 of a name read a poem through the same screen.
+// of such words, and the words of a text that are things rather than names (雁行, a formation of geese).
+// The search for names and the 出处 of a name read a poem through the same screen.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ class ReferenceStore;
 
 class PoemLineScreen {
   public:
-    enum class Kind : uint8_t { BadSense, ProperName };
+    enum class Kind : uint8_t { BadSense, ProperName, NotName };
 
     static PoemLineScreen load(ReferenceStore& store);
 
@@ -22,8 +23,8 @@ class PoemLineScreen {
 
     // The text with the same bytes everywhere except: every character (not the marks) of a sentence (up to
     // 。！？； or the end) that holds a word of bad sense, and every character of a proper name, is replaced
-    // by kBlank, a character no name takes. Positions and lengths stay those of `content`, so a line found in
-    // the result is cited from the original.
+    // by kBlank, a character no name takes; so is every character of a word that is no name. Positions and
+    // lengths stay those of `content`, so a line found in the result is cited from the original.
     std::string screened(std::string_view content) const;
 
     // A character of GBK's user-defined area: a line character, on no list.

@@ -26,16 +26,23 @@ namespace {
 
 // The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns, copulas and
 // question words (予, 朕, 维, 为, 斯, 何, 如), the particle 言 of the odes (驾言, 静言思之), the
-// auxiliary 能 and the verb 有, the words of place and size (上, 中, 西, 大, 小) and its numerals. Some stand
-// on the given-name lists for names that use them in their own way, but a pair taken from a line around them
-// reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有, 庭上, 朝西, 何如), so such a
-// pair is a name only where the classic names hold it (维哲, 予怀, 如玉). So is a pair with 人, which makes a
-// noun of a person (古人, 仁人, 文人).
+// auxiliaries 能 and 可, the verb 有, the 今 of time (今朝, 今春), the words of place and size (上, 中, 西,
+// 大, 小) and its numerals. Some stand on the given-name lists for names that use them in their own way, but
+// a pair taken from a line around them reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行,
+// 能御, 留有, 庭上, 朝西, 何如), so such a pair is a name only where the classic names hold it (维哲, 予怀,
+// 如玉). So is a pair with 人, which makes a noun of a person (古人, 仁人, 文人).
 constexpr const char* kGrammarUtf8 =
     "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
-    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能有人马"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可有今人马"
     "上下中内外东西南北大小"
     "一二三四五六七八九十百千万两";
+
+// The last characters of a noun of the landscape: a landform, a stretch of ground, a wood, a spring
+// or a stream (溪, 涧, 潭, 浦), a garden, a town or a province, a road, a tower (丰草, 平林, 寒泉, 景山,
+// 原野, 石城, 平路, 溪水, 益州, 高阁). Such a pair is a place or a thing of the scene the line paints, not a
+// quality a child is wished, so it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽
+// are left out: in names they stand for height, breadth and grace (晓峰, 百川, 润泽).
+constexpr const char* kLandscapeUtf8 = "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼";
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -44,6 +51,14 @@ constexpr size_t kNamesPerStep = 4096;
 int characterKey(std::string_view text, size_t pos, size_t length) {
     if (length != 2) return -1;
     return static_cast<unsigned char>(text[pos]) << 8 | static_cast<unsigned char>(text[pos + 1]);
+}
+
+// The grammar words of kGrammarUtf8, by character key.
+std::vector<bool> grammarKeys() {
+    std::vector<bool> grammar(65536, false);
+    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
+        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    return grammar;
 }
 
 // Full-width punctuation and symbols (lead bytes A1 to A9) end a clause as ASCII does (，。；！？、
@@ -124,7 +139,9 @@ struct NameWorthy {
     std::vector<uint16_t> codes;     // the GBK code of each
     std::vector<bool> needsEvidence;
     std::vector<bool> classicChar;  // among the sex's classic characters
+    std::vector<bool> landscape;    // ends a noun of the landscape (山, 林, 泉)
     std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
+    std::vector<bool> grammarKey;   // character key -> a grammar word (之, 以, 兮), worthy or not
     CharRecordCache cache;          // the records of chars, and the family's
 };
 
@@ -135,9 +152,11 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     const NameSoundData sound = NameSoundData::load(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
-    std::vector<bool> grammar(65536, false), classic(65536, false), otherClassic(65536, false);
-    for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
-        grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    std::vector<bool> grammar = grammarKeys(), classic(65536, false), otherClassic(65536, false),
+                      landscape(65536, false);
+    w.grammarKey = grammar;
+    for (const std::string& c : splitCharacters(utf8ToGbk(kLandscapeUtf8)))
+        landscape[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     for (const std::string& c : splitCharacters(
              builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
         if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
@@ -163,7 +182,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.codes.push_back(static_cast<uint16_t>(key));
         const auto k = static_cast<size_t>(key);
         w.needsEvidence.push_back(onlyByEvidence || grammar[k] || (otherClassic[k] && !classic[k]));
-        w.classicChar.push_back(classic[static_cast<size_t>(key)]);
+        w.classicChar.push_back(classic[k]);
+        w.landscape.push_back(landscape[k]);
         w.cache.add(std::move(r));
     };
     for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
@@ -181,6 +201,23 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
            (pos + 4 <= end && characterKey(line, pos + 2, 2) == key);
 }
 
+// Whether the characters at i and j (i < j) of a clause's character keys are torn from the words
+// around them: a character that makes a word of `words` with a neighbour outside the pair belongs to
+// that word (河水清 gives no 水清, 南指月与列星 no 月星), and characters apart read as one phrase only when
+// grammar words stand between them (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
+bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
+                      const std::unordered_set<uint32_t>& words, const std::vector<bool>& grammar) {
+    auto isWord = [&](size_t k) {  // the characters at k and k + 1
+        return words.contains(
+            RatingData::wordKey(static_cast<uint16_t>(keys[k]), static_cast<uint16_t>(keys[k + 1])));
+    };
+    if (i > 0 && isWord(i - 1)) return true;
+    if (j + 1 < keys.size() && isWord(j)) return true;
+    for (size_t k = i + 1; k < j; ++k)
+        if (keys[k] < 0 || !grammar[static_cast<size_t>(keys[k])]) return true;
+    return false;
+}
+
 // The best source found so far for one ordered pair.
 struct Found {
     uint16_t first = 0, second = 0;  // indexes of the name-worthy characters
@@ -192,8 +229,9 @@ struct Found {
 
 class PairWalk {
   public:
-    explicit PairWalk(const NameWorthy& worthy)
-        : worthy_(worthy), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
+    // `words`: the two-character words of the data file, by RatingData::wordKey; empty when it has none.
+    PairWalk(const NameWorthy& worthy, const std::unordered_set<uint32_t>& words)
+        : worthy_(worthy), words_(words), size_(worthy.chars.size()), slotOf_(size_ * size_, 0) {}
 
     // `screened` is the poem's text through the line screen: what the screen blanked is on no list.
     void walkPoem(uint32_t poem, std::string_view screened) {
@@ -205,8 +243,10 @@ class PairWalk {
   private:
     void walkLine(uint32_t poem, std::string_view content, size_t start, size_t end) {
         line_.clear();
+        keys_.clear();
         for (size_t pos = start; pos < end; pos += 2) {
-            line_.push_back(worthy_.indexOf[static_cast<size_t>(characterKey(content, pos, 2))]);
+            keys_.push_back(characterKey(content, pos, 2));
+            line_.push_back(worthy_.indexOf[static_cast<size_t>(keys_.back())]);
         }
         // A character the line doubles (伐木丁丁, 万舞洋洋) is one word with its double: it makes the
         // doubled name (丁丁 where that is a name) and no pair with a neighbour (木丁, 舞洋).
@@ -217,6 +257,9 @@ class PairWalk {
                 const int a = line_[i], b = line_[i + gap];
                 if (a < 0 || b < 0 || (a == b && gap > 1)) continue;
                 if (!(a == b && gap == 1) && (doubled(i) || doubled(i + gap))) continue;
+                if (!(a == b && gap == 1) &&  // a doubling is its own word
+                    tornFromItsWords(keys_, i, i + gap, words_, worthy_.grammarKey))
+                    continue;
                 uint32_t& slot = slotOf_[static_cast<size_t>(a) * size_ + static_cast<size_t>(b)];
                 if (slot != 0 && found_[slot - 1].gap <= gap) continue;
                 const Found f{static_cast<uint16_t>(a),     static_cast<uint16_t>(b),
@@ -233,10 +276,12 @@ class PairWalk {
     }
 
     const NameWorthy& worthy_;
+    const std::unordered_set<uint32_t>& words_;
     size_t size_;
     std::vector<uint32_t> slotOf_;  // pair -> index into found_ + 1, 0 for none
     std::vector<Found> found_;
     std::vector<int> line_;
+    std::vector<int> keys_;  // the line's character keys
 };
 
 PoemSource sourceOf(const PoemRow& poem, size_t start, size_t end, int gap) {
@@ -318,7 +363,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         texts.emplace_back(&set.poems[c], &set.screened[c]);
     }
     std::vector<const PoemRow*> poems;
-    PairWalk walk(worthy);
+    PairWalk walk(worthy, set.words);
     for (const auto& [rows, screened] : texts)
         for (size_t i = 0; i < rows->size(); ++i) {
             if (poems.size() % kPoemsPerStep == 0 && stopped()) return std::nullopt;
@@ -326,7 +371,8 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             poems.push_back(&(*rows)[i]);
         }
     const RatingData& rating = set.rating;
-    const std::string otherSex = query.sex == "女"_gbk ? "男"_gbk : "女"_gbk;
+    const bool female = query.sex == "女"_gbk;
+    const std::string otherSex = female ? "男"_gbk : "女"_gbk;
     struct Scored {
         NameScore score;
         const Found* found;
@@ -352,6 +398,17 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         // the list keeps every pair.
         if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
+        if (!evidence && worthy.landscape[f.second]) continue;           // a place, not a name
+        // A doubled name reads as a pet name: for a boy none (浅浅, 朝朝, 闲闲), for a girl only of a
+        // character the ratings let double (楚楚, not 连连 or 赫赫).
+        const uint16_t first = worthy.codes[f.first], second = worthy.codes[f.second];
+        if (!evidence && f.first == f.second && (!female || rating.refusesDoubling(first))) continue;
+        // The name must suit the sex, as 名字评价 reads it: no character that belongs to the other
+        // sex's names, not two that lean to them.
+        if (!evidence &&
+            (rating.suitsOtherSex(first, query.sex) || rating.suitsOtherSex(second, query.sex) ||
+             (rating.leansToOtherSex(first, query.sex) && rating.leansToOtherSex(second, query.sex))))
+            continue;
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
         scored.push_back({scoreName(query.familyName, given, worthy.cache, set.verdicts), &f, evidence,
@@ -431,6 +488,19 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
     if (chars.size() != 2 || chars[0].size() != 2 || chars[1].size() != 2) return {};
     const int first = characterKey(chars[0], 0, 2), second = characterKey(chars[1], 0, 2);
     const PoemLineScreen screen = PoemLineScreen::load(store);
+    // The words that could tear the pair, as the search reads its lines.
+    std::unordered_set<uint32_t> words;
+    if (hasReferenceTable(store, "ND_双字词"_gbk)) {
+        const SqlValue both[] = {chars[0], chars[1]};
+        store.forEachRow("select 词语 from ND_双字词 where instr(词语, ?1) > 0 or instr(词语, ?2) > 0"_gbk,
+                         both, [&](const Statement& st) {
+                             const std::string w = st.text(0);
+                             if (w.size() == 4)
+                                 words.insert(RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)),
+                                                                  RatingData::codeOf(w.substr(2))));
+                         });
+    }
+    const std::vector<bool> grammar = grammarKeys();
 
     struct Hit {
         bool cited;  // the line of the poem the name was made from: always first
@@ -450,20 +520,25 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
         std::optional<Hit> best;
         forEachLine(screened, [&](size_t start, size_t end) {
             // The closest in-order and reversed distances of the two characters in this clause.
+            // As the search reads a line: a character the line doubles pairs with its double only, and
+            // no pair is torn from the words around it.
+            std::vector<int> keys;
+            for (size_t pos = start; pos < end; pos += 2) keys.push_back(characterKey(screened, pos, 2));
             int inOrder = 0, reversed = 0;
-            int lastFirst = -1, lastSecond = -1;
-            for (size_t pos = start, k = 0; pos < end; pos += 2, ++k) {
-                const int key = characterKey(screened, pos, 2), at = static_cast<int>(k);
-                // As the search reads a line: a character the line doubles pairs with its double only.
-                if (first != second && inDoubling(screened, start, end, pos)) continue;
-                if (key == second && lastFirst >= 0 && (inOrder == 0 || at - lastFirst < inOrder))
-                    inOrder = at - lastFirst;
-                if (key == first && lastSecond >= 0 && first != second &&
-                    (reversed == 0 || at - lastSecond < reversed))
-                    reversed = at - lastSecond;
-                if (key == first) lastFirst = at;
-                if (key == second) lastSecond = at;
-            }
+            for (size_t i = 0; i < keys.size(); ++i)
+                for (size_t j = i + 1; j < keys.size(); ++j) {
+                    const bool forward = keys[i] == first && keys[j] == second;
+                    const bool backward = first != second && keys[i] == second && keys[j] == first;
+                    if (!forward && !backward) continue;
+                    const bool doubling = first == second && j == i + 1;
+                    if (first != second && (inDoubling(screened, start, end, start + 2 * i) ||
+                                            inDoubling(screened, start, end, start + 2 * j)))
+                        continue;
+                    if (!doubling && tornFromItsWords(keys, i, j, words, grammar)) continue;
+                    int& nearest = forward ? inOrder : reversed;
+                    const int gap = static_cast<int>(j - i);
+                    if (nearest == 0 || gap < nearest) nearest = gap;
+                }
             if (inOrder == 0 && reversed == 0) return;
             const int gap = inOrder != 0 ? inOrder : reversed;
             Hit hit{poem.id == citedPoem && inOrder != 0,

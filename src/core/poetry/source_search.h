@@ -67,9 +67,12 @@ using KeepGoing = std::function<bool()>;
 // Unless the sex's classic names hold the pair (维哲): a grammar word, pronoun, copula, word of place
 // or numeral (之, 予, 为, 上, 三), 人, a character only the classic names hold, and for a boy a
 // character only the girls' classic characters hold, make no name; two characters apart make none;
-// two neighbours make one only when they form a word of the data file's word list (when it has one).
-// A pair the other sex's classic names hold and this sex's do not is left out, and so is a name that
-// holds the family name or that 名字评价 calls 差.
+// two neighbours make one only when they form a word of the data file's word list (when it has one);
+// a noun of the landscape (平林, 寒泉, 原野), a doubling for a boy or of a character the ratings do not
+// let double, and a pair with a character of the other sex's names or two that lean to them make none.
+// Whatever the classic names say, a pair torn from a word of the line (水清 of 河水清) or with other
+// than grammar words between its characters makes no name. A pair the other sex's classic names hold
+// and this sex's do not is left out, and so is a name that holds the family name or that 名字评价 calls 差.
 // A name's source is the clause where its characters stand closest; among equal gaps, the first in
 // the collections' order and within a poem the first clause. Names are ordered by score, then the
 // names the classic names hold, then those of two classic characters, then by 名字评价, then by the

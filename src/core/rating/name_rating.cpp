@@ -1,6 +1,7 @@
 #include "rating/name_rating.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/characters.h"
 #include "text/gbk_literal.h"
@@ -18,6 +19,33 @@ std::string withReason(std::string text, const std::string& reason) {
     return text;
 }
 
+// The characters of a given name as views into it, with their codes; a name's few characters stay
+// on the stack. Like splitCharacters, a text of spaces alone holds no character.
+class GivenCharacters {
+  public:
+    explicit GivenCharacters(std::string_view text) {
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        for (size_t pos = 0, len; (len = characterLength(text, pos)) != 0; pos += len) {
+            const std::string_view c = text.substr(pos, len);
+            if (size_ < kInline)
+                inline_[size_] = c;
+            else
+                more_.push_back(c);
+            ++size_;
+        }
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    uint16_t code(size_t i) const { return RatingData::codeOf((*this)[i]); }
+
+  private:
+    static constexpr size_t kInline = 6;
+    std::array<std::string_view, kInline> inline_{};
+    std::vector<std::string_view> more_;
+    size_t size_ = 0;
+};
+
 }  // namespace
 
 const std::string& ratingLevelText(RatingLevel level) {
@@ -28,75 +56,85 @@ const std::string& ratingLevelText(RatingLevel level) {
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
                          const SoundFindings& sound, bool withReasons, const FamilyEcho& echo) {
     NameRating out;
-    const std::vector<std::string> chars = splitCharacters(givenName);
-    std::vector<uint16_t> codes;
-    codes.reserve(chars.size());
-    for (const std::string& c : chars) codes.push_back(RatingData::codeOf(c));
+    // A list rates every row it shows: the characters are read in place and the reasons' texts made
+    // only when asked, so that a name without reasons costs no allocation.
+    const GivenCharacters chars(givenName);
 
-    auto say = [&](std::string reason) {
-        if (withReasons) out.reasons.push_back(std::move(reason));
+    auto say = [&](auto&& text) {
+        if (withReasons) out.reasons.push_back(text());
     };
     // Each finding caps the level; the name takes the lowest cap.
     RatingLevel cap = RatingLevel::Excellent;
     auto capAt = [&](RatingLevel level) { cap = std::min(cap, level); };
     bool otherReason = false;  // a reason at 中 or below beside the plainness of the characters
 
-    for (const std::string& w : sound.warnings) say(w);
+    for (const std::string& w : sound.warnings) say([&] { return w; });
     if (!sound.warnings.empty()) capAt(RatingLevel::Poor);
     otherReason = !sound.warnings.empty();
 
-    const bool pair = codes.size() == 2 && codes[0] != 0 && codes[1] != 0;
-    const uint32_t key = pair ? RatingData::wordKey(codes[0], codes[1]) : 0;
+    const bool pair = chars.size() == 2 && chars.code(0) != 0 && chars.code(1) != 0;
+    const uint32_t key = pair ? RatingData::wordKey(chars.code(0), chars.code(1)) : 0;
     if (pair && data.isEverydayWord(key)) {
         capAt(RatingLevel::Poor);
         otherReason = true;
-        say(withReason(quoted(givenName) + "是现成的说法，不像名字"_gbk, data.everydayReason(key)));
+        say([&] {
+            return withReason(quoted(givenName) + "是现成的说法，不像名字"_gbk, data.everydayReason(key));
+        });
     }
     const bool classic = pair && data.isClassicName(key, sex);
-    const bool doubled = pair && codes[0] == codes[1];
+    const bool doubled = pair && chars.code(0) == chars.code(1);
 
     int doubtful = 0, fine = 0, stocked = 0;
     bool thing = false;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const bool repeat = i > 0 && codes[i] == codes[i - 1];
-        const CharGrade grade = data.grade(codes[i]);
-        const bool otherSex = data.suitsOtherSex(codes[i], sex);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool repeat = i > 0 && chars.code(i) == chars.code(i - 1);
+        const CharGrade grade = data.grade(chars.code(i));
+        const bool otherSex = data.suitsOtherSex(chars.code(i), sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
-            thing = thing || data.namesAThing(codes[i]);
-            if (!repeat) say(withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(codes[i])));
+            thing = thing || data.namesAThing(chars.code(i));
+            if (!repeat)
+                say([&] {
+                    return withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(chars.code(i)));
+                });
         } else if (otherSex && !classic) {
             // A girl's character in a boy's name (or the other way) makes the name read as the other
             // sex's, however good the character.
             capAt(RatingLevel::Fair);
             otherReason = true;
             if (!repeat)
-                say(quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk));
+                say([&] {
+                    return quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk);
+                });
         } else if (grade == CharGrade::Fine) {
             ++fine;
-        } else if (data.inNameStock(codes[i], sex)) {
+        } else if (data.inNameStock(chars.code(i), sex)) {
             ++stocked;
         }
-        if (codes[i] != 0 && data.isRare(codes[i]) && grade != CharGrade::Fine && !repeat) {
+        if (chars.code(i) != 0 && data.isRare(chars.code(i)) && grade != CharGrade::Fine && !repeat) {
             capAt(RatingLevel::Good);
-            say(quoted(chars[i]) + "字不常用，不便认读"_gbk);
+            say([&] { return quoted(chars[i]) + "字不常用，不便认读"_gbk; });
         }
     }
-    if (pair && !classic && !doubled && !data.suitsOtherSex(codes[0], sex) &&
-        !data.suitsOtherSex(codes[1], sex) && data.leansToOtherSex(codes[0], sex) &&
-        data.leansToOtherSex(codes[1], sex)) {
+    if (pair && !classic && !doubled && !data.suitsOtherSex(chars.code(0), sex) &&
+        !data.suitsOtherSex(chars.code(1), sex) && data.leansToOtherSex(chars.code(0), sex) &&
+        data.leansToOtherSex(chars.code(1), sex)) {
         capAt(RatingLevel::Fair);
         otherReason = true;
-        say(quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
-                                                 : "两字都多见于男孩名字，读来像男孩名字"_gbk));
+        say([&] {
+            return quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
+                                                        : "两字都多见于男孩名字，读来像男孩名字"_gbk);
+        });
     } else if (!classic) {
         // One such character (诚 in a girl's name, 雅 in a boy's) leaves the name good, not the best.
-        for (size_t i = 0; i < codes.size(); ++i) {
-            if ((i > 0 && codes[i] == codes[i - 1]) || data.suitsOtherSex(codes[i], sex) ||
-                !data.leansToOtherSex(codes[i], sex) || data.grade(codes[i]) == CharGrade::Doubtful)
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if ((i > 0 && chars.code(i) == chars.code(i - 1)) || data.suitsOtherSex(chars.code(i), sex) ||
+                !data.leansToOtherSex(chars.code(i), sex) || data.grade(chars.code(i)) == CharGrade::Doubtful)
                 continue;
             capAt(RatingLevel::Good);
-            say(quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk));
+            say([&] {
+                return quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk);
+            });
         }
     }
     // Two doubtful characters, or one that names a thing (街 葱 羊), and the pair is no name unless the
@@ -107,38 +145,42 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     if (doubled && doubtful == 0) {
         // A doubled name is what a family calls a child at home; as the name on a boy's papers, or
         // of a character that does not double, it reads childish.
-        if (data.refusesDoubling(codes[0])) {
+        if (data.refusesDoubling(chars.code(0))) {
             capAt(RatingLevel::Fair);
             otherReason = true;
-            say(quoted(givenName) + "是叠字，像小名，这个字也少有叠用"_gbk);
+            say([&] { return quoted(givenName) + "是叠字，像小名，这个字也少有叠用"_gbk; });
         } else if (sex == "男"_gbk) {
             capAt(RatingLevel::Fair);
             otherReason = true;
-            say(quoted(givenName) + "是叠字，像小名，男孩作大名少用"_gbk);
+            say([&] { return quoted(givenName) + "是叠字，像小名，男孩作大名少用"_gbk; });
         } else {
             capAt(RatingLevel::Good);
-            say(quoted(givenName) + "是叠字，像小名"_gbk);
+            say([&] { return quoted(givenName) + "是叠字，像小名"_gbk; });
         }
     } else if (doubled) {
-        say(quoted(givenName) + "叠字不成名字，读来像口头语"_gbk);
+        say([&] { return quoted(givenName) + "叠字不成名字，读来像口头语"_gbk; });
     }
     if (!echo.family.empty() && echo.index < chars.size()) {
         capAt(RatingLevel::Fair);
         otherReason = true;
-        say(quoted(chars[echo.index]) + "与姓氏"_gbk + quoted(echo.family) +
-            (echo.sameTone ? "同音，读来重复"_gbk : "音近，读来重复"_gbk));
+        say([&] {
+            return quoted(chars[echo.index]) + "与姓氏"_gbk + quoted(echo.family) +
+                   (echo.sameTone ? "同音，读来重复"_gbk : "音近，读来重复"_gbk);
+        });
     }
     // A name that reads flat (one tone throughout, or a given character that rings like the family
     // name) is a plain name at best, however good its characters.
     if (!sound.flatTone.empty()) {
         capAt(RatingLevel::Fair);
         otherReason = true;
-        std::string note = sound.flatTone;
-        if (note.ends_with("。"_gbk)) note.resize(note.size() - "。"_gbk.size());
-        say(std::move(note));
+        say([&] {
+            std::string note = sound.flatTone;
+            if (note.ends_with("。"_gbk)) note.resize(note.size() - "。"_gbk.size());
+            return note;
+        });
     }
 
-    const bool allFine = !codes.empty() && fine == static_cast<int>(codes.size());
+    const bool allFine = !chars.empty() && fine == static_cast<int>(chars.size());
     if (!allFine) capAt(RatingLevel::Good);
     // A name needs something good to be better than plain: a 佳 character, or the evidence of the
     // classic names (the name itself, or a character they use again and again).
@@ -147,36 +189,44 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
     out.merit = static_cast<uint8_t>(fine * 3 + stocked + (classic ? 1 : 0));
     out.level = cap;
 
-    if (cap >= RatingLevel::Good) {
-        if (classic) say(quoted(givenName) + "见于本程序的经典名字库"_gbk);
+    if (cap >= RatingLevel::Good && withReasons) {
+        if (classic) say([&] { return quoted(givenName) + "见于本程序的经典名字库"_gbk; });
         if (fine > 0) {
             std::string text;
-            for (size_t i = 0; i < codes.size(); ++i)
-                if (data.grade(codes[i]) == CharGrade::Fine && (i == 0 || codes[i] != codes[i - 1]))
+            for (size_t i = 0; i < chars.size(); ++i)
+                if (data.grade(chars.code(i)) == CharGrade::Fine &&
+                    (i == 0 || chars.code(i) != chars.code(i - 1)))
                     text += quoted(chars[i]);
-            say(text + (fine > 1 && !doubled ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk));
+            say([&] {
+                return text + (fine > 1 && !doubled ? "都是起名常用的好字"_gbk : "是起名常用的好字"_gbk);
+            });
         }
         if (stocked > 0 && !classic) {
             std::string text;
-            for (size_t i = 0; i < codes.size(); ++i)
-                if (data.grade(codes[i]) != CharGrade::Fine && data.grade(codes[i]) != CharGrade::Doubtful &&
-                    data.inNameStock(codes[i], sex) && !data.suitsOtherSex(codes[i], sex) &&
-                    (i == 0 || codes[i] != codes[i - 1]))
+            for (size_t i = 0; i < chars.size(); ++i)
+                if (data.grade(chars.code(i)) != CharGrade::Fine &&
+                    data.grade(chars.code(i)) != CharGrade::Doubtful &&
+                    data.inNameStock(chars.code(i), sex) && !data.suitsOtherSex(chars.code(i), sex) &&
+                    (i == 0 || chars.code(i) != chars.code(i - 1)))
                     text += quoted(chars[i]);
-            say(text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
-                        : sex == "女"_gbk ? "常见于女孩名字"_gbk
-                                          : "常见于名字"_gbk));
+            say([&] {
+                return text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
+                               : sex == "女"_gbk ? "常见于女孩名字"_gbk
+                                                 : "常见于名字"_gbk);
+            });
         }
     } else if (plain && doubtful == 0 && !otherReason && withReasons) {
         std::string text;
         size_t distinct = 0;
         for (size_t i = 0; i < chars.size(); ++i)
-            if (i == 0 || codes[i] != codes[i - 1]) {
+            if (i == 0 || chars.code(i) != chars.code(i - 1)) {
                 text += quoted(chars[i]);
                 ++distinct;
             }
-        say(text +
-            (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk : "是普通的字，没有特别的意思"_gbk));
+        say([&] {
+            return text + (distinct > 1 ? "都是普通的字，合起来没有特别的意思"_gbk
+                                        : "是普通的字，没有特别的意思"_gbk);
+        });
     }
     return out;
 }
@@ -192,19 +242,16 @@ NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::
 
 FamilyEcho NameRater::familyEcho(std::string_view givenName) {
     if (familySyllable_.plain.empty()) return {};
+    if (echoes_.empty()) echoes_.assign(65536, 0);
     for (size_t at = 0; at + 2 <= givenName.size(); at += 2) {
-        const std::string character(givenName.substr(at, 2));
-        const uint16_t code = RatingData::codeOf(character);
+        const uint16_t code = RatingData::codeOf(givenName.substr(at, 2));
         if (code == 0) return {};
-        auto it = echoes_.find(code);
-        if (it == echoes_.end()) {
-            const Syllable s = screen_.soundOf(character).syllable;
-            const uint8_t echo = s.plain != familySyllable_.plain ? 0
-                                 : s.tone == familySyllable_.tone ? 2
-                                                                  : 1;
-            it = echoes_.emplace(code, echo).first;
+        uint8_t& echo = echoes_[code];
+        if (echo == 0) {
+            const Syllable& s = screen_.soundOf(std::string(givenName.substr(at, 2))).syllable;
+            echo = s.plain != familySyllable_.plain ? 1 : s.tone == familySyllable_.tone ? 3 : 2;
         }
-        if (it->second != 0) return {familyLast_, at / 2, it->second == 2};
+        if (echo != 1) return {familyLast_, at / 2, echo == 3};
     }
     return {};
 }
@@ -215,11 +262,15 @@ NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
 }
 
 RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
-    // The sound check's texts only for the few names that have something against them or read flat:
-    // for the others an empty finding tells the rule the same.
+    // The sound check's texts only for the few names that have something against them: the note needs
+    // them. Without reasons the rule reads no more of a flat tone than that there is one, so a name
+    // that only reads flat is told so by a mark in place of the text.
     const SoundVerdict verdict = screen_.verdictOn(givenName);
-    const SoundFindings sound =
-        verdict.warned || verdict.flat ? screen_.findingsOn(givenName) : SoundFindings{};
+    SoundFindings sound;
+    if (verdict.warned)
+        sound = screen_.findingsOn(givenName);
+    else if (verdict.flat)
+        sound.flatTone = "flat";
     note = joinWarnings(sound.warnings);
     const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;

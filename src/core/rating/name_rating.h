@@ -15,7 +15,6 @@
 // Characters the data does not rate count as 可.
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "rating/rating_data.h"
@@ -63,8 +62,9 @@ class NameRater {
     NameScreen screen_;
     std::string familyLast_;  // GBK: the family name's last character
     Syllable familySyllable_;
-    // Per character: 0 no echo, 1 the family's syllable in another tone, 2 in the same tone.
-    std::unordered_map<uint16_t, uint8_t> echoes_;
+    // By GBK code: 0 not yet looked at, 1 no echo, 2 the family's syllable in another tone, 3 in the
+    // same tone.
+    std::vector<uint8_t> echoes_;
     RatingData data_;
     std::string sex_;
 };

@@ -98,6 +98,18 @@ RatingData RatingData::load(ReferenceStore& store) {
     if (anyCommon)
         for (size_t code = 0x8000; code < common.size(); ++code)
             if (!common[code]) data.flags_[code] |= kRare;
+    // What the built-in lists say is the same for every run: worked out once per process.
+    static const RatingData lists = fromBuiltinLists();
+    for (size_t code = 0; code < data.flags_.size(); ++code) data.flags_[code] |= lists.flags_[code];
+    for (size_t code = 0; code < data.extra_.size(); ++code) data.extra_[code] |= lists.extra_[code];
+    data.classicMale_ = lists.classicMale_;
+    data.classicFemale_ = lists.classicFemale_;
+    for (size_t code = 0; code < data.firsts_.size(); ++code) data.firsts_[code] |= lists.firsts_[code];
+    return data;
+}
+
+RatingData RatingData::fromBuiltinLists() {
+    RatingData data;
     markNameStock(data.flags_, BuiltinList::ClassicMaleNames, kMaleStock);
     markNameStock(data.flags_, BuiltinList::ClassicFemaleNames, kFemaleStock);
     // A lean needs five names of one sex and three times as many as of the other: 语 (18 girls', 2
@@ -109,6 +121,8 @@ RatingData RatingData::load(ReferenceStore& store) {
     }
     addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
     addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
+    for (uint32_t key : data.classicMale_) data.firsts_[key >> 16] |= kMaleFirst;
+    for (uint32_t key : data.classicFemale_) data.firsts_[key >> 16] |= kFemaleFirst;
     return data;
 }
 
@@ -127,6 +141,7 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
     everyday_[key] = std::move(reason);
+    firsts_[key >> 16] |= kEverydayFirst;
 }
 
 void RatingData::setSex(uint16_t code, std::string_view sex) {
@@ -170,7 +185,9 @@ const std::string& RatingData::everydayReason(uint32_t key) const {
 }
 
 bool RatingData::isClassicName(uint32_t key, std::string_view sex) const {
-    const bool male = classicMale_.count(key) > 0, female = classicFemale_.count(key) > 0;
+    const uint8_t first = firsts_[key >> 16];
+    const bool male = (first & kMaleFirst) && classicMale_.count(key) > 0;
+    const bool female = (first & kFemaleFirst) && classicFemale_.count(key) > 0;
     if (sex == "男"_gbk) return male;
     if (sex == "女"_gbk) return female;
     return male || female;

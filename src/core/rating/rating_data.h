@@ -45,7 +45,9 @@ class RatingData {
 
     // A two-character given name as one key.
     static uint32_t wordKey(uint16_t first, uint16_t second) { return uint32_t(first) << 16 | second; }
-    bool isEverydayWord(uint32_t key) const { return everyday_.count(key) > 0; }
+    bool isEverydayWord(uint32_t key) const {
+        return (firsts_[key >> 16] & kEverydayFirst) && everyday_.count(key) > 0;
+    }
     const std::string& everydayReason(uint32_t key) const;
     // In the classic names of that sex (GBK 男 or 女); of either sex when `sex` is neither.
     bool isClassicName(uint32_t key, std::string_view sex) const;
@@ -58,13 +60,20 @@ class RatingData {
     void setLean(uint16_t code, std::string_view sex);  // GBK 男 or 女: the sex whose names use it more
 
   private:
+    // The name stock, the leans and the classic names: the part the built-in lists give.
+    static RatingData fromBuiltinLists();
+
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
                              kMaleStock = 64, kFemaleStock = 128;
 
     static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kThing = 4;
+    // Bits of firsts_: the character begins an everyday word, a boy's or a girl's classic name. Most
+    // listed names begin none, and are told so without a hash lookup.
+    static constexpr uint8_t kEverydayFirst = 1, kMaleFirst = 2, kFemaleFirst = 4;
 
     std::array<uint8_t, 65536> flags_{};
     std::array<uint8_t, 65536> extra_{};
+    std::array<uint8_t, 65536> firsts_{};
     std::unordered_map<uint16_t, std::string> reasons_;
     std::unordered_map<uint32_t, std::string> everyday_;
     std::unordered_set<uint32_t> classicMale_, classicFemale_;

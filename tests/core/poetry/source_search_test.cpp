@@ -78,13 +78,9 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         int gap;
     } listed[] = {
         {"明月", "明月清风", "周南·甲", 1},  // met again in 楚辞 and 唐诗: the first of equal closeness stays
-        {"月清", "明月清风", "周南·甲", 1},
-        {"安宁", "安宁", "周南·甲", 1},
-        {"风明", "清风明月兮", "九歌·乙", 1},  // the other order, from the line that gives it
-        {"清月", "清风明月兮", "九歌·乙", 3},  // two between, but the girls' names hold 清月
-        {"秋雪", "秋雪", "丙", 1},             // adjacent in 唐诗 beats three apart in 诗经
-        {"静思", "静思静", "丁", 1},
-        {"思静", "静思静", "丁", 1},
+        {"月清", "明月清风", "周南·甲", 1}, {"安宁", "安宁", "周南·甲", 1},
+        {"秋雪", "秋雪", "丙", 1},  // 秋衿衿雪 of 诗经 tears it: 衿衿 between is no grammar
+        {"静思", "静思静", "丁", 1},        {"思静", "静思静", "丁", 1},
         {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
         {"雪静", "雪静", "戊", 1},
     };
@@ -105,7 +101,9 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         "清风", "风月",                          // boys' names that no girl's name list holds
         "春秋",                                  // four apart
         "明清", "月风", "明风", "清明", "风清",  // apart, and no classic name holds the pair
-        "子衿", "衿雪",                          // 衿 is on no list
+        "清月",          // the girls' names hold it, but 风明 between is no grammar: 清风 and 明月 torn
+        "风明",          // both characters lean to boys' names
+        "子衿", "衿雪",  // 衿 is on no list
     };
     for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
     EXPECT_EQ(names.size(), std::size(listed));
@@ -122,7 +120,7 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁", "秋雪"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
     EXPECT_EQ(song.begin()->first, "雪静");
@@ -180,7 +178,8 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
         return out;
     };
     EXPECT_EQ(names("女"), (std::set<std::string>{"洋洋", "笑语", "芳华"}));
-    EXPECT_EQ(names("男"), (std::set<std::string>{"洋洋", "笑语"}));
+    // A boy takes no doubling, nor 笑语, whose two characters lean to girls' names.
+    EXPECT_EQ(names("男"), (std::set<std::string>{}));
 }
 
 // A window keeps one searcher: what it read for one family, sex and collection does not leak into the
@@ -221,12 +220,12 @@ TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
     EXPECT_EQ(cited("明月"),
               (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）",
                                         "明之月（李白《丙》）"}));
-    // In order though apart, before the lines that hold 清风.
-    EXPECT_EQ(cited("风清"), (std::vector<std::string>{"风吹清（苏轼《戊》）", "明月清风（诗经《周南·甲》）",
-                                                       "清风明月兮（楚辞《九歌·乙》）"}));
-    EXPECT_EQ(cited("春秋"), (std::vector<std::string>{"春衿衿衿秋（杜甫《丁》）"}));
-    // A doubled name needs the character twice in one line, apart or not.
-    EXPECT_EQ(cited("静静"), (std::vector<std::string>{"静思静（杜甫《丁》）"}));
+    // Apart across a word that is no grammar (风吹清) they make no phrase: the lines that hold 清风 remain.
+    EXPECT_EQ(cited("风清"),
+              (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）"}));
+    EXPECT_TRUE(cited("春秋").empty());
+    // A doubled name needs the character twice in one line, side by side or with grammar between.
+    EXPECT_TRUE(cited("静静").empty());
     EXPECT_TRUE(cited("安安").empty());
     EXPECT_TRUE(cited("明").empty());
 }
@@ -255,7 +254,8 @@ TEST_F(SourceSearch, TheReportShowsTheSources) {
     EXPECT_NE(
         page.find("<font color=\"#FF0000\">秋</font><font color=\"#FF0000\">雪</font>（李白《丙》）", at),
         std::string::npos);
-    EXPECT_LT(page.find("（诗经《周南·甲》）", at), page.find("</table>", at));
+    // 秋衿衿雪 of 诗经 holds both, but 衿衿 between is no grammar: not cited.
+    EXPECT_EQ(page.find("（诗经《周南·甲》）", at), std::string::npos);
     EXPECT_NE(gbkToUtf8(buildNameReport(store, "张"_gbk, "安明"_gbk).page).find("没有一句同时含有这两个字"),
               std::string::npos);
     EXPECT_EQ(gbkToUtf8(buildNameReport(store, "张"_gbk, "明"_gbk).page).find("出处"), std::string::npos);
@@ -281,6 +281,33 @@ TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
     EXPECT_TRUE(sourcesOfGivenName(store, "静思"_gbk).empty());
     // 风清 is still cited, from the lines that hold it in the other order.
     for (const PoemSource& s : sourcesOfGivenName(store, "风清"_gbk)) EXPECT_NE(s.title, "戊"_gbk);
+}
+
+// A noun of the landscape (平林, 河水) is a place, not a name, unless the classic names of the sex hold
+// it (清泉, a boy's); a pair torn from a word of the line (水清 of 河水清) is none, and a word of the
+// text that is no name (雁行) gives no characters.
+TEST_F(SourceSearch, LeavesOutLandscapeNounsTornPairsAndWordsThatAreNoNames) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '平林清泉，河水清，雁行明月。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '平林')",
+             "insert into ND_双字词 values (2, '清泉')",
+             "insert into ND_双字词 values (3, '河水')",
+             "insert into ND_双字词 values (4, '水清')",
+             "insert into ND_双字词 values (5, '雁行')",
+             "insert into ND_双字词 values (6, '明月')",
+             "insert into ND_双字词 values (7, '行明')",
+             "insert into ND_诗句忌词 values (1, '雁行', '非名')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    auto names = [&](const char* sex) {
+        std::set<std::string> out;
+        for (const auto& [name, found] : search(sex, PoemCollection::Lunyu)) out.insert(name);
+        return out;
+    };
+    EXPECT_EQ(names("女"), (std::set<std::string>{"明月"}));
+    EXPECT_EQ(names("男"), (std::set<std::string>{"清泉", "明月"}));
 }
 
 // One search for the closest line: a listed name's source is the first 出处 of its report when the
