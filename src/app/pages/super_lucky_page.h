@@ -10,6 +10,7 @@
 
 #include "generation/generation_request.h"
 #include "generation/mode_controls.h"
+#include "pages/mode_page.h"
 
 namespace lumivo::app {
 
@@ -17,12 +18,13 @@ class NameListModel;
 class ShortlistPanel;
 class PageHost;
 
-class SuperLuckyPage : public QWidget {
+class SuperLuckyPage : public QWidget, public ModePage {
     Q_OBJECT
   public:
     explicit SuperLuckyPage(PageHost& host, QWidget* parent = nullptr);
     // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
-    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+    QCheckBox* avoidUnfitBox() const override { return avoidUnfit_; }
+    NameListModel* listOf(ResultList list) const override;
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
@@ -30,11 +32,11 @@ class SuperLuckyPage : public QWidget {
 
     // 开始起名 with this mode: an empty list when anything that shapes it changed since it was made,
     // and the filter rows as the must-have row leaves them; the parent then presses 生成.
-    void startFromModeChoice();
+    void startFromModeChoice() override;
     // The four filter rows as the job reads them.
-    void fillRequest(GenerationRequest& request) const;
-    bool setJobControlEnabled(JobControl control, bool enabled);
-    void resetPause();
+    void fillRequest(GenerationRequest& request) const override;
+    bool setJobControlEnabled(JobControl control, bool enabled) override;
+    void resetPause() override;
 
   private:
     QCheckBox* avoidUnfit_ = nullptr;
