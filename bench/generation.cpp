@@ -37,7 +37,7 @@ class NullSink : public GenerationSink {
     void namesReady(NamingMode) override {}
     void firstRowListed(NamingMode) override {}
     void jobFinished(NamingMode, JobOutcome) override {}
-    void showMessage(const JobMessage&, std::function<void()> closed) override { closed(); }
+    void showNotice(const JobNotice&, std::function<void()> closed) override { closed(); }
     // As the command line's sink: only the final list.
     void appendRows(ResultList, std::vector<NameCandidate>) override {}
     bool showsBatches() const override { return false; }

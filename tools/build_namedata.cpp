@@ -32,6 +32,7 @@
 #include "team_tables.h"
 #include "text/characters.h"
 #include "text/gbk.h"
+#include "time/clock.h"
 #include "traditional_candidates.h"
 #include "unihan.h"
 #include "utf8.h"
@@ -42,6 +43,8 @@
 namespace fs = std::filesystem;
 using namespace lumivo::namedata;
 using lumivo::BuiltinList;
+using lumivo::Clock;
+using lumivo::systemClock;
 
 namespace {
 
@@ -68,7 +71,8 @@ struct Input {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto started = std::chrono::steady_clock::now();
+    const Clock& clock = systemClock();
+    const Clock::TimePoint started = clock.now();
     std::map<std::string, fs::path> options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -285,7 +289,7 @@ int main(int argc, char** argv) {
 
     if (!writer->finish(error)) return fail(error);
     report.print(std::cout);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds = std::chrono::duration<double>(clock.now() - started).count();
     std::cout << "namedata: wrote " << options["output"].string() << " in " << seconds << " s; "
               << report.skippedTotal() << " source records or values left out (see above)\n";
     return 0;

@@ -14,9 +14,9 @@ QStringList numbers(int first, int last) {
     return text.split(QLatin1Char(','));
 }
 
-std::function<QDate()>& todayProvider() {
-    static std::function<QDate()> provider;
-    return provider;
+const Clock*& dateClock() {
+    static const Clock* clock = &systemClock();
+    return clock;
 }
 
 void refill(QComboBox* box, const QStringList& items, int selected) {
@@ -29,11 +29,12 @@ void refill(QComboBox* box, const QStringList& items, int selected) {
 }  // namespace
 
 QDate today() {
-    return todayProvider() ? todayProvider()() : QDate::currentDate();
+    const CalendarDay day = dateClock()->today();
+    return {day.year, day.month, day.day};
 }
 
-void setTodayProvider(std::function<QDate()> provider) {
-    todayProvider() = std::move(provider);
+void setDateClock(const Clock* clock) {
+    dateClock() = clock != nullptr ? clock : &systemClock();
 }
 
 QStringList yearItems() {

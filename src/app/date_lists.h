@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QStringList>
-#include <functional>
 #include <initializer_list>
 #include <optional>
+
+#include "time/clock.h"
 
 namespace lumivo::app {
 
@@ -20,10 +21,10 @@ QStringList minuteItems();  // "0" to "59"
 inline constexpr int kFirstYear = 1901;
 inline constexpr int kLastYear = 2048;
 
-// Today's date as the date lists open at it; tests set their own day (an empty function restores the
-// clock).
+// Today's date as the date lists open at it, by the lists' clock: the machine's, unless another is set
+// (a test's, which must outlive its use; null restores the machine's).
 QDate today();
-void setTodayProvider(std::function<QDate()> provider);
+void setDateClock(const Clock* clock);
 
 // Empties the boxes and fills them with their lists, today's date selected with hour and minute 0 (a
 // day outside the years of the lists selects the nearest of them). Any box may be null. The day list

@@ -27,8 +27,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     buildToolbar();
     buildPages();
     buildStatusBar();
-    generation_ = new GenerationController(*this, context_.store);
-    generation_->setObjectName(QStringLiteral("生成任务"));
+    buildModeTable();
     connect(pages_.modeChoice, &ModeChoicePage::startRequested, this, &MainWindow::onStartNaming);
     connect(this, &MainWindow::articleCategoryRequested, this, &MainWindow::showArticleCategory);
     connect(this, &MainWindow::charLookupRequested, this, &MainWindow::openCharLookup);
@@ -44,7 +43,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(pages_.modeChoice->surname, &QLineEdit::textChanged, this, keepFamilyName);
     keepFamilyName(pages_.modeChoice->surname->text());
     connect(loader_, &ReferenceLoader::loadFailed, this, &MainWindow::showLoadFailure);
-    connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::showStatusOfPage);
+    connect(pageControl_, &QTabWidget::currentChanged, this,
+            [this](int page) { modes_->showStatusOfPage(page); });
     resize(940, 640);
 }
 
@@ -53,6 +53,9 @@ MainWindow::~MainWindow() {
     // running against a store that is about to go; the generation job ends before the store closes.
     stopGenerationWorker();
     loader_->stopAndClose();
+    // The mode table goes before the pages do: a page control that changes its page while it is
+    // taken down must no longer reach it.
+    disconnect(pageControl_, nullptr, this, nullptr);
 }
 
 void MainWindow::buildToolbar() {
@@ -102,16 +105,8 @@ void MainWindow::buildPages() {
         {pages_.superLucky, u"超吉模式"},  {pages_.classic, u"经典模式"},
     };
     for (auto [page, title] : pages) pageControl_->addTab(page, QString::fromUtf16(title));
-
-    // 排除谐音不雅、字义不佳的名字 is one choice: ticking it on any result page ticks it on all of them.
-    const std::array<QCheckBox*, 5> avoidBoxes = {
-        pages_.highScore->avoidUnfitBox(), pages_.superLucky->avoidUnfitBox(),
-        pages_.classic->avoidUnfitBox(), pages_.combination->avoidUnfitBox(),
-        pages_.petName->avoidUnfitBox()};
-    for (QCheckBox* box : avoidBoxes)
-        connect(box, &QCheckBox::toggled, this, [avoidBoxes](bool on) {
-            for (QCheckBox* other : avoidBoxes) other->setChecked(on);
-        });
+    keptInputs_ = {pages_.modeChoice, pages_.highScore, pages_.combination, pages_.englishName,
+                   pages_.scoring};
 
     // A rule between the toolbar and the pages.
     auto* central = new QWidget;
@@ -124,6 +119,30 @@ void MainWindow::buildPages() {
     layout->addWidget(rule);
     layout->addWidget(pageControl_, 1);
     setCentralWidget(central);
+}
+
+// The one table of the naming modes, in the order of the radio buttons; 从诗集中找名字 lives on the
+// poetry page.
+void MainWindow::buildModeTable() {
+    using Mode = lumivo::NamingMode;
+    modes_ = std::make_unique<ModeTable>(*this, *pageControl_, *pages_.modeChoice, *this);
+    const MainPages& p = pages_;
+    const ModeTable::Row rows[] = {
+        {Mode::Classic, p.classic, kPageClassic, std::nullopt, false},
+        {Mode::HighScore, p.highScore, kPageHighScore, ResultList::HighScore},
+        {Mode::SuperLucky, p.superLucky, kPageSuperLucky, ResultList::SuperLucky},
+        {Mode::Poetry, p.poetry, kPagePoetry, ResultList::Poetry},
+        {Mode::Combination, p.combination, kPageCombination, ResultList::Combination},
+        {Mode::PetName, p.petName, kPagePetName, ResultList::PetName},
+        {Mode::English, p.englishName, kPageEnglishName, std::nullopt},
+        {Mode::PoemSources, p.poetry, kPagePoetry, ResultList::PoemSources},
+    };
+    for (const ModeTable::Row& row : rows) modes_->add(row);
+    modes_->setModeChoiceActions(modeChoiceButton_, modeChoiceMenuItem_);
+    modes_->joinAvoidUnfitBoxes();
+    generation_ = new GenerationController(*modes_, this, context_.store);
+    generation_->setObjectName(QStringLiteral("生成任务"));
+    modes_->setGeneration(generation_);
 }
 
 void MainWindow::buildStatusBar() {
@@ -146,18 +165,6 @@ void MainWindow::setStatus(int image, const QString& text) {
     else
         statusImageLabel_->setPixmap(statusIcon(image).pixmap(QSize(size, size)));
     statusTextLabel_->setText(text);
-}
-
-// The status bar speaks of the page in front: the first page and a mode's result page show the hint
-// of their mode, the other pages nothing, so that no text of another page (an export, a hint) stays.
-void MainWindow::showStatusOfPage(int page) {
-    const auto& modes = modeEntries();
-    int mode = page == kPageModeChoice ? pages_.modeChoice->checkedMode() : -1;
-    for (size_t i = 0; i < modes.size() && mode < 0; ++i)
-        if (modes[i].resultPage == page) mode = static_cast<int>(i);
-    if (mode < 0) return setStatus(-1, QString());
-    const ModeEntry& m = modes[static_cast<size_t>(mode)];
-    setStatus(m.statusImage, QString::fromUtf16(m.statusText));
 }
 
 QString MainWindow::statusText() const {

@@ -1,19 +1,22 @@
 #pragma once
 // The main window: toolbar, the page control 高级选择夹1 with its eleven pages, status bar and menus;
-// the start-up sequence, the routing between the pages (the toolbar, the menu, 开始起名 and what a
-// generation job shows), the detail window with the records list, and the shutdown. Each page owns
-// its controls and what they do (pages/).
+// the start-up sequence, the routing between the pages (the toolbar, the menu, 开始起名), the detail
+// window with the records list, and the shutdown. Each page owns its controls and what they do
+// (pages/); the naming modes, their requests and what a job shows go through the mode table.
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolBar>
+#include <memory>
+#include <vector>
 
 #include "app_context.h"
 #include "generation/generation_request.h"
 #include "generation/generation_sink.h"
 #include "generation/mode_controls.h"
 #include "generation_char_setting.h"
+#include "mode_table.h"
 #include "name_list_model.h"
 #include "pages/birth_chart_page.h"
 #include "pages/classic_page.h"
@@ -107,22 +110,12 @@ class MainWindow : public QMainWindow, public PageHost {
     // Reads the English names aloud.
     NamePronouncer& pronouncer() const { return pages_.englishName->pronouncer(); }
 
-    // ---- What a generation job shows, routed to the page it belongs to.
-    NameListModel* resultList(ResultList list) const;  // the Chinese name lists
-    TextListModel* englishList() const { return pages_.englishName->names(); }
-    void showResultPage(ResultPage page);
-    void setJobControlEnabled(JobControl control, bool enabled);
-    void showClassicNames(const QString& text) { pages_.classic->showNames(text); }
-    // A job was cancelled: the pause buttons read 暂停 again.
-    void resetPauseButtons();
-
     // ---- PageHost
     AppContext& context() override { return context_; }
     GenerationController& generation() override { return *generation_; }
     const ModeChoicePage& modeChoice() const override { return *pages_.modeChoice; }
+    ModeTable& modes() override { return *modes_; }
     bool familyNameAccepted() override;
-    lumivo::GenerationRequest generationRequest(lumivo::NamingMode mode) const override;
-    void startGeneration(lumivo::NamingMode mode) override;
     void setModeChoiceButtonEnabled(bool enabled) override;
     void writeExport(const QString& fileName, const std::string& bytes) override;
     void openNameOfRow(const NameListModel& list, int row, bool generated) override;
@@ -150,6 +143,7 @@ class MainWindow : public QMainWindow, public PageHost {
   private:
     void buildToolbar();
     void buildPages();
+    void buildModeTable();
     void buildStatusBar();
     void buildMenus();
     void warnIfSettingsCannotBeSaved();
@@ -157,7 +151,6 @@ class MainWindow : public QMainWindow, public PageHost {
     void openUserManual();
     void openAboutWindow();
     void showLoadFailure(const QString& message);
-    void showStatusOfPage(int page);
     void comeForward();  // a second start asked for the window
 
     void onStartNaming();         // 按钮_起名: the chosen mode's page, and its job where it starts one
@@ -173,6 +166,9 @@ class MainWindow : public QMainWindow, public PageHost {
     AppContext& context_;
     ReferenceLoader* loader_;
     MainPages pages_{};
+    std::unique_ptr<ModeTable> modes_;
+    // The pages whose inputs the settings file keeps, in the order they are read.
+    std::vector<KeptInputs*> keptInputs_;
     QToolBar* toolbar_ = nullptr;
     QTabWidget* pageControl_ = nullptr;
     QLabel* statusImageLabel_ = nullptr;

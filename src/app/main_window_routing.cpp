@@ -1,13 +1,11 @@
-// The main window's routing of the naming modes: 开始起名 brings up the chosen mode's page, a job
-// starts on the inputs of the first page and of its mode's page, and what a job shows goes to the
-// page it belongs to.
+// The main window's part of the naming modes: 开始起名 checks the family name and hands the chosen
+// mode to the mode table; the export files of the pages are written here.
 #include <QDir>
 #include <QFile>
 #include <filesystem>
 
 #include "files/file_writer.h"
 #include "gbk_text.h"
-#include "generation/export.h"
 #include "generation/generation_controller.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -17,8 +15,6 @@
 
 namespace lumivo::app {
 namespace {
-
-using Mode = lumivo::NamingMode;
 
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     showMessage(parent, icon, QStringLiteral("提示"), text);
@@ -41,31 +37,6 @@ bool MainWindow::familyNameAccepted() {
     return false;
 }
 
-GenerationRequest MainWindow::generationRequest(lumivo::NamingMode mode) const {
-    GenerationRequest r;
-    r.mode = mode;
-    const ModeChoicePage& m = *pages_.modeChoice;
-    // The family name as the one rule reads it: blanks around it are not part of it.
-    r.familyName = checkNamePartUtf8(m.surname->text().toStdString(), NamePartKind::Family).text;
-    r.givenLength = m.givenLength();
-    r.sex = toGbk(m.sex->currentText());
-    const GenerationCharSetting& g = m.generationChars();
-    r.generationChar = {g.enabled, g.fixSecond, g.fixThird, toGbk(g.secondChar), toGbk(g.thirdChar)};
-    r.avoidUnfit = pages_.highScore->avoidUnfitBox()->isChecked();
-    pages_.superLucky->fillRequest(r);
-    pages_.poetry->fillRequest(r);
-    pages_.combination->fillRequest(r);
-    pages_.petName->fillRequest(r);
-    pages_.englishName->fillRequest(r);
-    return r;
-}
-
-void MainWindow::startGeneration(lumivo::NamingMode mode) {
-    // A new list: what the status bar said of the last one (its export) no longer holds.
-    showStatusOfPage(pageControl_->currentIndex());
-    generation_->start(generationRequest(mode));
-}
-
 void MainWindow::stopGenerationWorker() {
     if (generation_) generation_->cancel();
 }
@@ -79,38 +50,7 @@ void MainWindow::onStartNaming() {
     if (!familyNameAccepted()) return;
     const int radio = pages_.modeChoice->checkedMode();
     if (radio < 0) return;
-    const MainPages& p = pages_;
-    switch (modeEntries()[static_cast<size_t>(radio)].mode) {
-        case Mode::Classic:
-            startGeneration(Mode::Classic);
-            break;
-        case Mode::Poetry:
-            p.poetry->startFromModeChoice();
-            pageControl_->setCurrentIndex(kPagePoetry);
-            break;
-        case Mode::HighScore:
-            pageControl_->setCurrentIndex(kPageHighScore);
-            p.highScore->startFromModeChoice();
-            break;
-        case Mode::Combination:
-            p.combination->names()->clear();
-            pageControl_->setCurrentIndex(kPageCombination);
-            break;
-        case Mode::PetName:
-            p.petName->names()->clear();
-            pageControl_->setCurrentIndex(kPagePetName);
-            break;
-        case Mode::English:
-            p.englishName->startFromModeChoice();
-            pageControl_->setCurrentIndex(kPageEnglishName);
-            break;
-        case Mode::SuperLucky:
-            pageControl_->setCurrentIndex(kPageSuperLucky);
-            p.superLucky->startFromModeChoice();
-            break;
-        case Mode::PoemSources:  // reached from the poetry page, not from a radio button
-            break;
-    }
+    modes_->startFromModeChoice(modeEntries()[static_cast<size_t>(radio)].mode);
 }
 
 void MainWindow::setModeChoiceButtonEnabled(bool enabled) {
@@ -139,68 +79,6 @@ void MainWindow::writeExport(const QString& fileName, const std::string& bytes) 
                             "（文件是 GBK 编码的文本，打开时请选择 GBK 或 GB18030 编码）。")
                  .arg(shown));
     });
-}
-
-// ---- What a job shows
-
-NameListModel* MainWindow::resultList(ResultList list) const {
-    switch (list) {
-        case ResultList::HighScore:
-            return pages_.highScore->names();
-        case ResultList::SuperLucky:
-            return pages_.superLucky->names();
-        case ResultList::Poetry:
-            return pages_.poetry->names();
-        case ResultList::Combination:
-            return pages_.combination->names();
-        case ResultList::PetName:
-            return pages_.petName->names();
-        case ResultList::PoemSources:
-            return pages_.poetry->sourceNames();
-        case ResultList::English:
-            break;  // a list of texts: englishList()
-    }
-    return nullptr;
-}
-
-void MainWindow::showResultPage(ResultPage page) {
-    switch (page) {
-        case ResultPage::Classic:
-            pageControl_->setCurrentIndex(kPageClassic);
-            break;
-        case ResultPage::HighScore:
-            pageControl_->setCurrentIndex(kPageHighScore);
-            break;
-        case ResultPage::PoetryResults:
-            pages_.poetry->showResults();
-            break;
-        case ResultPage::PoemSources:
-            pages_.poetry->showSources();
-            break;
-        case ResultPage::None:
-            break;
-    }
-}
-
-void MainWindow::setJobControlEnabled(JobControl control, bool enabled) {
-    switch (control) {
-        case JobControl::ModeChoiceButton:
-            modeChoiceButton_->setEnabled(enabled);
-            return;
-        case JobControl::ModeChoiceMenuItem:
-            modeChoiceMenuItem_->setEnabled(enabled);
-            return;
-        default:
-            break;
-    }
-    pages_.highScore->setJobControlEnabled(control, enabled) ||
-        pages_.superLucky->setJobControlEnabled(control, enabled) ||
-        pages_.petName->setJobControlEnabled(control, enabled);
-}
-
-void MainWindow::resetPauseButtons() {
-    pages_.highScore->resetPause();
-    pages_.superLucky->resetPause();
 }
 
 }  // namespace lumivo::app

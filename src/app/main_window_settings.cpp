@@ -1,5 +1,6 @@
-// The main window's part of the settings file: which controls the keys fill and are read from, and
-// when the file is written (at every change of the records list and at the shutdown).
+// The main window's part of the settings file: the pages read and write their own keys; the window
+// keeps the records list and decides when the file is written (at every change of the records list
+// and at the shutdown).
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,22 +20,9 @@ void MainWindow::loadSettings() {
     Settings& settings = context_.settings = Settings::read(context_.paths.settingsFile.toStdString());
     webAddress_ = fromGbk(settings.text(SettingKey::WebAddress));
 
-    // Every control is overwritten, also with empty text: a missing key empties its box.
-    ModeChoicePage& modes = *pages_.modeChoice;
-    modes.surname->setText(fromGbk(settings.text(SettingKey::Surname)));
-    modes.sex->setCurrentIndex(sexIndexFromStored(settings.text(SettingKey::Sex)));
-    modes.nameLength->setCurrentIndex(nameLengthIndexFromStored(settings.text(SettingKey::NameLength)));
-    pages_.combination->chars->setText(fromGbk(settings.text(SettingKey::CombineChars)));
-    pages_.englishName->givenName->setText(fromGbk(settings.text(SettingKey::EnglishName)));
-    pages_.scoring->givenName->setText(fromGbk(settings.text(SettingKey::ScoredName)));
-    // The other result pages' boxes follow this one.
-    pages_.highScore->avoidUnfitBox()->setChecked(settings.text(SettingKey::AvoidUnfit) == "1");
-    // The birth date and the mode of the last run; a file without them leaves today's date and 经典起名.
-    if (const auto date = birthDateFromStored(settings.text(SettingKey::BirthDate))) {
-        modes.restoreBirthDate(*date);
-        pages_.birthChart->query();  // the chart of the window is that of the kept date
-    }
-    modes.checkMode(namingModeIndexFromStored(settings.text(SettingKey::ChosenMode)));
+    for (KeptInputs* page : keptInputs_) page->readSettings(settings);
+    // The chart of the window is that of a kept date.
+    if (pages_.modeChoice->chosenBirthDate()) pages_.birthChart->query();
 
     NameListModel* records = pages_.records->records;
     records->clear();
@@ -78,18 +66,7 @@ void MainWindow::keepDamagedSettings() {
 
 bool MainWindow::saveSettings() {
     Settings& settings = context_.settings;
-    ModeChoicePage& modes = *pages_.modeChoice;
-    settings.set(SettingKey::Surname, toGbk(modes.surname->text()));
-    settings.set(SettingKey::Sex, std::to_string(modes.sex->currentIndex()));
-    settings.set(SettingKey::NameLength, std::to_string(modes.nameLength->currentIndex()));
-    settings.set(SettingKey::CombineChars, toGbk(pages_.combination->chars->text()));
-    settings.set(SettingKey::EnglishName, toGbk(pages_.englishName->givenName->text()));
-    settings.set(SettingKey::ScoredName, toGbk(pages_.scoring->givenName->text()));
-    settings.set(SettingKey::AvoidUnfit, pages_.highScore->avoidUnfitBox()->isChecked() ? "1" : "0");
-    // Written once the parent chose a date: a file of a parent who never did stays as it was.
-    if (const auto date = modes.chosenBirthDate())
-        settings.set(SettingKey::BirthDate, storedBirthDate(*date));
-    settings.set(SettingKey::ChosenMode, std::to_string(std::max(modes.checkedMode(), 0)));
+    for (const KeptInputs* page : keptInputs_) page->writeSettings(settings);
 
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;

@@ -1,6 +1,5 @@
 #pragma once
-// The seven naming modes of the mode choice page: their radio button, status-bar hint and image,
-// and the page of the main window that shows their result.
+// The seven naming modes of the mode choice page: their radio button, status-bar hint and image.
 #include <QString>
 #include <array>
 
@@ -15,11 +14,13 @@ struct ModeEntry {
     const char16_t* caption;
     int statusImage;
     const char16_t* statusText;
-    int resultPage;  // index in 高级选择夹1
 };
 
 // In the order of the radio buttons on the page.
 const std::array<ModeEntry, 7>& modeEntries();
+
+// The entry of `mode`; null for a mode without a radio button (从诗集中找名字).
+const ModeEntry* entryOf(lumivo::NamingMode mode);
 
 // The mode checked when the window opens (经典起名).
 const ModeEntry& startMode();

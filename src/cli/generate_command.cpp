@@ -18,7 +18,7 @@
 namespace lumivo::cli {
 namespace {
 
-// Keeps what the job shows; messages are printed as notes and closed at once.
+// Keeps what the job shows; notices are printed as notes and closed at once.
 class PrintingSink : public GenerationSink {
   public:
     void jobStarted(NamingMode) override {}
@@ -26,8 +26,8 @@ class PrintingSink : public GenerationSink {
     void namesReady(NamingMode) override {}
     void firstRowListed(NamingMode) override {}
     void jobFinished(NamingMode, JobOutcome) override {}
-    void showMessage(const JobMessage& message, std::function<void()> closed) override {
-        std::cerr << "lumivo-cli: " << out(message.text) << "\n";
+    void showNotice(const JobNotice& notice, std::function<void()> closed) override {
+        std::cerr << "lumivo-cli: " << out(noticeText(notice)) << "\n";
         closed();
     }
     void appendRows(ResultList, std::vector<NameCandidate>) override {}

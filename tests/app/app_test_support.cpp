@@ -30,13 +30,14 @@ AppTest::AppTest() {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir_.path() / "share").string()));
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((dir_.path() / "runtime").string()));
     // Every test's today is the same day, so that the date lists open the same way.
-    setTodayProvider([] { return kTestToday; });
+    clock_.setToday({kTestToday.year(), kTestToday.month(), kTestToday.day()});
+    setDateClock(&clock_);
 }
 
 AppTest::~AppTest() {
     window_.reset();
     context_.reset();
-    setTodayProvider({});
+    setDateClock(nullptr);
 }
 
 AppPaths AppTest::paths() const {

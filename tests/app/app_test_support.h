@@ -14,6 +14,7 @@
 #include "app_context.h"
 #include "main_window.h"
 #include "support/fixture_db.h"
+#include "time/clock.h"
 
 namespace lumivo::app::testing {
 
@@ -53,9 +54,12 @@ class AppTest : public ::testing::Test {
     }
     // Message boxes open over the window right now.
     QList<QMessageBox*> messageBoxes() const;
+    // The clock of the date lists: it stands on kTestToday until a test moves it.
+    ManualClock& clock() { return clock_; }
 
   private:
     lumivo::testing::TempDir dir_;
+    ManualClock clock_;
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -258,7 +258,7 @@ class FavourTest : public ChartPageTest {
     }
     std::string favourInRequest() {
         control<QCheckBox>(QStringLiteral("选择框_按喜用神选字"))->setChecked(true);
-        const GenerationRequest r = window().generationRequest(lumivo::NamingMode::SuperLucky);
+        const GenerationRequest r = window().modes().request(lumivo::NamingMode::SuperLucky);
         EXPECT_TRUE(r.favourChart);
         return r.chosenFavour;
     }

@@ -183,14 +183,13 @@ TEST_F(GenerationTest, EachScoredModeRemembersTheFamilyNameItsListWasMadeFor) {
     click("按钮_起名");
     EXPECT_EQ(w.pageControl()->currentIndex(), kPageSuperLucky);
     EXPECT_FALSE(jobs()->isRunning());
-    EXPECT_EQ(w.pages().superLucky->lastFamilyName(), u("王"));
+    EXPECT_EQ(list("超级列表框_超吉起名")->rowCount(), 0);
     modeChoiceButton()->trigger();
     control<QRadioButton>(u("单选框_高分起名"))->click();
     ASSERT_TRUE(runJob([&] { click("按钮_起名"); }));
     const NameListModel* names = list("超级列表框_高分起名");
     ASSERT_GT(names->rowCount(), 0);
     for (int r = 0; r < names->rowCount(); ++r) EXPECT_TRUE(names->cell(r, 1).startsWith(u("王"))) << r;
-    EXPECT_EQ(w.pages().highScore->lastFamilyName(), u("王"));
 }
 
 // 开始起名 makes the list again whenever something that shapes it changed: the name length, the sex.

@@ -85,7 +85,6 @@ TEST_F(MainWindowTest, OpensWithTheDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(w.currentLook(), kStartLook);
     EXPECT_EQ(w.skinCounter(), 1);
     EXPECT_FALSE(w.generationCharSetting().enabled);
-    EXPECT_TRUE(w.pages().highScore->lastFamilyName().isEmpty());
 
     QSignalSpy loaded(w.referenceLoader(), &ReferenceLoader::finished);
     ASSERT_TRUE(loaded.wait(20000));
@@ -307,7 +306,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
 // The date lists open at today's date, hour and minute 0, on the first page, the chart page and the
 // scoring page alike; a day past the chart's last year selects the last day it has.
 TEST_F(MainWindowTest, TheDateListsOpenAtTodaysDate) {
-    setTodayProvider([] { return QDate(2026, 7, 19); });
+    clock().setToday({2026, 7, 19});
     openWindow();
     expectDate({{"组合框_年份", "2026"},
                 {"组合框_月份", "7"},
@@ -328,7 +327,7 @@ TEST_F(MainWindowTest, TheDateListsOpenAtTodaysDate) {
     EXPECT_EQ(control<QLabel>(QStringLiteral("透明标签_起名日期"))->text(),
               QStringLiteral("2026年7月19日0时"));
 
-    setTodayProvider([] { return QDate(2050, 3, 1); });
+    clock().setToday({2050, 3, 1});
     clickToolbar(4);
     expectDate({{"组合框_评分年份", "2048"}, {"组合框_评分月份", "12"}, {"组合框_评分日子", "31"}});
 }

@@ -7,6 +7,7 @@
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 #include "text/name_check.h"
+#include "text/placeholder.h"
 #include "text/utf8.h"
 
 namespace lumivo {
@@ -116,6 +117,25 @@ TEST(Utf8Text, OnlyWellFormedTextIsUtf8) {
         EXPECT_EQ(decodeUtf8(encodeUtf8(cp)), std::u32string(1, cp));
     EXPECT_EQ(encodeUtf8(0xD800), "");
     EXPECT_EQ(encodeUtf8(0x110000), "");
+}
+
+// Marks are filled in one pass from left to right: a value is never searched for marks, and braces that
+// are no mark (a style sheet's) stay.
+TEST(FillPlaceholders, FillsEachMarkOnceAndNeverAValue) {
+    const std::vector<std::pair<std::string, std::string>> marks = {
+        {"{a}", "{b}"}, {"{b}", "B"}, {"{ab}", "AB"}, {"{empty}", ""}};
+    struct Case {
+        const char* page;
+        const char* filled;
+    };
+    const Case cases[] = {{"{a}", "{b}"},
+                          {"{b}{a}{b}", "B{b}B"},
+                          {"x{ab}y{empty}z", "xAByz"},
+                          {"body { margin: 0px; }", "body { margin: 0px; }"},
+                          {"{{b}}", "{B}"},
+                          {"{c}{b", "{c}{b"},
+                          {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(fillPlaceholders(c.page, marks), c.filled) << c.page;
 }
 
 TEST(SplitCharacters, CutsAtTheByteAboveZ) {

@@ -2,6 +2,8 @@
 
 #include <opencc.h>
 
+#include <cstdint>
+
 namespace lumivo::namedata {
 
 struct ChineseConverter::Handle {
@@ -11,7 +13,8 @@ struct ChineseConverter::Handle {
 
 std::optional<ChineseConverter> ChineseConverter::open(const std::string& config, std::string& error) {
     opencc_t od = opencc_open(config.c_str());
-    if (od == reinterpret_cast<opencc_t>(-1)) {
+    // OpenCC gives the handle (opencc_t)-1 when it cannot open the configuration.
+    if (reinterpret_cast<std::intptr_t>(od) == -1) {
         const char* why = opencc_error();
         error = "OpenCC cannot open " + config + (why != nullptr ? std::string(": ") + why : std::string());
         return std::nullopt;

@@ -1,28 +1,12 @@
 #include "generation/generation_controller.h"
 
 #include "gbk_text.h"
+#include "generation/job_notice_box.h"
 #include "generation/wait_window.h"
-#include "main_window.h"
 #include "message_box.h"
 #include "name_list_model.h"
-#include "text_list_model.h"
 
 namespace lumivo::app {
-namespace {
-
-QMessageBox::Icon boxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-}  // namespace
 
 // The sink of one job. Every call is converted on the worker and handed to the interface thread as a
 // queued call tagged with the job's serial; the worker never waits for the window.
@@ -53,17 +37,17 @@ class WindowGenerationSink : public GenerationSink {
             c.onJobEnded(mode, outcome == JobOutcome::Completed);
         });
     }
-    void showMessage(const JobMessage& message, std::function<void()> closed) override {
-        post([message, closed](GenerationController& c) { c.showJobMessage(message, closed); });
+    void showNotice(const JobNotice& notice, std::function<void()> closed) override {
+        post([notice, closed](GenerationController& c) { c.showJobNotice(notice, closed); });
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override {
         post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
-            if (NameListModel* model = c.listOf(list)) model->enqueueRows(rows, family);
+            if (NameListModel* model = c.view_.listOf(list)) model->enqueueRows(rows, family);
         });
     }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override {
         post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
-            if (NameListModel* model = c.listOf(list)) model->replaceRows(rows, family);
+            if (NameListModel* model = c.view_.listOf(list)) model->replaceRows(rows, family);
         });
     }
     void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
@@ -74,10 +58,12 @@ class WindowGenerationSink : public GenerationSink {
             for (const std::string& cell : r.cells) row.append(fromGbk(cell));
             cells.append(row);
         }
-        post([cells](GenerationController& c) { c.window_.englishList()->appendRows(cells); });
+        post([cells](GenerationController& c) { c.view_.appendEnglishRows(cells); });
     }
     void setClassicText(const std::string& text) override {
-        post([shown = fromGbk(text)](GenerationController& c) { c.window_.showClassicNames(shown); });
+        post([shown = fromGbk(text), family = familyName_](GenerationController& c) {
+            c.view_.showClassicNames(shown, family);
+        });
     }
 
   private:
@@ -88,8 +74,8 @@ class WindowGenerationSink : public GenerationSink {
     const QString familyName_;  // the job's family name: the rows carry it for their detail pages
 };
 
-GenerationController::GenerationController(MainWindow& window, ReferenceStore& store)
-    : QObject(&window), window_(window), job_(store) {}
+GenerationController::GenerationController(JobView& view, QObject* parent, ReferenceStore& store)
+    : QObject(parent), view_(view), job_(store) {}
 
 GenerationController::~GenerationController() {
     serial_ = 0;
@@ -133,11 +119,9 @@ void GenerationController::onJobStarted(lumivo::NamingMode) {
 }
 
 void GenerationController::onModeStarted(lumivo::NamingMode mode) {
-    const ModeControls& controls = modeControls(mode);
-    for (JobControl c : controls.offWhileRunning) setControlEnabled(c, false);
-    window_.showResultPage(controls.pageAtStart);
+    for (JobControl c : modeControls(mode).offWhileRunning) setControlEnabled(c, false);
     // A new run starts with 暂停, whatever the last one was left at.
-    window_.resetPauseButtons();
+    view_.modeStarted(mode);
 }
 
 void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
@@ -147,15 +131,13 @@ void GenerationController::onFirstRowListed(lumivo::NamingMode mode) {
 
 void GenerationController::onJobEnded(lumivo::NamingMode mode, bool completed) {
     // The rows still queued for their batch are shown with the end of the job.
-    for (ResultList list : {ResultList::HighScore, ResultList::SuperLucky, ResultList::Poetry,
-                            ResultList::Combination, ResultList::PetName})
-        if (NameListModel* model = listOf(list)) model->flush();
+    view_.flushLists();
     if (completed)
         for (JobControl c : modeControls(mode).onWhenCompleted) setControlEnabled(c, true);
     for (JobControl c : controlsOnWhenAnyJobEnds()) setControlEnabled(c, true);
     // There is nothing left to pause: the button waits, reading 暂停, for the next run.
     if (const auto pause = modeControls(mode).pause) setControlEnabled(*pause, false);
-    window_.resetPauseButtons();
+    view_.resetPauseButtons();
     showWaitWindow(false);
 }
 
@@ -172,13 +154,9 @@ std::optional<lumivo::NamingMode> GenerationController::activeMode() const {
     return mode_;
 }
 
-NameListModel* GenerationController::listOf(ResultList list) const {
-    return window_.resultList(list);
-}
-
 void GenerationController::showWaitWindow(bool shown) {
     if (shown) {
-        if (!waitWindow_) waitWindow_ = new WaitWindow(&window_);
+        if (!waitWindow_) waitWindow_ = new WaitWindow(view_.dialogOwner());
         waitWindow_->showOverOwner();
     } else if (waitWindow_) {
         waitWindow_->hide();
@@ -186,12 +164,11 @@ void GenerationController::showWaitWindow(bool shown) {
 }
 
 void GenerationController::setControlEnabled(JobControl control, bool enabled) {
-    window_.setJobControlEnabled(control, enabled);
+    view_.setJobControlEnabled(control, enabled);
 }
 
-void GenerationController::showJobMessage(const JobMessage& message, const std::function<void()>& closed) {
-    QMessageBox* box = lumivo::app::showMessage(&window_, boxIcon(message.icon), fromGbk(message.title),
-                                                fromGbk(message.text));
+void GenerationController::showJobNotice(const JobNotice& notice, const std::function<void()>& closed) {
+    QMessageBox* box = lumivo::app::showJobNotice(view_.dialogOwner(), notice);
     connect(box, &QDialog::finished, this, [closed] { closed(); });
     jobMessages_.removeAll(nullptr);
     jobMessages_.append(box);

@@ -1,7 +1,7 @@
 #pragma once
 // The window's side of the generation job: starts, pauses, continues and cancels the one job, and
 // carries what the job shows (rows, texts, control states, the wait window, messages) onto the
-// interface thread.
+// interface thread, to the job view (generation/job_view.h).
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -12,18 +12,19 @@
 
 #include "generation/generation_job.h"
 #include "generation/generation_sink.h"
+#include "generation/job_view.h"
 #include "generation/mode_controls.h"
 #include "generation/wait_window.h"
 
 namespace lumivo::app {
 
-class MainWindow;
 class NameListModel;
 
 class GenerationController : public QObject {
     Q_OBJECT
   public:
-    GenerationController(MainWindow& window, ReferenceStore& store);
+    // `parent` owns the controller; the view outlives it.
+    GenerationController(JobView& view, QObject* parent, ReferenceStore& store);
     ~GenerationController() override;  // cancels the job and waits for its thread
 
     // Cancels a job still running or paused, then runs `request` on a new worker thread.
@@ -40,8 +41,6 @@ class GenerationController : public QObject {
     // The mode of the job that runs or is paused.
     std::optional<lumivo::NamingMode> activeMode() const;
 
-    // The Chinese name list of a mode's results (null for the English names).
-    NameListModel* listOf(ResultList list) const;
     WaitWindow* waitWindow() const { return waitWindow_; }
 
   Q_SIGNALS:
@@ -61,11 +60,11 @@ class GenerationController : public QObject {
     void onJobEnded(lumivo::NamingMode mode, bool completed);
     void showWaitWindow(bool shown);
     void setControlEnabled(JobControl control, bool enabled);
-    void showJobMessage(const JobMessage& message, const std::function<void()>& closed);
+    void showJobNotice(const JobNotice& notice, const std::function<void()>& closed);
     void closeJobMessages();
     void finish(quint64 serial);
 
-    MainWindow& window_;
+    JobView& view_;
     GenerationJob job_;
     lumivo::NamingMode mode_ = lumivo::NamingMode::Classic;
     quint64 serial_ = 0;      // the job whose calls the window takes; 0 for none

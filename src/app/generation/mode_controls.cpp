@@ -4,18 +4,16 @@ namespace lumivo::app {
 
 const ModeControls& modeControls(lumivo::NamingMode mode) {
     using enum JobControl;
-    static const ModeControls kClassic{ResultPage::Classic, {}, std::nullopt, {}};
-    static const ModeControls kHighScore{ResultPage::HighScore,
-                                         {HighScorePause, HighScoreRegenerate, HighScoreExport},
-                                         HighScorePause,
-                                         {HighScoreRegenerate}};
-    static const ModeControls kSuperLucky{ResultPage::None,
+    static const ModeControls kClassic{true, {}, std::nullopt, {}};
+    static const ModeControls kHighScore{
+        true, {HighScorePause, HighScoreRegenerate, HighScoreExport}, HighScorePause, {HighScoreRegenerate}};
+    static const ModeControls kSuperLucky{false,
                                           {SuperLuckyGenerate, SuperLuckyPause, SuperLuckyExport},
                                           SuperLuckyPause,
                                           {SuperLuckyGenerate, SuperLuckyExport}};
-    static const ModeControls kPoetry{ResultPage::PoetryResults, {}, std::nullopt, {}};
-    static const ModeControls kPoemSources{ResultPage::PoemSources, {}, std::nullopt, {}};
-    static const ModeControls kPetName{ResultPage::None, {PetNameGenerate}, std::nullopt, {}};
+    static const ModeControls kPoetry{false, {}, std::nullopt, {}};
+    static const ModeControls kPoemSources{false, {}, std::nullopt, {}};
+    static const ModeControls kPetName{false, {PetNameGenerate}, std::nullopt, {}};
     static const ModeControls kOther{};
     switch (mode) {
         case lumivo::NamingMode::Classic:

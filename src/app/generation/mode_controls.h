@@ -21,13 +21,11 @@ enum class JobControl {
     PetNameGenerate,      // 按钮_起小名
 };
 
-enum class ResultPage { None, Classic, HighScore, PoetryResults, PoemSources };
-
 struct ModeControls {
-    ResultPage pageAtStart = ResultPage::None;  // the page the mode shows when it begins
-    std::vector<JobControl> offWhileRunning;    // disabled when the mode begins
-    std::optional<JobControl> pause;            // enabled once the first row is listed
-    std::vector<JobControl> onWhenCompleted;    // enabled again when the mode has run to its end
+    bool bringsUpPage = false;                // its page comes to the front when the mode begins
+    std::vector<JobControl> offWhileRunning;  // disabled when the mode begins
+    std::optional<JobControl> pause;          // enabled once the first row is listed
+    std::vector<JobControl> onWhenCompleted;  // enabled again when the mode has run to its end
 };
 
 const ModeControls& modeControls(lumivo::NamingMode mode);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "gbk_text.h"
+#include "mode_table.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
 #include "sound/name_screen.h"
@@ -30,12 +31,15 @@ ClassicPage::ClassicPage(PageHost& host, QWidget* parent) : QWidget(parent), hos
     names_->viewport()->installEventFilter(this);
 }
 
-void ClassicPage::showNames(const QString& text) {
+void ClassicPage::startFromModeChoice() {
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::Classic));
+}
+
+void ClassicPage::showNames(const QString& text, const QString& familyName) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     names_->setPlainText(shown);
-    // The names were made for the family name the job took; it cannot change while a job runs.
-    familyName_ = fromGbk(host_.generationRequest(lumivo::NamingMode::Classic).familyName);
+    familyName_ = familyName;
     markUnfitNames();
 }
 
@@ -115,7 +119,7 @@ bool ClassicPage::eventFilter(QObject* watched, QEvent* event) {
 
 void ClassicPage::onAgain() {
     if (!host_.familyNameAccepted()) return;
-    host_.startGeneration(lumivo::NamingMode::Classic);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::Classic));
 }
 
 void ClassicPage::onExport() {

@@ -6,21 +6,26 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "pages/mode_page.h"
+
 namespace lumivo::app {
 
 class PageHost;
 
-class ClassicPage : public QWidget {
+class ClassicPage : public QWidget, public ModePage {
     Q_OBJECT
   public:
     explicit ClassicPage(PageHost& host, QWidget* parent = nullptr);
     // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
-    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+    QCheckBox* avoidUnfitBox() const override { return avoidUnfit_; }
+    // 开始起名 with this mode: the names are made at once (the page comes up when the job begins).
+    void startFromModeChoice() override;
 
     // The generated text (its "\r\n" line ends as the job writes them). Names that sound like a bad
     // word or hold a character of unfit meaning are underlined, their reason shown over them; a double
     // click on a name opens its details.
-    void showNames(const QString& text);
+    void showNames(const QString& text, const QString& familyName);
+    void showText(const QString& text, const QString& familyName) override { showNames(text, familyName); }
     QPlainTextEdit* namesBox() const { return names_; }
     // The reasons against the underlined names, by the position of the name in the text.
     const QMap<qsizetype, QString>& unfitNotes() const { return notes_; }

@@ -6,6 +6,7 @@
 
 #include "gbk_text.h"
 #include "message_box.h"
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
@@ -35,6 +36,22 @@ CombinationPage::CombinationPage(PageHost& host, QWidget* parent) : QWidget(pare
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });
 }
 
+NameListModel* CombinationPage::listOf(ResultList list) const {
+    return list == ResultList::Combination ? names_ : nullptr;
+}
+
+void CombinationPage::startFromModeChoice() {
+    names_->clear();
+}
+
+void CombinationPage::readSettings(const lumivo::Settings& settings) {
+    chars->setText(fromGbk(settings.text(lumivo::SettingKey::CombineChars)));
+}
+
+void CombinationPage::writeSettings(lumivo::Settings& settings) const {
+    settings.set(lumivo::SettingKey::CombineChars, toGbk(chars->text()));
+}
+
 void CombinationPage::fillRequest(GenerationRequest& request) const {
     request.combinationText = toGbk(chars->text());
 }
@@ -47,7 +64,7 @@ void CombinationPage::onGenerate() {
         return;
     }
     names_->clear();
-    host_.startGeneration(lumivo::NamingMode::Combination);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::Combination));
 }
 
 }  // namespace lumivo::app

@@ -9,6 +9,7 @@
 
 #include "gbk_text.h"
 #include "message_box.h"
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
@@ -88,6 +89,18 @@ void EnglishNamePage::startFromModeChoice() {
     names_->clear();
 }
 
+void EnglishNamePage::appendTextRows(const QList<QStringList>& rows) {
+    names_->appendRows(rows);
+}
+
+void EnglishNamePage::readSettings(const lumivo::Settings& settings) {
+    givenName->setText(fromGbk(settings.text(lumivo::SettingKey::EnglishName)));
+}
+
+void EnglishNamePage::writeSettings(lumivo::Settings& settings) const {
+    settings.set(lumivo::SettingKey::EnglishName, toGbk(givenName->text()));
+}
+
 void EnglishNamePage::fillRequest(GenerationRequest& request) const {
     request.englishGivenName = toGbk(givenName->text());
     request.englishStyle = masculine_->isChecked()  ? 1
@@ -106,7 +119,7 @@ void EnglishNamePage::onGenerate() {
     if (givenName->text().isEmpty()) return tell(QStringLiteral("请输入名字"));
     if (!host_.familyNameAccepted()) return;
     names_->clear();
-    host_.startGeneration(lumivo::NamingMode::English);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::English));
 }
 
 void EnglishNamePage::onNameDoubleClicked(int row) {

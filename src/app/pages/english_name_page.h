@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "generation/generation_request.h"
+#include "pages/kept_inputs.h"
+#include "pages/mode_page.h"
 
 namespace lumivo::app {
 
@@ -16,7 +18,7 @@ class TextListModel;
 class NamePronouncer;
 class PageHost;
 
-class EnglishNamePage : public QWidget {
+class EnglishNamePage : public QWidget, public ModePage, public KeptInputs {
     Q_OBJECT
   public:
     explicit EnglishNamePage(PageHost& host, QWidget* parent = nullptr);
@@ -27,8 +29,12 @@ class EnglishNamePage : public QWidget {
     // Reads the names aloud; its player is 媒体播放1.
     NamePronouncer& pronouncer() const { return *pronouncer_; }
     // 开始起名 with this mode: the family name of the first page, an empty list.
-    void startFromModeChoice();
-    void fillRequest(GenerationRequest& request) const;
+    void startFromModeChoice() override;
+    void appendTextRows(const QList<QStringList>& rows) override;
+    // 英文名字.
+    void readSettings(const lumivo::Settings& settings) override;
+    void writeSettings(lumivo::Settings& settings) const override;
+    void fillRequest(GenerationRequest& request) const override;
 
   private:
     void onGenerate();                  // 按钮_英文起名

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "generation/generation_controller.h"
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/job_buttons.h"
 #include "pages/mode_choice_page.h"
@@ -32,16 +33,31 @@ HighScorePage::HighScorePage(PageHost& host, QWidget* parent) : QWidget(parent),
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });
 }
 
+NameListModel* HighScorePage::listOf(ResultList list) const {
+    return list == ResultList::HighScore ? names_ : nullptr;
+}
+
 void HighScorePage::startFromModeChoice() {
-    const QString inputs = listInputs(host_.generationRequest(lumivo::NamingMode::HighScore));
-    if (inputs == lastInputs_) return;
+    const GenerationRequest request = host_.modes().request(lumivo::NamingMode::HighScore);
+    if (listInputs(request) == lastInputs_) return;
     names_->clear();
     pauseButton_->setText(kPauseCaption);
     againButton_->setEnabled(true);
-    lastInputs_ = inputs;
-    lastFamilyName_ = host_.modeChoice().surname->text();
+    keepInputs(request);
     host_.generation().cancel();
-    host_.startGeneration(lumivo::NamingMode::HighScore);
+    host_.modes().start(request);
+}
+
+void HighScorePage::keepInputs(const GenerationRequest& request) {
+    lastInputs_ = listInputs(request);
+}
+
+void HighScorePage::readSettings(const lumivo::Settings& settings) {
+    avoidUnfit_->setChecked(settings.text(lumivo::SettingKey::AvoidUnfit) == "1");
+}
+
+void HighScorePage::writeSettings(lumivo::Settings& settings) const {
+    settings.set(lumivo::SettingKey::AvoidUnfit, avoidUnfit_->isChecked() ? "1" : "0");
 }
 
 bool HighScorePage::setJobControlEnabled(JobControl control, bool enabled) {
@@ -70,10 +86,10 @@ void HighScorePage::onPause() {
 
 void HighScorePage::onAgain() {
     if (!host_.familyNameAccepted()) return;
+    const GenerationRequest request = host_.modes().request(lumivo::NamingMode::HighScore);
     names_->clear();
-    lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::HighScore));
-    lastFamilyName_ = host_.modeChoice().surname->text();
-    host_.startGeneration(lumivo::NamingMode::HighScore);
+    keepInputs(request);
+    host_.modes().start(request);
 }
 
 void HighScorePage::onExport() {

@@ -5,7 +5,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 #include "date_lists.h"
+#include "gbk_text.h"
 #include "generation/generation_char_window.h"
 #include "naming_modes.h"
 #include "pages/page_host.h"
@@ -113,6 +117,30 @@ ModeChoicePage::ModeChoicePage(PageHost& host, QWidget* parent) : QWidget(parent
     }
     connect(startButton_, &QPushButton::clicked, this, &ModeChoicePage::startRequested);
     connect(generationCharMarker_, &ClickableLabel::released, this, &ModeChoicePage::onGenerationCharMarker);
+}
+
+BabyInputs ModeChoicePage::inputs() const {
+    return {surname->text(), sex->currentText(), givenLength(), generationChars_};
+}
+
+void ModeChoicePage::readSettings(const lumivo::Settings& settings) {
+    using lumivo::SettingKey;
+    surname->setText(fromGbk(settings.text(SettingKey::Surname)));
+    sex->setCurrentIndex(sexIndexFromStored(settings.text(SettingKey::Sex)));
+    nameLength->setCurrentIndex(nameLengthIndexFromStored(settings.text(SettingKey::NameLength)));
+    // The birth date and the mode of the last run; a file without them leaves today's date and 经典起名.
+    if (const auto date = birthDateFromStored(settings.text(SettingKey::BirthDate))) restoreBirthDate(*date);
+    checkMode(namingModeIndexFromStored(settings.text(SettingKey::ChosenMode)));
+}
+
+void ModeChoicePage::writeSettings(lumivo::Settings& settings) const {
+    using lumivo::SettingKey;
+    settings.set(SettingKey::Surname, toGbk(surname->text()));
+    settings.set(SettingKey::Sex, std::to_string(sex->currentIndex()));
+    settings.set(SettingKey::NameLength, std::to_string(nameLength->currentIndex()));
+    // Written once the parent chose a date: a file of a parent who never did stays as it was.
+    if (const auto date = chosenBirthDate()) settings.set(SettingKey::BirthDate, storedBirthDate(*date));
+    settings.set(SettingKey::ChosenMode, std::to_string(std::max(checkedMode(), 0)));
 }
 
 int ModeChoicePage::givenLength() const {

@@ -17,16 +17,30 @@
 
 #include "clickable_label.h"
 #include "generation_char_setting.h"
+#include "pages/kept_inputs.h"
 
 namespace lumivo::app {
 
 class GenerationCharWindow;
 class PageHost;
 
-class ModeChoicePage : public QWidget {
+// The baby's data as every mode reads it.
+struct BabyInputs {
+    QString familyName;  // as typed
+    QString sex;         // 男 or 女
+    int givenLength = 1;
+    GenerationCharSetting generationChars;
+};
+
+class ModeChoicePage : public QWidget, public KeptInputs {
     Q_OBJECT
   public:
     explicit ModeChoicePage(PageHost& host, QWidget* parent = nullptr);
+
+    BabyInputs inputs() const;
+    // 姓氏, 性别, 名字个数, 出生日期 and 起名模式.
+    void readSettings(const lumivo::Settings& settings) override;
+    void writeSettings(lumivo::Settings& settings) const override;
 
     // The inputs the settings file keeps.
     QLineEdit* surname;     // 编辑框_姓氏

@@ -12,6 +12,7 @@ namespace lumivo::app {
 
 class GenerationController;
 class ModeChoicePage;
+class ModeTable;
 class NameListModel;
 
 class PageHost {
@@ -20,13 +21,11 @@ class PageHost {
     virtual GenerationController& generation() = 0;
     // The first page: the baby's data that every mode reads.
     virtual const ModeChoicePage& modeChoice() const = 0;
+    // The naming modes: a job's request is built and started there.
+    virtual ModeTable& modes() = 0;
 
     // False, after telling the user, when the family name typed on the first page cannot be used.
     virtual bool familyNameAccepted() = 0;
-    // What a job of `mode` would take: the inputs of the first page and of the mode's own page.
-    virtual GenerationRequest generationRequest(lumivo::NamingMode mode) const = 0;
-    // Starts a job of `mode` on those inputs.
-    virtual void startGeneration(lumivo::NamingMode mode) = 0;
     // Toolbar button 0 (模式选择), which pause and continue turn on and off.
     virtual void setModeChoiceButtonEnabled(bool enabled) = 0;
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
@@ -38,6 +39,14 @@ PetNamePage::PetNamePage(PageHost& host, QWidget* parent) : QWidget(parent), hos
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });
 }
 
+NameListModel* PetNamePage::listOf(ResultList list) const {
+    return list == ResultList::PetName ? names_ : nullptr;
+}
+
+void PetNamePage::startFromModeChoice() {
+    names_->clear();
+}
+
 void PetNamePage::fillRequest(GenerationRequest& request) const {
     request.petStyle = styleAA_->isChecked()      ? PetStyle::DoubleA
                        : styleXiaoA_->isChecked() ? PetStyle::XiaoA
@@ -55,7 +64,7 @@ bool PetNamePage::setJobControlEnabled(JobControl control, bool enabled) {
 void PetNamePage::onGenerate() {
     if (!host_.familyNameAccepted()) return;
     names_->clear();
-    host_.startGeneration(lumivo::NamingMode::PetName);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::PetName));
 }
 
 }  // namespace lumivo::app

@@ -1,30 +1,34 @@
 #pragma once
 // Page 4, 起小名: pet names of four patterns.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QCheckBox>
 #include <QWidget>
 
 #include "generation/generation_request.h"
 #include "generation/mode_controls.h"
+#include "pages/mode_page.h"
 
 namespace lumivo::app {
 
 class NameListModel;
 class PageHost;
 
-class PetNamePage : public QWidget {
+class PetNamePage : public QWidget, public ModePage {
     Q_OBJECT
   public:
     explicit PetNamePage(PageHost& host, QWidget* parent = nullptr);
     // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
-    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+    QCheckBox* avoidUnfitBox() const override { return avoidUnfit_; }
+    NameListModel* listOf(ResultList list) const override;
+    // 开始起名 with this mode: an empty list; the parent then presses 点击生成.
+    void startFromModeChoice() override;
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
-    void fillRequest(GenerationRequest& request) const;
-    bool setJobControlEnabled(JobControl control, bool enabled);
+    void fillRequest(GenerationRequest& request) const override;
+    bool setJobControlEnabled(JobControl control, bool enabled) override;
 
   private:
     QCheckBox* avoidUnfit_ = nullptr;

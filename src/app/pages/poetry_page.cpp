@@ -9,6 +9,7 @@
 #include "gbk_text.h"
 #include "generation/export.h"
 #include "message_box.h"
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/page_host.h"
 #include "pages/page_widgets.h"
@@ -166,6 +167,22 @@ void PoetryPage::startFromModeChoice() {
     steps_->setCurrentIndex(0);
 }
 
+NameListModel* PoetryPage::listOf(ResultList list) const {
+    switch (list) {
+        case ResultList::Poetry:
+            return names_;
+        case ResultList::PoemSources:
+            return sourceNames_;
+        default:
+            return nullptr;
+    }
+}
+
+void PoetryPage::jobStarted(lumivo::NamingMode mode) {
+    if (mode == lumivo::NamingMode::Poetry) showResults();
+    if (mode == lumivo::NamingMode::PoemSources) showSources();
+}
+
 void PoetryPage::showResults() {
     steps_->setCurrentIndex(2);
 }
@@ -183,7 +200,7 @@ void PoetryPage::fillRequest(GenerationRequest& request) const {
 void PoetryPage::onSourcesGenerate() {
     if (!host_.familyNameAccepted()) return;
     sourceNames_->clear();
-    host_.startGeneration(lumivo::NamingMode::PoemSources);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::PoemSources));
 }
 
 void PoetryPage::onSourcesExport() {
@@ -206,7 +223,7 @@ void PoetryPage::onGenerate() {
         return;
     }
     names_->clear();
-    host_.startGeneration(lumivo::NamingMode::Poetry);
+    host_.modes().start(host_.modes().request(lumivo::NamingMode::Poetry));
 }
 
 }  // namespace lumivo::app

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "generation/generation_request.h"
+#include "pages/mode_page.h"
 
 namespace lumivo::app {
 
@@ -21,7 +22,7 @@ class TextListModel;
 class PageHost;
 class PoetryBrowser;
 
-class PoetryPage : public QWidget {
+class PoetryPage : public QWidget, public ModePage {
     Q_OBJECT
   public:
     explicit PoetryPage(PageHost& host, QWidget* parent = nullptr);
@@ -31,12 +32,15 @@ class PoetryPage : public QWidget {
     ShortlistPanel* shortlist() const { return shortlist_; }
     ShortlistPanel* sourceShortlist() const { return sourceShortlist_; }
     // 开始起名 with this mode: every poet listed, the first step shown.
-    void startFromModeChoice();
+    void startFromModeChoice() override;
+    NameListModel* listOf(ResultList list) const override;
+    // A poem's names go to the step 生成名字, a search of the classics to 从诗集中找名字.
+    void jobStarted(lumivo::NamingMode mode) override;
     // The job has begun: its names are shown on the step 生成名字.
     void showResults();
     // A search of the classics has begun: its names are shown on the step 从诗集中找名字.
     void showSources();
-    void fillRequest(GenerationRequest& request) const;
+    void fillRequest(GenerationRequest& request) const override;
 
   private:
     friend class PoetryBrowser;  // fills the lists, the poem and the character grid of this page

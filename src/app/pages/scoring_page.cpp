@@ -62,6 +62,14 @@ ScoringPage::ScoringPage(PageHost& host, QWidget* parent) : QWidget(parent), hos
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), false); });
 }
 
+void ScoringPage::readSettings(const lumivo::Settings& settings) {
+    givenName->setText(fromGbk(settings.text(lumivo::SettingKey::ScoredName)));
+}
+
+void ScoringPage::writeSettings(lumivo::Settings& settings) const {
+    settings.set(lumivo::SettingKey::ScoredName, toGbk(givenName->text()));
+}
+
 void ScoringPage::bringUp() {
     surname_->setText(host_.modeChoice().surname->text());
     fillDateBoxesWithToday({year_, month_, day_, hour_, minute_});

@@ -7,17 +7,22 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "pages/kept_inputs.h"
+
 namespace lumivo::app {
 
 class NameListModel;
 class PageHost;
 
-class ScoringPage : public QWidget {
+class ScoringPage : public QWidget, public KeptInputs {
     Q_OBJECT
   public:
     explicit ScoringPage(PageHost& host, QWidget* parent = nullptr);
 
     QLineEdit* givenName;  // 编辑框_评分名字 (kept by the settings file)
+    // 评分名字.
+    void readSettings(const lumivo::Settings& settings) override;
+    void writeSettings(lumivo::Settings& settings) const override;
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }

@@ -9,6 +9,7 @@
 #include "gbk_text.h"
 #include "generation/generation_controller.h"
 #include "message_box.h"
+#include "mode_table.h"
 #include "name_list_view.h"
 #include "pages/job_buttons.h"
 #include "pages/mode_choice_page.h"
@@ -90,14 +91,17 @@ SuperLuckyPage::SuperLuckyPage(PageHost& host, QWidget* parent) : QWidget(parent
             [this](const QModelIndex& at) { host_.openNameOfRow(*names_, at.row(), true); });
 }
 
+NameListModel* SuperLuckyPage::listOf(ResultList list) const {
+    return list == ResultList::SuperLucky ? names_ : nullptr;
+}
+
 void SuperLuckyPage::startFromModeChoice() {
-    const QString inputs = listInputs(host_.generationRequest(lumivo::NamingMode::SuperLucky));
+    const QString inputs = listInputs(host_.modes().request(lumivo::NamingMode::SuperLucky));
     if (inputs != lastInputs_) {
         names_->clear();
         pauseButton_->setText(kPauseCaption);
         generateButton_->setEnabled(true);
         lastInputs_ = inputs;
-        lastFamilyName_ = host_.modeChoice().surname->text();
         host_.generation().cancel();
     }
     onRowBox(kMustHaveRow);
@@ -165,10 +169,10 @@ void SuperLuckyPage::onGenerate() {
             return;
         }
     }
+    const GenerationRequest request = host_.modes().request(lumivo::NamingMode::SuperLucky);
     names_->clear();
-    lastInputs_ = listInputs(host_.generationRequest(lumivo::NamingMode::SuperLucky));
-    lastFamilyName_ = host_.modeChoice().surname->text();
-    host_.startGeneration(lumivo::NamingMode::SuperLucky);
+    lastInputs_ = listInputs(request);
+    host_.modes().start(request);
 }
 
 void SuperLuckyPage::onPause() {

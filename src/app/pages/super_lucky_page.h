@@ -10,6 +10,7 @@
 
 #include "generation/generation_request.h"
 #include "generation/mode_controls.h"
+#include "pages/mode_page.h"
 
 namespace lumivo::app {
 
@@ -17,25 +18,25 @@ class NameListModel;
 class ShortlistPanel;
 class PageHost;
 
-class SuperLuckyPage : public QWidget {
+class SuperLuckyPage : public QWidget, public ModePage {
     Q_OBJECT
   public:
     explicit SuperLuckyPage(PageHost& host, QWidget* parent = nullptr);
     // 选择框_排除不宜名字 "排除谐音不雅、字义不佳的名字".
-    QCheckBox* avoidUnfitBox() const { return avoidUnfit_; }
+    QCheckBox* avoidUnfitBox() const override { return avoidUnfit_; }
+    NameListModel* listOf(ResultList list) const override;
 
     QTableView* list() const { return list_; }
     NameListModel* names() const { return names_; }
     ShortlistPanel* shortlist() const { return shortlist_; }
-    const QString& lastFamilyName() const { return lastFamilyName_; }
 
     // 开始起名 with this mode: an empty list when anything that shapes it changed since it was made,
     // and the filter rows as the must-have row leaves them; the parent then presses 生成.
-    void startFromModeChoice();
+    void startFromModeChoice() override;
     // The four filter rows as the job reads them.
-    void fillRequest(GenerationRequest& request) const;
-    bool setJobControlEnabled(JobControl control, bool enabled);
-    void resetPause();
+    void fillRequest(GenerationRequest& request) const override;
+    bool setJobControlEnabled(JobControl control, bool enabled) override;
+    void resetPause() override;
 
   private:
     QCheckBox* avoidUnfit_ = nullptr;
@@ -59,7 +60,6 @@ class SuperLuckyPage : public QWidget {
     QPushButton* generateButton_;  // 按钮_超吉生成 "生成"
     QPushButton* pauseButton_;     // 按钮_超吉暂停 "暂停"
     QPushButton* exportButton_;    // 按钮_超吉导出 "导出"
-    QString lastFamilyName_;
     QString lastInputs_;  // listInputs() of the list shown
 };
 

@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "chart/chart_calendar.h"
-#include "numerology/name_score.h"
-#include "rating/name_rating.h"
+#include "analysis/name_analysis.h"
 
 namespace lumivo {
 
 class ReferenceStore;
 
 struct NameReport {
-    NameScore score;    // as this report computed it (its own character lookup)
+    NameScore score;    // as the analysis computed it (its own character lookup)
     std::string page;   // GBK HTML
     NameRating rating;  // 名字评价, as the page gives it
 };
@@ -23,11 +21,12 @@ struct NameReport {
 // The comment for an unrounded score total (the bands are compared with a tolerance of 1e-7).
 const std::string& scoreComment(float total);
 
-// Builds the page. The name parts are the user's text: they are escaped where they enter the page.
-// After the numbers the page tells how the name sounds and, with the baby's birth moment, what the
-// birth chart asks of it (with the parent's own 喜用神, GBK, when one is set), and ends with its
-// 名字评价 (`sex`, GBK 男 or 女, picks the classic names that count; "" takes either).
-// `citedPoem`, the Id of the poem a name was made from (0 for none), is cited first in 出处.
+// The page of an analysis. The name parts are the user's text: they are escaped where they enter the
+// page. After the numbers the page cites the name's sources, tells how it sounds, gives its 名字评价
+// and, with the baby's birth moment, what the birth chart asks of it.
+std::string renderNameReport(const NameAnalysis& analysis);
+
+// The analysis of a name (see analyseName) and its page.
 NameReport buildNameReport(ReferenceStore& store, std::string_view familyName, std::string_view givenName,
                            const std::optional<BirthMoment>& birth = std::nullopt, std::string_view sex = {},
                            std::string_view chosenFavour = {}, int32_t citedPoem = 0);

@@ -1,13 +1,6 @@
 #include "analysis/name_report_sound.h"
 
-#include "analysis/element_note.h"
 #include "chart/balance_text.h"
-#include "chart/chart_complement.h"
-#include "rating/name_rating.h"
-#include "refdata/character_rows.h"
-#include "refdata/reference_store.h"
-#include "sound/name_sound.h"
-#include "sound/sound_data.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 #include "text/html_escape.h"
@@ -60,8 +53,8 @@ std::string strengthBars(const ChartBalance& b) {
 }
 
 // The five strengths and their working, the 喜用神 in use and whether the given name supplies it.
-std::string favourRows(const ChartBalance& b, const std::vector<std::string>& given,
-                       const std::vector<std::optional<CharacterRow>>& rows, std::string_view chosenFavour) {
+std::string favourRows(const ChartBalance& b, const std::vector<CharacterFacts>& given,
+                       std::string_view chosenFavour) {
     std::string html = row("五行力量："_gbk + strengthsLine(b) + "<br>"_gbk + strengthBars(b));
     html += row("日主"_gbk + dayMasterText(b) + "，"_gbk + balanceWorking(b) + "。"_gbk);
     const std::string favour = favourInUse(b, chosenFavour);
@@ -73,9 +66,9 @@ std::string favourRows(const ChartBalance& b, const std::vector<std::string>& gi
         html += row("喜用神："_gbk + favour + "（"_gbk + favourRoles(favour) +
                     "；由您自己设定，按八字算出的是"_gbk + b.favouredText() + "）。"_gbk);
     std::vector<std::string> supplying;
-    for (size_t i = 0; i < given.size(); ++i)
-        if (rows[i] && !rows[i]->element.empty() && containsWholeCharacter(favour, rows[i]->element))
-            supplying.push_back(quoted(given[i]) + "五行属"_gbk + rows[i]->element);
+    for (const CharacterFacts& c : given)
+        if (c.row && !c.row->element.empty() && containsWholeCharacter(favour, c.row->element))
+            supplying.push_back(quoted(c.text) + "五行属"_gbk + c.row->element);
     if (supplying.empty())
         html += row(warn("名字中没有五行属"_gbk + joined(elements, "、"_gbk) + "的字，不合喜用神。"_gbk));
     else
@@ -85,14 +78,31 @@ std::string favourRows(const ChartBalance& b, const std::vector<std::string>& gi
 
 }  // namespace
 
-std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::string_view familyName,
-                         std::string_view givenName) {
-    const std::vector<CharacterSound> sounds = nameSounds(store, data, familyName, givenName);
-    const size_t familyCount = splitCharacters(familyName).size();
+std::string sourceSection(const NameAnalysis& a) {
+    if (!a.sourcesAsked) return {};
+    std::string html = tableStart() + row(heading("出处："_gbk));
+    if (!a.hasCollections) return html + row(escapeHtml(lackingCollectionsMessage())) + "</table>\r\n";
+    const std::string& first = a.given[0].text;
+    const std::string& second = a.given[1].text;
+    for (const PoemSource& s : a.sources) {
+        std::string line;
+        for (const std::string& c : splitCharacters(s.line)) {
+            if (c == first || c == second)
+                line += "<font color=\"#FF0000\">" + escapeHtml(c) + "</font>";
+            else
+                line += escapeHtml(c);
+        }
+        html += row(line + "（"_gbk + escapeHtml(s.poet) + "《"_gbk + escapeHtml(s.title) + "》）"_gbk);
+    }
+    if (a.sources.empty()) html += row("诗经、楚辞、唐诗和宋词里没有一句同时含有这两个字。"_gbk);
+    return html + "</table>\r\n";
+}
+
+std::string soundSection(const NameAnalysis& a) {
     std::vector<std::string> readings;
     std::vector<Syllable> syllables;
     bool complete = true;
-    for (const CharacterSound& c : sounds) {
+    for (const CharacterSound& c : a.sounds) {
         readings.push_back(c.reading.empty() ? "？"_gbk : c.reading);
         complete = complete && !c.syllable.plain.empty();
         syllables.push_back(c.syllable);
@@ -100,7 +110,7 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
     std::string html = tableStart();
     html += row(heading("读音："_gbk) + joined(readings, " "));
     if (complete) html += row("平仄："_gbk + tonePattern(syllables));
-    for (const SoundNote& note : soundNotes(data, sounds, familyCount)) {
+    for (const SoundNote& note : a.soundNotes) {
         // The notes' characters come from the data or from the checked name.
         switch (note.kind) {
             case SoundNote::Kind::Flat:
@@ -114,53 +124,44 @@ std::string soundSection(ReferenceStore& store, const NameSoundData& data, std::
         }
     }
     // A given-name character whose element many naming tables give otherwise by its sound says both.
-    for (size_t i = familyCount; i < sounds.size(); ++i) {
-        const std::optional<CharacterRow> r = lookupCharacterRow(store, sounds[i].character);
-        const std::string element = r ? r->element : std::string();
-        if (const std::string line = elementLine(store, sounds[i].character, element); line != element)
-            html += row(quoted(sounds[i].character) + "五行："_gbk + line + "。"_gbk);
-    }
+    for (const CharacterFacts& c : a.given)
+        if (c.elementLine != (c.row ? c.row->element : std::string()))
+            html += row(quoted(c.text) + "五行："_gbk + c.elementLine + "。"_gbk);
     return html + "</table>\r\n";
 }
 
-std::string chartSection(ReferenceStore& store, std::string_view givenName, const BirthMoment& moment,
-                         std::string_view chosenFavour) {
-    const std::optional<ChartNeeds> needs = chartNeeds(moment);
+std::string chartSection(const NameAnalysis& a) {
+    if (!a.birth) return {};
+    const BirthMoment& moment = *a.birth;
     std::string html = tableStart();
     // A date the chart cannot take is said so, rather than the section going missing without a word.
-    if (!needs) return html + row(heading("八字五行："_gbk) + chartRefusal(moment)) + "</table>\r\n";
+    if (!a.chart) return html + row(heading("八字五行："_gbk) + chartRefusal(moment)) + "</table>\r\n";
+    const ChartNeeds& needs = *a.chart;
     html += row(heading("八字五行："_gbk) +
                 utf8ToGbk(std::to_string(moment.year) + "年" + std::to_string(moment.month) + "月" +
                           std::to_string(moment.day) + "日" + std::to_string(moment.hour) + "时出生，八字 ") +
-                needs->pillarsLine);
-    const std::vector<std::string> given = splitCharacters(givenName);
-    std::vector<std::optional<CharacterRow>> rows;
-    rows.reserve(given.size());
-    for (const std::string& c : given) rows.push_back(lookupCharacterRow(store, c));
-
-    if (needs->missing.empty()) {
+                needs.pillarsLine);
+    if (needs.missing.empty()) {
         html += row("八字五行不缺，名字不必补五行。"_gbk);
     } else {
-        std::vector<std::string> missing = splitCharacters(needs->missing);
+        std::vector<std::string> missing = splitCharacters(needs.missing);
         html += row("八字五行缺："_gbk + joined(missing, "、"_gbk) + "。"_gbk);
         std::vector<std::string> supplying;
-        for (size_t i = 0; i < given.size(); ++i)
-            if (rows[i] && !rows[i]->element.empty() &&
-                containsWholeCharacter(needs->missing, rows[i]->element))
-                supplying.push_back(quoted(given[i]) + "五行属"_gbk + rows[i]->element);
+        for (const CharacterFacts& c : a.given)
+            if (c.row && !c.row->element.empty() && containsWholeCharacter(needs.missing, c.row->element))
+                supplying.push_back(quoted(c.text) + "五行属"_gbk + c.row->element);
         if (supplying.empty())
             html +=
                 row(warn("名字中没有五行属"_gbk + joined(missing, "、"_gbk) + "的字，补不上八字所缺。"_gbk));
         else
             html += row(joined(supplying, "，"_gbk) + "，补上了八字所缺的五行。"_gbk);
     }
-    html += favourRows(needs->balance, given, rows, chosenFavour);
-    html +=
-        row("生肖属"_gbk + needs->animal + "，取名宜用的部首："_gbk + joined(needs->favourable, "、"_gbk) +
-            "；忌用的部首："_gbk + joined(needs->unfavourable, "、"_gbk) + "。"_gbk);
-    for (size_t i = 0; i < given.size(); ++i) {
-        const std::string radical = rows[i] ? rows[i]->radical : std::string();
-        std::string text = quoted(given[i]);
+    html += favourRows(needs.balance, a.given, a.chosenFavour);
+    html += row("生肖属"_gbk + needs.animal + "，取名宜用的部首："_gbk + joined(needs.favourable, "、"_gbk) +
+                "；忌用的部首："_gbk + joined(needs.unfavourable, "、"_gbk) + "。"_gbk);
+    for (const CharacterFacts& c : a.given) {
+        const std::string radical = c.row ? c.row->radical : std::string();
+        std::string text = quoted(c.text);
         auto among = [&](const std::vector<std::string>& list) {
             for (const std::string& r : list)
                 if (r == radical) return true;
@@ -168,10 +169,10 @@ std::string chartSection(ReferenceStore& store, std::string_view givenName, cons
         };
         if (radical.empty())
             text += "的部首字库中没有收录。"_gbk;
-        else if (among(needs->favourable))
-            text += "的部首“"_gbk + radical + "”是属"_gbk + needs->animal + "宜用的部首。"_gbk;
-        else if (among(needs->unfavourable))
-            text += warn("的部首“"_gbk + radical + "”是属"_gbk + needs->animal + "忌用的部首。"_gbk);
+        else if (among(needs.favourable))
+            text += "的部首“"_gbk + radical + "”是属"_gbk + needs.animal + "宜用的部首。"_gbk;
+        else if (among(needs.unfavourable))
+            text += warn("的部首“"_gbk + radical + "”是属"_gbk + needs.animal + "忌用的部首。"_gbk);
         else
             text += "的部首“"_gbk + radical + "”不在宜忌之列。"_gbk;
         html += row(text);
@@ -188,20 +189,6 @@ std::string ratingSection(const NameRating& rating) {
         html += row(against ? warn(escapeHtml(reason)) : escapeHtml(reason));
     }
     return html + "</table>\r\n";
-}
-
-void appendSoundSections(ReferenceStore& store, std::string& page, std::string_view familyName,
-                         std::string_view givenName, const std::optional<BirthMoment>& birth,
-                         const NameRating& rating, std::string_view chosenFavour) {
-    const NameSoundData data = NameSoundData::load(store);
-    std::string sections = soundSection(store, data, familyName, givenName);
-    sections += ratingSection(rating);
-    if (birth) sections += chartSection(store, givenName, *birth, chosenFavour);
-    const std::string end = "<div class=\"divh\">&nbsp;</div>\r\n</body>";
-    size_t at = page.rfind(end);
-    if (at == std::string::npos) at = page.rfind("</body>");
-    if (at == std::string::npos) at = page.size();
-    page.insert(at, sections);
 }
 
 }  // namespace lumivo

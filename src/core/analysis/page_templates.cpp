@@ -88,7 +88,7 @@ div, td { font-size: 14px; color: #000000; line-height: 26px; }
 <table class="tablebgcolor" width="96%" align="center" cellspacing="1" cellpadding="4" bgcolor="#BBAC85">
 <tr class="tdbgcolor"><td bgcolor="#FDFBF2"><b>总评及建议：</b><br>&nbsp;&nbsp;{总分建议}</td><td bgcolor="#FDFBF2" width="40%" align="center" valign="middle">姓名五格评分：<b class="fontcolor3"><font color="#FF0000" face="Arial" style="font-size: 24px;">{评分总分}</font></b> 分</td></tr>
 </table>
-<div class="divh">&nbsp;</div>
+{出处}{读音}{名字评价}{八字五行}<div class="divh">&nbsp;</div>
 </body>
 </html>)";
 

@@ -16,8 +16,8 @@ void GenerationJob::start(const GenerationRequest& request, std::shared_ptr<Gene
     cancel();
     control_ = std::make_shared<JobControlState>();
     auto control = control_;
-    worker_ = std::thread([this, request, sink = std::move(sink), control] {
-        runGenerationJob(request, store_, *sink, control, searcher_.get());
+    worker_ = std::thread([this, request, sink = std::move(sink), control, clock = clock_] {
+        runGenerationJob(request, store_, *sink, control, searcher_.get(), *clock);
         std::lock_guard lock(control->mutex);
         control->finished = true;
         control->changed.notify_all();

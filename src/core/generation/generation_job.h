@@ -6,6 +6,7 @@
 
 #include "generation/generation_request.h"
 #include "generation/generation_sink.h"
+#include "time/clock.h"
 
 namespace lumivo {
 
@@ -32,6 +33,8 @@ class GenerationJob {
     bool isPaused() const;
     // Waits until the current job has ended by itself (for tools and tests).
     void wait();
+    // The clock the next jobs time their batches and seed their order by; it must outlive them.
+    void setClock(const Clock& clock) { clock_ = &clock; }
 
   private:
     ReferenceStore& store_;
@@ -39,11 +42,14 @@ class GenerationJob {
     std::unique_ptr<SourceSearcher> searcher_;
     std::shared_ptr<JobControlState> control_;
     std::thread worker_;
+    const Clock* clock_ = &systemClock();
 };
 
 // Runs one job on the calling thread (the worker's body; also what tools call directly). `searcher`, when
-// given, is the kept set-up of 从诗集中找名字; without it the job reads its own.
+// given, is the kept set-up of 从诗集中找名字; without it the job reads its own. The clock times the
+// batches of rows and seeds the order of the shuffled modes when the request fixes none.
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher = nullptr);
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher = nullptr,
+                      const Clock& clock = systemClock());
 
 }  // namespace lumivo

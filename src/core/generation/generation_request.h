@@ -55,7 +55,7 @@ struct GenerationRequest {
     std::string englishGivenName;                 // GBK
     int englishStyle = 1;                         // 1 masculine, 2 feminine, 3 neutral, 0 none
     int englishShortest = 3, englishLongest = 6;  // 名字长度, letters (english_names.h)
-    std::optional<uint32_t> shuffleSeed;          // tests fix the order; otherwise the clock seeds it
+    std::optional<uint32_t> shuffleSeed;          // tests fix the order; otherwise the job's clock seeds it
     // 排除谐音不雅、字义不佳的名字: names that sound like a bad word or hold a character of unfit meaning
     // are skipped before they are listed. Off, the lists are exactly what the modes make.
     bool avoidUnfit = false;

@@ -18,11 +18,11 @@
 #include "refdata/reference_store.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
+#include "time/clock.h"
 
 namespace lumivo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 
 ResultList listOf(NamingMode mode) {
@@ -47,18 +47,20 @@ ResultList listOf(NamingMode mode) {
 class JobRun {
   public:
     JobRun(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher)
+           const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher, const Clock& clock)
         : req_(request),
           store_(store),
           sink_(sink),
           control_(*control),
           controlHandle_(control),
-          searcher_(searcher) {}
+          searcher_(searcher),
+          clock_(clock),
+          seed_(request.shuffleSeed ? *request.shuffleSeed : seedFromClock(clock)) {}
 
     void run() {
         sink_.jobStarted(req_.mode);
         if (req_.familyName.empty()) {
-            ask({"请输入姓氏"_gbk, MessageIcon::None, "提示"_gbk});
+            ask(JobNotice::Kind::NoFamilyName);
             sink_.jobFinished(req_.mode, JobOutcome::NoFamilyName);
             return;
         }
@@ -97,7 +99,7 @@ class JobRun {
         sink_.setClassicText("");
         std::vector<std::string> items = classicItems(req_.sex, req_.givenLength);
         std::erase_if(items, [&](const std::string& given) { return !admitted(given); });
-        shuffleInPlace(items, req_.shuffleSeed);
+        shuffleInPlace(items, seed_);
         std::string text = layOutClassicNames(req_.familyName, items, req_.givenLength);
         if (!control_.checkpoint()) return false;
         sink_.setClassicText(text);
@@ -115,7 +117,7 @@ class JobRun {
 
     bool runHighScore() {
         std::vector<std::string> chars = splitCharacters(characterSet());
-        shuffleInPlace(chars, req_.shuffleSeed);
+        shuffleInPlace(chars, seed_);
         chars.resize(std::min(chars.size(), size_t(req_.givenLength == 2 ? 400 : 1000)));
         chars.push_back(req_.familyName);
         PairingResult names;
@@ -124,16 +126,14 @@ class JobRun {
         int threshold = req_.givenLength == 2 ? 90 : 0;
         if (req_.givenLength == 2 && req_.generationChar.enabled) {
             threshold = 0;
-            if (!ask({"设定辈份后,产生的名字较少,所以系统将显示全部名字"_gbk, MessageIcon::Warning,
-                      "提示"_gbk}))
-                return false;
+            if (!ask(JobNotice::Kind::GenerationCharShowsAll)) return false;
         }
         return listScoredNames(names.givenNames, threshold, 10001, true);
     }
 
     bool runSuperLucky() {
         std::vector<std::string> pool = splitCharacters(characterSet());
-        shuffleInPlace(pool, req_.shuffleSeed);
+        shuffleInPlace(pool, seed_);
         pool.push_back(req_.familyName);
 
         // Millions of names, of which a few listed: they are scored by their characters' counts and
@@ -178,9 +178,7 @@ class JobRun {
     // the best; the job lends it its pause and cancel.
     bool runPoemSources() {
         // A data file of the original nine tables has no collections: say so, then list nothing.
-        if (!hasPoemCollections(store_) &&
-            !ask({lackingCollectionsMessage(), MessageIcon::Information, "提示"_gbk}))
-            return false;
+        if (!hasPoemCollections(store_) && !ask(JobNotice::Kind::NoPoemCollections)) return false;
         std::optional<SourceSearcher> own;
         SourceSearcher& searcher = searcher_ != nullptr ? *searcher_ : own.emplace(store_);
         std::optional<SourceSearchResult> found = searcher.search(
@@ -201,9 +199,7 @@ class JobRun {
     // The pairing of 高分起名, 诗词起名 and 组合起名, with its message for one-character names.
     bool pairPool(const std::vector<std::string>& pool, PairingResult& out) {
         PairingPlan plan = planPairing(req_.givenLength, req_.generationChar);
-        if (plan.kind == PairingKind::Single &&
-            !ask({"一字名数理得分较低,所以软件自动降低评分标准!"_gbk, MessageIcon::Information, "提示"_gbk}))
-            return false;
+        if (plan.kind == PairingKind::Single && !ask(JobNotice::Kind::SingleCharacterNames)) return false;
         const std::vector<std::string> copy = pool;  // the second characters, fixed before the walk
         bool ok =
             walkPool(pool, [&](const std::string& c, const CharRecord&) { appendPairs(plan, c, copy, out); });
@@ -278,14 +274,14 @@ class JobRun {
         std::vector<NameCandidate> rows;  // every row filled so far, in generation order
         rows.reserve(capacity);           // the pre-sized list: rows never move while it fills
         size_t handedOver = 0;
-        auto lastFlush = Clock::now();
+        auto lastFlush = clock_.now();
         const bool batches = sink_.showsBatches();
         auto flush = [&] {
             if (!batches || handedOver == rows.size()) return;
             sink_.appendRows(
                 list, std::vector<NameCandidate>(rows.begin() + static_cast<long>(handedOver), rows.end()));
             handedOver = rows.size();
-            lastFlush = Clock::now();
+            lastFlush = clock_.now();
         };
         size_t step = 0;
         while (names.next()) {
@@ -306,7 +302,7 @@ class JobRun {
                 }
                 if (rows.size() + 1 == capacity) break;
             }
-            if ((++step & 1023) == 0 && Clock::now() - lastFlush >= kBatchInterval) flush();
+            if ((++step & 1023) == 0 && clock_.now() - lastFlush >= kBatchInterval) flush();
         }
         flush();
         if (!control_.checkpoint()) return false;
@@ -345,9 +341,7 @@ class JobRun {
         if (!req_.complementChart) return true;
         const std::optional<ChartNeeds> needs = chartNeeds(*req_.complementChart);
         if (!needs) return true;  // the window and the command line refuse such a date before the run
-        if (needs->missing.empty())
-            return ask({"八字五行不缺，本次不按“补八字所缺五行”筛选名字。"_gbk, MessageIcon::Information,
-                        "提示"_gbk});
+        if (needs->missing.empty()) return ask(JobNotice::Kind::ChartLacksNothing);
         missingElements_ = needs->missing;
         return true;
     }
@@ -382,17 +376,19 @@ class JobRun {
     bool tellReadFailure() {
         const StoreError failure = store_.takeFailure();
         if (!failure.failed()) return true;
-        return ask({readFailureMessage(failure), MessageIcon::Warning, "提示"_gbk});
+        return ask(JobNotice::Kind::ReadFailure, failure);
     }
 
-    // Shows a message and waits until the user has closed it; false when the job was cancelled meanwhile.
-    bool ask(const JobMessage& message) {
+    // Tells the user and waits until they have closed the notice; false when the job was cancelled
+    // meanwhile.
+    bool ask(JobNotice::Kind kind, const StoreError& failure = {}) {
+        const JobNotice notice{kind, failure};
         {
             std::lock_guard lock(control_.mutex);
             control_.messageOpen = true;
         }
         std::weak_ptr<JobControlState> weak = controlHandle_;
-        sink_.showMessage(message, [weak] {
+        sink_.showNotice(notice, [weak] {
             if (auto c = weak.lock()) {
                 std::lock_guard lock(c->mutex);
                 c->messageOpen = false;
@@ -410,6 +406,8 @@ class JobRun {
     JobControlState& control_;
     std::weak_ptr<JobControlState> controlHandle_;
     SourceSearcher* searcher_;  // the job's kept set-up of 从诗集中找名字, or none
+    const Clock& clock_;        // times the batches
+    uint32_t seed_;             // the shuffled modes' order
     CharRecordCache cache_;
     VerdictTables verdicts_;
     std::optional<NameRater> rater_;
@@ -421,8 +419,9 @@ class JobRun {
 }  // namespace
 
 void runGenerationJob(const GenerationRequest& request, ReferenceStore& store, GenerationSink& sink,
-                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher) {
-    JobRun(request, store, sink, control, searcher).run();
+                      const std::shared_ptr<JobControlState>& control, SourceSearcher* searcher,
+                      const Clock& clock) {
+    JobRun(request, store, sink, control, searcher, clock).run();
 }
 
 }  // namespace lumivo

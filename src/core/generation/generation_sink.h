@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generation/generation_request.h"
+#include "generation/job_notice.h"
 #include "generation/name_candidate.h"
 
 namespace lumivo {
@@ -17,14 +18,6 @@ enum class ResultList { HighScore, SuperLucky, Poetry, Combination, PetName, Eng
 enum class JobOutcome {
     Completed,     // the mode ran to its end
     NoFamilyName,  // refused before the mode began: there was no family name
-};
-
-enum class MessageIcon { None, Information, Warning };
-
-struct JobMessage {
-    std::string text;  // GBK
-    MessageIcon icon = MessageIcon::None;
-    std::string title;  // GBK
 };
 
 class GenerationSink {
@@ -40,9 +33,9 @@ class GenerationSink {
     // A mode that lists while it runs (高分起名, 超吉起名) has listed its first row: it can be paused now.
     virtual void firstRowListed(NamingMode mode) = 0;
     virtual void jobFinished(NamingMode mode, JobOutcome outcome) = 0;
-    // Shows the message; `closed` must be called (from any thread) once the user has closed it.
+    // Tells the user of the notice; `closed` must be called (from any thread) once they have read it.
     // The job waits for that, or for its cancellation.
-    virtual void showMessage(const JobMessage& message, std::function<void()> closed) = 0;
+    virtual void showNotice(const JobNotice& notice, std::function<void()> closed) = 0;
     // Rows filled so far, in batches; `replaceRows` then sets the list's final, sorted content.
     virtual void appendRows(ResultList list, std::vector<NameCandidate> rows) = 0;
     // False for a sink that only takes the final list (a tool that prints it): it is spared the batches.

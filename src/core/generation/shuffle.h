@@ -1,13 +1,17 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace lumivo {
 
+class Clock;
+
 // A Fisher-Yates pass: for each position but the last, exchange it with a position drawn uniformly
-// from itself to the end. The generator is seeded from the clock unless a seed is given.
-void shuffleInPlace(std::vector<std::string>& items, std::optional<uint32_t> seed = std::nullopt);
+// from itself to the end, the generator seeded with `seed`.
+void shuffleInPlace(std::vector<std::string>& items, uint32_t seed);
+
+// A seed that differs from run to run: the clock's count at this moment.
+uint32_t seedFromClock(const Clock& clock);
 
 }  // namespace lumivo

@@ -34,20 +34,30 @@ CharacterSound characterSound(std::string character, std::string_view readingLis
 
 std::vector<CharacterSound> nameSounds(ReferenceStore& store, const NameSoundData& data,
                                        std::string_view familyName, std::string_view givenName) {
+    std::vector<std::string> readingLists;
+    for (std::string_view part : {familyName, givenName})
+        for (const std::string& c : splitCharacters(part)) {
+            std::optional<CharacterRow> row = lookupCharacterRow(store, c);
+            readingLists.push_back(row ? row->pinyin2 : std::string());
+        }
+    return nameSounds(data, familyName, givenName, readingLists);
+}
+
+std::vector<CharacterSound> nameSounds(const NameSoundData& data, std::string_view familyName,
+                                       std::string_view givenName,
+                                       const std::vector<std::string>& readingLists) {
     std::vector<CharacterSound> out;
     const std::vector<std::string> family = splitCharacters(familyName);
     const std::vector<std::string> surnameReadings = data.surnameReadings(familyName);
-    auto readingsOf = [&](const std::string& c) {
-        std::optional<CharacterRow> row = lookupCharacterRow(store, c);
-        return row ? row->pinyin2 : std::string();
-    };
+    auto readingsOf = [&](size_t i) { return i < readingLists.size() ? readingLists[i] : std::string(); };
     for (size_t i = 0; i < family.size(); ++i) {
         const std::string_view chosen = surnameReadings.size() == family.size()
                                             ? std::string_view(surnameReadings[i])
                                             : std::string_view();
-        out.push_back(characterSound(family[i], readingsOf(family[i]), chosen));
+        out.push_back(characterSound(family[i], readingsOf(i), chosen));
     }
-    for (const std::string& c : splitCharacters(givenName)) out.push_back(characterSound(c, readingsOf(c)));
+    for (const std::string& c : splitCharacters(givenName))
+        out.push_back(characterSound(c, readingsOf(out.size())));
     return out;
 }
 

@@ -26,6 +26,11 @@ struct CharacterSound {
 // a family name that reads otherwise as a surname takes that reading.
 std::vector<CharacterSound> nameSounds(ReferenceStore& store, const NameSoundData& data,
                                        std::string_view familyName, std::string_view givenName);
+// The same from the characters' reading lists (拼音2 of their rows, the family name's first), for a
+// caller that has read the rows already; a missing list counts as a character without a reading.
+std::vector<CharacterSound> nameSounds(const NameSoundData& data, std::string_view familyName,
+                                       std::string_view givenName,
+                                       const std::vector<std::string>& readingLists);
 
 // The character's sound from its reading list; `chosen` (a surname reading) goes first when given.
 CharacterSound characterSound(std::string character, std::string_view readingList,

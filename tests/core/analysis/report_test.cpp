@@ -2,6 +2,7 @@
 
 #include "analysis/character_page.h"
 #include "analysis/name_report.h"
+#include "chart/chart_calendar.h"
 #include "numerology/char_record.h"
 #include "numerology/name_score.h"
 #include "numerology/verdicts.h"
@@ -91,6 +92,32 @@ TEST_F(Analysis, AFamilyNameCountsByItsSurnameFormInTheReportAndTheList) {
     EXPECT_EQ(listed.grids.tian, alone.grids.tian);
     EXPECT_EQ(listed.score, alone.score);
     EXPECT_EQ(NameScorer(store).score("于"_gbk, "明"_gbk).score, alone.score);
+}
+
+// Every line of the page ends with CR LF, and every section after the numbers stands under one spacer,
+// as the page's own tables do, with one spacer closing the page: for a one- and a two-character given
+// name (出处 then says the data lack the collections), with and without the chart's section.
+TEST_F(Analysis, TheSectionsEachStandUnderOneSpacerAndEveryLineEndsWithCrLf) {
+    const std::string spacer = "<div class=\"divh\">&nbsp;</div>\r\n";
+    const std::string table = "<table class=\"tablebgcolor\"";
+    for (const char* given : {"伟", "伟明"}) {
+        for (const std::optional<BirthMoment>& birth :
+             {std::optional<BirthMoment>{}, {BirthMoment{1990, 5, 6, 7}}}) {
+            const std::string page =
+                gbkToUtf8(buildNameReport(store, "张"_gbk, utf8ToGbk(given), birth).page);
+            const std::string label = std::string(given) + (birth ? " with a birth moment" : "");
+            for (size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1))
+                ASSERT_TRUE(at > 0 && page[at - 1] == '\r') << label << " at " << at;
+            EXPECT_EQ(page.find(spacer + spacer), std::string::npos) << label;
+            size_t tables = 0;
+            for (size_t at = page.find(table); at != std::string::npos;
+                 at = page.find(table, at + 1), ++tables)
+                EXPECT_EQ(page.compare(at - spacer.size(), spacer.size(), spacer), 0)
+                    << label << " at " << at;
+            EXPECT_EQ(tables, 7u + (std::string(given).size() > 3) + 2 + (birth ? 1 : 0)) << label;
+            EXPECT_NE(page.find("</table>\r\n" + spacer + "</body>\r\n</html>"), std::string::npos) << label;
+        }
+    }
 }
 
 TEST_F(Analysis, TypedTextIsEscapedAndUnknownCharactersLeaveEmptyCells) {

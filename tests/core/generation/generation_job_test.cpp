@@ -6,7 +6,9 @@
 #include "generation/english_names.h"
 #include "generation/export.h"
 #include "generation/generation_job.h"
+#include "generation/job_control.h"
 #include "generation/pairing.h"
+#include "generation/shuffle.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
@@ -14,6 +16,7 @@
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
+#include "time/clock.h"
 
 namespace lumivo {
 namespace {
@@ -163,7 +166,7 @@ TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
             EXPECT_GE(rows[i - 1].sortValue, rows[i].sortValue);
         }
     }
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(sink->notices.empty());
     // The job speaks in events: the list could be paused from its first row, and the run ended.
     const std::vector<std::string> expected = {"started", "mode started", "first row", "rows replaced",
                                                "finished"};
@@ -174,9 +177,9 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     GenerationRequest r = request(NamingMode::HighScore, "张");
     r.generationChar = {true, true, false, "志"_gbk, ""};
     run(r);
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "设定辈份后,产生的名字较少,所以系统将显示全部名字");
-    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "设定辈份后,产生的名字较少,所以系统将显示全部名字");
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::GenerationCharShowsAll);
     const auto& rows = sink->lists[ResultList::HighScore];
     ASSERT_FALSE(rows.empty());
     EXPECT_LE(rows.size(), 400u);
@@ -191,8 +194,8 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     sink = std::make_shared<RecordingSink>();
     r.givenLength = 1;  // the generation character plays no part
     run(r);
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "一字名数理得分较低,所以软件自动降低评分标准!");
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "一字名数理得分较低,所以软件自动降低评分标准!");
     for (const auto& row : sink->lists[ResultList::HighScore]) EXPECT_EQ(row.cells[1].size(), 4u);
 }
 
@@ -294,10 +297,10 @@ TEST_F(JobFixture, AReadThatFailsIsSaidSoBeforeTheJobEnds) {
         "create view ND_CNWord as select * from cn_rows where abs(-9223372036854775807 - 1) > 0", error))
         << error.engineText;
     run(request(NamingMode::HighScore, "张"));
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text),
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])),
               "读取参考数据时出错（数据文件的内容与本程序不符），显示的结果可能不完整。");
-    EXPECT_EQ(sink->messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::ReadFailure);
     EXPECT_EQ(sink->events.back(), "finished");
     // The job's thread took the failure with it: nothing is left for this one.
     EXPECT_FALSE(store.takeFailure().failed());
@@ -305,9 +308,9 @@ TEST_F(JobFixture, AReadThatFailsIsSaidSoBeforeTheJobEnds) {
 
 TEST_F(JobFixture, EmptyFamilyNameEndsTheJobWithAMessage) {
     run(request(NamingMode::Classic, ""));
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "请输入姓氏");
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].title), "提示");
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "请输入姓氏");
+    EXPECT_EQ(sink->notices[0].kind, JobNotice::Kind::NoFamilyName);
     EXPECT_EQ(sink->classicText, "");
     const std::vector<std::string> expected = {"started", "message", "finished without family name"};
     EXPECT_EQ(sink->events, expected);
@@ -352,6 +355,55 @@ TEST_F(JobFixture, CancelReachesAJobWaitingForItsMessage) {
     EXPECT_FALSE(job.isRunning());
     sink->pendingClose();  // a late close after the job has gone is harmless
     EXPECT_TRUE(sink->lists[ResultList::HighScore].empty());
+}
+
+// A clock that runs fast: each reading is a second past the one before.
+class RacingClock : public Clock {
+  public:
+    TimePoint now() const override { return at_ += std::chrono::seconds(1); }
+    CalendarDay today() const override { return {2000, 1, 1}; }
+
+  private:
+    mutable TimePoint at_{};
+};
+
+// The rows reach the list in batches timed by the job's clock: on a clock that stands still, the first
+// row (from which the run can be paused) and the rest at the end; on one that runs fast, a batch at each
+// look at it. The list is the same either way.
+TEST_F(JobFixture, TheJobsClockTimesTheBatches) {
+    const GenerationRequest r = request(NamingMode::HighScore, "张");
+    ManualClock still;
+    RacingClock racing;
+    RecordingSink slow, fast;
+    runGenerationJob(r, store, slow, std::make_shared<JobControlState>(), nullptr, still);
+    runGenerationJob(r, store, fast, std::make_shared<JobControlState>(), nullptr, racing);
+    EXPECT_EQ(slow.batches, 2);
+    EXPECT_GT(fast.batches, 4) << fast.lists[ResultList::HighScore].size() << " rows";
+    const std::vector<NameCandidate>& a = slow.lists[ResultList::HighScore];
+    const std::vector<NameCandidate>& b = fast.lists[ResultList::HighScore];
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].cells, b[i].cells) << i;
+}
+
+// Without a seed in the request, the shuffled modes take their order from the job's clock: the same
+// moment gives the same order, another moment another.
+TEST_F(JobFixture, TheJobsClockSeedsTheOrder) {
+    GenerationRequest r = request(NamingMode::Classic, "张");
+    r.shuffleSeed.reset();
+    auto classicText = [&](const Clock& clock) {
+        RecordingSink out;
+        runGenerationJob(r, store, out, std::make_shared<JobControlState>(), nullptr, clock);
+        return out.classicText;
+    };
+    ManualClock clock;
+    clock.advance(std::chrono::milliseconds(1234));
+    const std::string first = classicText(clock);
+    EXPECT_EQ(classicText(clock), first);
+    r.shuffleSeed = seedFromClock(clock);
+    EXPECT_EQ(classicText(clock), first);
+    r.shuffleSeed.reset();
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_NE(classicText(clock), first);
 }
 
 }  // namespace

@@ -138,14 +138,14 @@ TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheMissingElement) {
         // 五行 holds the family name's element, then the given name's.
         EXPECT_NE(gbkToUtf8(row.cells[4].substr(2)).find("木"), std::string::npos) << gbkToUtf8(row.cells[1]);
     }
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(sink->notices.empty());
 
     // A chart that lacks nothing is said so, and the run lists as without the filter.
     sink = std::make_shared<RecordingSink>();
     r.complementChart = BirthMoment{2013, 1, 1, 0};
     run(r);
-    ASSERT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(sink->messages[0].text), "八字五行不缺，本次不按“补八字所缺五行”筛选名字。");
+    ASSERT_EQ(sink->notices.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "八字五行不缺，本次不按“补八字所缺五行”筛选名字。");
     auto plain = std::make_shared<RecordingSink>();
     r.complementChart.reset();
     GenerationJob job(store);

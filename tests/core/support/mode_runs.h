@@ -41,16 +41,25 @@ class Fnv {
     uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
+// The digests were pinned when a job's message carried the dialog's title (提示) and an icon number (0
+// none, 1 information, 2 warning); these bytes stand in for them, so that the pinned runs still compare.
+inline void addFormerMessageBytes(Fnv& h, JobNotice::Kind kind) {
+    int icon = 1;
+    if (kind == JobNotice::Kind::NoFamilyName) icon = 0;
+    if (kind == JobNotice::Kind::GenerationCharShowsAll || kind == JobNotice::Kind::ReadFailure) icon = 2;
+    h.add(utf8ToGbk("提示"));
+    h.add(std::to_string(icon));
+}
+
 inline RunDigest runAndDigest(ReferenceStore& store, const GenerationRequest& request) {
     RecordingSink sink;
     runGenerationJob(request, store, sink, std::make_shared<JobControlState>());
     RunDigest d;
     Fnv h;
     for (const std::string& e : sink.events) h.add(e);
-    for (const JobMessage& m : sink.messages) {
-        h.add(m.text);
-        h.add(m.title);
-        h.add(std::to_string(static_cast<int>(m.icon)));
+    for (const JobNotice& n : sink.notices) {
+        h.add(noticeText(n));
+        addFormerMessageBytes(h, n.kind);
     }
     for (const auto& [list, rows] : sink.lists) {
         h.add(std::to_string(static_cast<int>(list)));

@@ -20,9 +20,9 @@ class RecordingSink : public GenerationSink {
     void jobFinished(NamingMode, JobOutcome outcome) override {
         record(outcome == JobOutcome::Completed ? "finished" : "finished without family name");
     }
-    void showMessage(const JobMessage& msg, std::function<void()> closed) override {
+    void showNotice(const JobNotice& notice, std::function<void()> closed) override {
         std::unique_lock l(m);
-        messages.push_back(msg);
+        notices.push_back(notice);
         events.push_back("message");
         if (holdMessages) {
             pendingClose = std::move(closed);
@@ -61,7 +61,7 @@ class RecordingSink : public GenerationSink {
     std::mutex m;
     std::condition_variable changed;
     std::vector<std::string> events;
-    std::vector<JobMessage> messages;
+    std::vector<JobNotice> notices;
     std::map<ResultList, std::vector<NameCandidate>> lists;
     std::vector<EnglishNameRow> english;
     std::string classicText;
