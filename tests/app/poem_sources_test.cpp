@@ -71,9 +71,9 @@ TEST_F(PoemSourcesTest, AParentFindsNamesInACollectionAndExportsThemWithTheirLin
     ASSERT_EQ(names->columnCount(), 10);
     EXPECT_EQ(names->headerData(8, Qt::Horizontal).toString(), u("出处"));
     EXPECT_EQ(names->headerData(9, Qt::Horizontal).toString(), u("名字评价"));
-    // 明月 月清 安宁 静思: the Tang poem's 秋雪 is not in 诗经, 清风 is a boy's name, and 明清, 月风 and
-    // 明风 stand apart in their line, which no classic name makes good.
-    ASSERT_EQ(names->rowCount(), 4);
+    // 月清 安宁 静思: the Tang poem's 秋雪 is not in 诗经, 清风 is a boy's name, 明清, 月风 and 明风 stand
+    // apart in their line, which no classic name makes good, and 明月清风 gives one name, its best.
+    ASSERT_EQ(names->rowCount(), 3);
     QStringList listed;
     for (int r = 0; r < names->rowCount(); ++r) {
         listed << names->cell(r, 1);

@@ -3,12 +3,13 @@
 
 check_sources.py CLI DATA_FILE WORK_DIR
 
-- `mine --family 张 --sex 女 --collection 诗经` lists at least 90 names (only pairs that are words or
-  classic names make one, and no landscape noun, pair torn across words or name of the other sex), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
+- `mine --family 张 --sex 女 --collection 诗经` lists at least 50 names (only pairs that are words or
+  classic names make one, and no landscape noun, plant or animal, everyday word, pair torn across words,
+  after a negation or in a question, nor name of the other sex; one name a line), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
 - the report of 张子衿 cites 青青子衿 from 郑风·子衿;
 - over every name of 诗经 and 楚辞 for either sex and of 论语, 孟子, 唐诗三百首, 千家诗 and 宋诗: no
   character of the unfit table or rated 慎, both characters inside the one clause it cites (no mark of
-  punctuation in it), and the source names its book or poet and title.
+  punctuation in it but an enumeration comma, and none between them), and the source names its book or poet and title.
 """
 import os
 import re
@@ -34,7 +35,7 @@ def mined(cli, data, sex, collection):
 def main():
     cli, data, work = sys.argv[1:4]
     rows = mined(cli, data, "女", "诗经")
-    if len(rows) < 90:
+    if len(rows) < 50:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
     cited = re.compile(r"^(\S+)（诗经《(\S+·\S+)》）$")
@@ -76,7 +77,7 @@ def check_every_collection(cli, data):
     avoided = {c for (c,) in db.execute("select 汉字 from ND_忌用字")}
     avoided |= {c for (c,) in db.execute("select 汉字 from ND_字评级 where 评级 = '慎'")}
     db.close()
-    marks = set("，。；！？、：“”‘’《》（）")
+    marks = set("，。；！？：“”‘’《》（）")
     cited = re.compile(r"^(\S+)（(\S+)《(.+)》）$")
     runs = [("诗经", "女"), ("诗经", "男"), ("楚辞", "女"), ("楚辞", "男"), ("论语", "男"), ("孟子", "女"),
             ("唐诗三百首", "女"), ("千家诗", "男"), ("宋诗", "女")]
@@ -94,9 +95,9 @@ def check_every_collection(cli, data):
                 fail(f"{collection} {sex}: {row[1]} cites more than one clause: {line}")
             if avoided & set(name):
                 fail(f"{collection} {sex}: {row[1]} holds an unfit or doubtful character")
-            first = line.find(name[0])
-            if first < 0 or line.find(name[1], first + 1) < 0:
-                fail(f"{collection} {sex}: {row[1]} does not stand in {line} in its order")
+            if not any(0 <= part.find(name[0]) < part.find(name[1], part.find(name[0]) + 1)
+                       for part in line.split("、")):
+                fail(f"{collection} {sex}: {row[1]} does not stand in one part of {line} in its order")
         print(f"{collection} {sex}: {len(rows)} names, first {rows[0][1]} {rows[0][8]}")
 
 

@@ -22,18 +22,18 @@ void writeNameWords(const WordFrequencies& words, DataFileWriter& writer, BuildR
           BuiltinList::ClassicMaleNames, BuiltinList::ClassicFemaleNames})
         for (const std::string& c : splitCharacters(builtinList(list)))
             if (c.size() == 2) nameChars.insert(c);
-    std::vector<std::string> kept;  // GBK
+    std::vector<std::pair<std::string, long long>> kept;  // GBK, weight
     for (const auto& [word, weight] : words.all()) {
         if (!gbkCanHold(word)) continue;
         const std::string gbk = utf8ToGbk(word);
         const std::vector<std::string> chars = splitCharacters(gbk);
         if (chars.size() == 2 && nameChars.contains(chars[0]) && nameChars.contains(chars[1]))
-            kept.push_back(gbk);
+            kept.emplace_back(gbk, weight);
     }
     std::sort(kept.begin(), kept.end());
     int64_t id = 0;
-    for (const std::string& w : kept)
-        if (writer.insert(table, {id + 1, gbkToUtf8(w)}, report, "word")) ++id;
+    for (const auto& [w, weight] : kept)
+        if (writer.insert(table, {id + 1, gbkToUtf8(w), static_cast<int64_t>(weight)}, report, "word")) ++id;
     report.note(table, std::to_string(id) + " two-character words of the word list made of name characters");
 }
 

@@ -44,6 +44,27 @@ constexpr const char* kGrammarUtf8 =
 // are left out: in names they stand for height, breadth and grace (晓峰, 百川, 润泽).
 constexpr const char* kLandscapeUtf8 = "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼";
 
+// A pair right after a negation or with one between (不可以茹 gives no 可茹, 不长夏以革 no 长夏, 言而不信 no
+// 言信) says the opposite of what the
+// name would, and a clause with a question word (何所冬暖) asks rather than praises: neither gives a name.
+constexpr const char* kNegationsUtf8 = "不弗莫无毋勿";
+constexpr const char* kQuestionWordsUtf8 = "何胡曷孰谁奚";
+
+// A word whose weight in the word list reaches this is a word of everyday speech (正直, 深思, 梧桐, 凤凰):
+// a given name only where the classic names hold it. Good names of the old books weigh less (淑慎 554,
+// 光耀 633, 子衿 362); at 700 the rule would strike 76 of the 2,878 boys' and 49 of the 2,091 girls'
+// classic names (文明, 清风, 如玉), which their evidence keeps. A doubling is held by the doubling rule
+// instead: 菁菁 and 依依 are common in print as the words of the odes themselves.
+constexpr int64_t kEverydayWordWeight = 700;
+
+// The radicals of plants and of animals, as the character table gives them. Two plant characters make
+// the name of a plant or its wood (桐梓, 梧桐, 桑梓, 楠木), and an animal character after another names
+// the animal (白鹿, 玄鹤, 龙驹): a thing of the line, not a quality wished for a child, so such a pair is a
+// name only where the classic names hold it. 鸣 is the bird's call, a verb (鹤鸣, 和鸣), and is left out;
+// 隹 and 羊 are left out too: they head 雅, 集, 群 and 美 far more often than an animal.
+constexpr const char* kPlantRadicalsUtf8 = "木艹竹";
+constexpr const char* kAnimalRadicalsUtf8 = "鸟鹿马鱼虫犭犬豸";
+
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
 
@@ -59,6 +80,21 @@ std::vector<bool> grammarKeys() {
     for (const std::string& c : splitCharacters(utf8ToGbk(kGrammarUtf8)))
         grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     return grammar;
+}
+
+// Bits of clauseMarks(): a negation, a question word.
+constexpr uint8_t kNegation = 1, kQuestion = 2;
+
+const std::vector<uint8_t>& clauseMarks() {
+    static const std::vector<uint8_t> marks = [] {
+        std::vector<uint8_t> m(65536, 0);
+        for (const std::string& c : splitCharacters(utf8ToGbk(kNegationsUtf8)))
+            m[static_cast<size_t>(characterKey(c, 0, c.size()))] |= kNegation;
+        for (const std::string& c : splitCharacters(utf8ToGbk(kQuestionWordsUtf8)))
+            m[static_cast<size_t>(characterKey(c, 0, c.size()))] |= kQuestion;
+        return m;
+    }();
+    return marks;
 }
 
 // Full-width punctuation and symbols (lead bytes A1 to A9) end a clause as ASCII does (，。；！？、
@@ -140,6 +176,8 @@ struct NameWorthy {
     std::vector<bool> needsEvidence;
     std::vector<bool> classicChar;  // among the sex's classic characters
     std::vector<bool> landscape;    // ends a noun of the landscape (山, 林, 泉)
+    std::vector<bool> plant;        // written with a plant's radical (桐, 梓, 芷)
+    std::vector<bool> animal;       // ends the name of an animal (鹿, 鹤, 驹)
     std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
     std::vector<bool> grammarKey;   // character key -> a grammar word (之, 以, 兮), worthy or not
     CharRecordCache cache;          // the records of chars, and the family's
@@ -155,6 +193,19 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     std::vector<bool> grammar = grammarKeys(), classic(65536, false), otherClassic(65536, false),
                       landscape(65536, false);
     w.grammarKey = grammar;
+    std::vector<bool> plant(65536, false), animal(65536, false);
+    auto byRadical = [&](const char* radicalsUtf8, std::vector<bool>& marks) {
+        for (const std::string& radical : splitCharacters(utf8ToGbk(radicalsUtf8))) {
+            const SqlValue key[] = {radical};
+            store.forEachRow("select 汉字 from ND_CNWord where 部首 = ?"_gbk, key, [&](const Statement& st) {
+                const std::string c = st.text(0);
+                if (c.size() == 2) marks[static_cast<size_t>(characterKey(c, 0, 2))] = true;
+            });
+        }
+    };
+    byRadical(kPlantRadicalsUtf8, plant);
+    byRadical(kAnimalRadicalsUtf8, animal);
+    animal[static_cast<size_t>(characterKey("鸣"_gbk, 0, 2))] = false;
     for (const std::string& c : splitCharacters(utf8ToGbk(kLandscapeUtf8)))
         landscape[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     for (const std::string& c : splitCharacters(
@@ -184,6 +235,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.needsEvidence.push_back(onlyByEvidence || grammar[k] || (otherClassic[k] && !classic[k]));
         w.classicChar.push_back(classic[k]);
         w.landscape.push_back(landscape[k]);
+        w.plant.push_back(plant[k]);
+        w.animal.push_back(animal[k]);
         w.cache.add(std::move(r));
     };
     for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
@@ -207,6 +260,14 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
 // grammar words stand between them (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
 bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
                       const std::unordered_set<uint32_t>& words, const std::vector<bool>& grammar) {
+    const std::vector<uint8_t>& marks = clauseMarks();
+    auto marked = [&](size_t k, uint8_t bit) {
+        return keys[k] >= 0 && (marks[static_cast<size_t>(keys[k])] & bit);
+    };
+    for (size_t k = i > 0 ? i - 1 : 0; k < j; ++k)
+        if (k != i && marked(k, kNegation)) return true;
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (marked(k, kQuestion)) return true;
     auto isWord = [&](size_t k) {  // the characters at k and k + 1
         return words.contains(
             RatingData::wordKey(static_cast<uint16_t>(keys[k]), static_cast<uint16_t>(keys[k + 1])));
@@ -284,7 +345,20 @@ class PairWalk {
     std::vector<int> keys_;  // the line's character keys
 };
 
+// A clause is cited whole: an enumeration comma inside it (彼尧、舜之耿介兮) parts the things it lists,
+// and the search reads no pair across it, but it does not end the line the name is cited from.
+bool inCitedLine(std::string_view text, size_t pos) {
+    const size_t n = characterLength(text, pos);
+    return isLineCharacter(text, pos, n) || text.substr(pos, n) == "、"_gbk;
+}
+
 PoemSource sourceOf(const PoemRow& poem, size_t start, size_t end, int gap) {
+    const std::string& text = poem.content;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < start; pos += characterLength(text, pos))
+        if (!inCitedLine(text, pos)) lineStart = pos + characterLength(text, pos);
+    start = lineStart;
+    while (end < text.size() && inCitedLine(text, end)) end += characterLength(text, end);
     return {poem.content.substr(start, end - start), poem.poet, poem.title, poem.id, gap};
 }
 
@@ -306,12 +380,24 @@ struct SourceSearcher::Setup {
                 words.insert(
                     RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
         });
+        // A data file from before the words had weights has no everyday words.
+        Statement weighted =
+            s.select("select count(*) from pragma_table_info('ND_双字词') where name = '词频'"_gbk, {});
+        if (!weighted.hasRow() || weighted.integer(0) == 0) return;
+        const SqlValue least[] = {kEverydayWordWeight};
+        s.forEachRow("select 词语 from ND_双字词 where 词频 >= ?"_gbk, least, [&](const Statement& st) {
+            const std::string w = st.text(0);
+            if (w.size() == 4)
+                everyday.insert(
+                    RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
+        });
     }
 
     RatingData rating;
     VerdictTables verdicts;
     PoemLineScreen screen;
-    std::unordered_set<uint32_t> words;  // the two-character words, by RatingData::wordKey
+    std::unordered_set<uint32_t> words;     // the two-character words, by RatingData::wordKey
+    std::unordered_set<uint32_t> everyday;  // those of everyday speech (kEverydayWordWeight)
     std::map<std::string, NameWorthy> worthyBySex;
     // The poems of each collection but 全部 (which walks them all), with their screened texts.
     std::map<PoemCollection, std::vector<PoemRow>> poems;
@@ -398,7 +484,11 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         // the list keeps every pair.
         if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
-        if (!evidence && worthy.landscape[f.second]) continue;           // a place, not a name
+        if (!evidence && f.first != f.second && set.everyday.contains(key)) continue;  // everyday speech
+        if (!evidence && worthy.landscape[f.second]) continue;                         // a place, not a name
+        if (!evidence && f.first != f.second &&
+            ((worthy.plant[f.first] && worthy.plant[f.second]) || worthy.animal[f.second]))
+            continue;  // a plant or an animal
         // A doubled name reads as a pet name: for a boy none (浅浅, 朝朝, 闲闲), for a girl only of a
         // character the ratings let double (楚楚, not 连连 or 赫赫).
         const uint16_t first = worthy.codes[f.first], second = worthy.codes[f.second];
@@ -434,23 +524,40 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         s.rating = set.rater->rate(worthy.chars[s.found->first] + worthy.chars[s.found->second], false).level;
         if (s.rating != RatingLevel::Poor) rated.push_back(s);
     }
-    const size_t listed = std::min(rated.size(), kSourceListCap);
-    auto rank = [](const Scored& s) {
+    auto rankOf = [](const Scored& s) {
         // A doubled name reads as a pet name: it follows the other names of its standing.
         return std::make_tuple(-s.score.score, !s.evidence, s.found->first == s.found->second,
                                !s.classicChars, -static_cast<int>(s.rating), s.found->gap, s.found->poem,
                                s.found->lineStart);
     };
-    // Only the listed names need their full order; the rest is cut off.
-    std::partial_sort(rated.begin(), rated.begin() + static_cast<long>(listed), rated.end(),
-                      [&](const Scored& a, const Scored& b) {
-                          const auto ra = rank(a), rb = rank(b);
-                          if (ra != rb) return ra < rb;
-                          return a.found < b.found;  // the order the pairs were first met
-                      });
-
+    // One line gives one name: the best of a line's pairs (以雅以南 gives 雅南 and not 以南 too), and of
+    // lines that differ only in the pair (尚之以琼华乎而, 尚之以琼莹乎而) the first.
+    std::stable_sort(rated.begin(), rated.end(), [&](const Scored& a, const Scored& b) {
+        const auto ra = rankOf(a), rb = rankOf(b);
+        if (ra != rb) return ra < rb;
+        return a.found < b.found;
+    });
+    std::set<std::pair<uint32_t, uint32_t>> usedLines;
+    std::set<std::pair<uint32_t, std::string>> usedPatterns;
+    const size_t removed = std::erase_if(rated, [&](const Scored& s) {
+        const Found& f = *s.found;
+        std::string pattern;
+        const std::string& text = poems[f.poem]->content;
+        for (size_t pos = f.lineStart; pos + 1 < f.lineEnd; pos += 2) {
+            const int key = characterKey(text, pos, 2);
+            if (key != worthy.codes[f.first] && key != worthy.codes[f.second]) pattern += text.substr(pos, 2);
+        }
+        // A line of the pair alone (秋雪) shares its pattern with no other.
+        if (usedLines.contains({f.poem, f.lineStart}) ||
+            (!pattern.empty() && usedPatterns.contains({f.poem, pattern})))
+            return true;
+        usedLines.emplace(f.poem, f.lineStart);
+        if (!pattern.empty()) usedPatterns.emplace(f.poem, std::move(pattern));
+        return false;
+    });
+    const size_t listed = std::min(rated.size(), kSourceListCap);
     SourceSearchResult result;
-    result.distinctNames = scored.size();
+    result.distinctNames = scored.size() - removed;
     result.poems = poems.size();
     result.names.reserve(listed);
     for (size_t i = 0; i < listed; ++i) {

@@ -84,13 +84,17 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         {"云霞", "彪云霞", "丁", 1},  // 云 is a grammar word, but the girls' names hold 云霞
         {"雪静", "雪静", "戊", 1},
     };
+    // One line gives one name, its best: of 明月 and 月清 (明月清风) and of 静思 and 思静 (静思静) one each.
+    std::map<std::string, int> perLine;
     for (const auto& e : listed) {
         auto it = names.find(e.name);
-        ASSERT_NE(it, names.end()) << e.name;
+        if (it == names.end()) continue;
+        ++perLine[std::string(e.title) + e.line];
         EXPECT_EQ(it->second.line, e.line) << e.name;
         EXPECT_EQ(it->second.title, e.title) << e.name;
         EXPECT_EQ(it->second.gap, e.gap) << e.name;
     }
+    for (const auto& e : listed) EXPECT_EQ(perLine[std::string(e.title) + e.line], 1) << e.name;
     const char* skipped[] = {
         "月明",                                  // the line gives the other order only
         "风安",                                  // across a comma: two lines
@@ -106,13 +110,14 @@ TEST_F(SourceSearch, TakesOrderedPairsOfOneLineWithTheirClosestSource) {
         "子衿", "衿雪",  // 衿 is on no list
     };
     for (const char* name : skipped) EXPECT_EQ(names.count(name), 0u) << name;
-    EXPECT_EQ(names.size(), std::size(listed));
+    EXPECT_EQ(names.size(), perLine.size());
 }
 
 TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
     const auto boys = search("男", PoemCollection::All);
-    EXPECT_EQ(boys.count("清风"), 1u);
-    EXPECT_EQ(boys.count("明月"), 1u);
+    // Each line gives its best name: 月清 of 明月清风, 风明 of 清风明月兮, which both lean to boys' names.
+    EXPECT_EQ(boys.count("月清"), 1u);
+    EXPECT_EQ(boys.count("风明"), 1u);
     EXPECT_EQ(boys.count("云霞"), 0u);
     EXPECT_EQ(boys.count("彪云"), 0u);  // a grammar word, and no boy's name holds the pair
     EXPECT_EQ(boys.count("秋雪"), 0u);  // girls' names
@@ -120,7 +125,7 @@ TEST_F(SourceSearch, FollowsTheSexAndTheCollection) {
 
     std::set<std::string> odes;
     for (const auto& [name, found] : search("女", PoemCollection::Shijing)) odes.insert(name);
-    EXPECT_EQ(odes, (std::set<std::string>{"明月", "月清", "安宁"}));
+    EXPECT_EQ(odes, (std::set<std::string>{"月清", "安宁"}));
     const auto song = search("女", PoemCollection::Song);
     ASSERT_EQ(song.size(), 1u);
     EXPECT_EQ(song.begin()->first, "雪静");
@@ -163,13 +168,13 @@ TEST_F(SourceSearch, KeepsOnlyPairsThatReadAsWords) {
              "insert into ND_全唐诗 values (6, '学而', '论语', "
              "'伐木丁丁，万舞洋洋，笑语晴，芳华，古人上林。', '', 0)",
              "insert into ND_诗集 values (5, '论语', 6, 6)",
-             "insert into ND_双字词 values (1, '笑语')",
-             "insert into ND_双字词 values (2, '芳华')",
-             "insert into ND_双字词 values (3, '木丁')",  // a word of its own, torn in this line
-             "insert into ND_双字词 values (4, '舞洋')",
-             "insert into ND_双字词 values (5, '古人')",
-             "insert into ND_双字词 values (6, '上林')",
-             "insert into ND_双字词 values (7, '洋洋')",
+             "insert into ND_双字词 values (1, '笑语', 1)",
+             "insert into ND_双字词 values (2, '芳华', 1)",
+             "insert into ND_双字词 values (3, '木丁', 1)",  // a word of its own, torn in this line
+             "insert into ND_双字词 values (4, '舞洋', 1)",
+             "insert into ND_双字词 values (5, '古人', 1)",
+             "insert into ND_双字词 values (6, '上林', 1)",
+             "insert into ND_双字词 values (7, '洋洋', 1)",
          })
         ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
     auto names = [&](const char* sex) {
@@ -276,7 +281,7 @@ TEST_F(SourceSearch, LeavesOutUnfitCharactersLinesOfBadSenseAndProperNames) {
     const auto names = search("女", PoemCollection::All);
     for (const char* gone : {"安宁", "秋雪", "雪静", "静思", "思静"})
         EXPECT_EQ(names.count(gone), 0u) << gone;
-    EXPECT_EQ(names.count("明月"), 1u);
+    EXPECT_EQ(names.count("月清"), 1u);  // the best name of 明月清风
     EXPECT_EQ(names.count("云霞"), 1u);
     EXPECT_TRUE(sourcesOfGivenName(store, "静思"_gbk).empty());
     // 风清 is still cited, from the lines that hold it in the other order.
@@ -291,13 +296,13 @@ TEST_F(SourceSearch, LeavesOutLandscapeNounsTornPairsAndWordsThatAreNoNames) {
     for (const char* sql : {
              "insert into ND_全唐诗 values (6, '学而', '论语', '平林清泉，河水清，雁行明月。', '', 0)",
              "insert into ND_诗集 values (5, '论语', 6, 6)",
-             "insert into ND_双字词 values (1, '平林')",
-             "insert into ND_双字词 values (2, '清泉')",
-             "insert into ND_双字词 values (3, '河水')",
-             "insert into ND_双字词 values (4, '水清')",
-             "insert into ND_双字词 values (5, '雁行')",
-             "insert into ND_双字词 values (6, '明月')",
-             "insert into ND_双字词 values (7, '行明')",
+             "insert into ND_双字词 values (1, '平林', 1)",
+             "insert into ND_双字词 values (2, '清泉', 1)",
+             "insert into ND_双字词 values (3, '河水', 1)",
+             "insert into ND_双字词 values (4, '水清', 1)",
+             "insert into ND_双字词 values (5, '雁行', 1)",
+             "insert into ND_双字词 values (6, '明月', 1)",
+             "insert into ND_双字词 values (7, '行明', 1)",
              "insert into ND_诗句忌词 values (1, '雁行', '非名')",
          })
         ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
@@ -308,6 +313,74 @@ TEST_F(SourceSearch, LeavesOutLandscapeNounsTornPairsAndWordsThatAreNoNames) {
     };
     EXPECT_EQ(names("女"), (std::set<std::string>{"明月"}));
     EXPECT_EQ(names("男"), (std::set<std::string>{"清泉", "明月"}));
+}
+
+// A pair after or around a negation (不安宁) or in a question (何春雪) is a torn piece of a sentence; an
+// everyday word by its weight in the word list (宁静) is no name; and one line gives one name, as do
+// lines that differ only in the pair (尚静雅兮, 尚春明兮).
+TEST_F(SourceSearch, LeavesOutNegatedQuestionedAndEverydayPairsAndTakesOneNamePerLine) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', "
+             "'不安宁，何春雪，明月清雪，尚静雅兮，尚春明兮，宁静，安而不雅。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '安宁', 1)",
+             "insert into ND_双字词 values (2, '春雪', 1)",
+             "insert into ND_双字词 values (3, '明月', 1)",
+             "insert into ND_双字词 values (4, '清雪', 1)",
+             "insert into ND_双字词 values (5, '静雅', 1)",
+             "insert into ND_双字词 values (6, '春明', 1)",
+             "insert into ND_双字词 values (7, '宁静', 700)",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::map<std::string, int> perLine;
+    std::set<std::string> listed;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) {
+        listed.insert(name);
+        ++perLine[found.line == "尚春明兮" ? "尚静雅兮" : found.line];
+    }
+    for (const char* none : {"安宁", "春雪", "宁静", "安雅"}) EXPECT_EQ(listed.count(none), 0u) << none;
+    EXPECT_EQ(perLine, (std::map<std::string, int>{{"明月清雪", 1}, {"尚静雅兮", 1}}));
+    // A weight below the mark keeps the word a name.
+    ASSERT_TRUE(store.exec("update ND_双字词 set 词频 = 699 where 词语 = '宁静'"_gbk, error));
+    EXPECT_EQ(search("女", PoemCollection::Lunyu).count("宁静"), 1u);
+}
+
+// Two characters of plants (明 and 月 written here with 木) name a plant, and a character of an
+// animal (雪 with 鹿) after another names the animal: no name, unless the classic names hold it (秋雪).
+TEST_F(SourceSearch, LeavesOutPlantsAndAnimalsUnlessTheClassicNamesHoldThem) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '明月，清雪，秋雪，明静。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '明月', 1)",
+             "insert into ND_双字词 values (2, '清雪', 1)",
+             "insert into ND_双字词 values (3, '秋雪', 1)",
+             "insert into ND_双字词 values (4, '明静', 1)",
+             "update ND_CNWord set 部首 = '木' where 汉字 in ('明', '月')",
+             "update ND_CNWord set 部首 = '鹿' where 汉字 = '雪'",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::set<std::string> listed;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) listed.insert(name);
+    EXPECT_EQ(listed, (std::set<std::string>{"秋雪", "明静"}));
+}
+
+// A line is cited whole: the enumeration comma that parts 春 from 明月 ends no line.
+TEST_F(SourceSearch, CitesTheLineAcrossAnEnumerationComma) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '彼春、明月兮。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '明月', 1)",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    const auto found = search("女", PoemCollection::Lunyu);
+    ASSERT_EQ(found.count("明月"), 1u);
+    EXPECT_EQ(found.at("明月").line, "彼春、明月兮");
+    const std::vector<PoemSource> cited = sourcesOfGivenName(store, "明月"_gbk, 1, 6);
+    ASSERT_EQ(cited.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(cited[0].line), "彼春、明月兮");
 }
 
 // One search for the closest line: a listed name's source is the first 出处 of its report when the
@@ -345,9 +418,8 @@ TEST_F(SourceSearch, RunsAsAGenerationJob) {
         EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
         sources[gbkToUtf8(rows[i].cells[1])] = gbkToUtf8(rows[i].source);
     }
-    // 明之月 gives 明月 only apart, and no girl's classic name holds it.
+    // 明之月 gives 明月 only apart, and no girl's classic name holds it; 静思静 gives one name, its best.
     EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王秋雪", "秋雪（李白《丙》）"},
-                                                           {"王静思", "静思静（杜甫《丁》）"},
                                                            {"王思静", "静思静（杜甫《丁》）"},
                                                            {"王云霞", "彪云霞（杜甫《丁》）"}}));
 }
