@@ -343,6 +343,27 @@ TEST(BuilderWords, OnlyWholeModernSensesAreShown) {
     }
 }
 
+// The word frequencies (essay.txt) and the team's words (words/) of a test folder, read as the
+// builder reads them.
+struct WordSources {
+    std::optional<WordFrequencies> frequencies;
+    std::optional<TeamWords> team;
+};
+
+bool holdAll(std::string_view) {
+    return true;
+}
+
+void readWordSources(const TempFolder& dir, WordSources& out) {
+    std::string error;
+    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
+    ASSERT_TRUE(t2s) << error;
+    out.frequencies = WordFrequencies::load(dir.path() / "essay.txt", *t2s, error);
+    ASSERT_TRUE(out.frequencies) << error;
+    out.team = readTeamWords(dir.path() / "words", holdAll, error);
+    ASSERT_TRUE(out.team) << error;
+}
+
 // The team's words and the source's stand in one order, the commonest first: a word the team wrote
 // because the source lacks it (决心) comes before the source's rarer words, and one modern text seldom
 // uses comes last; a word the team wrote again shows only the team's sense; six words at most.
@@ -358,22 +379,17 @@ TEST(BuilderWords, TeamAndSourceWordsStandByHowCommonTheyAre) {
     dir.write("words/a.tsv",
               "汉字\t词语\t释义\n决\t判决\t法院对案件作出决定。\n决\t决心\t坚定不移的意志。\n"
               "决\t决定\t对如何行动作出主张。\n决\t决议\t会议通过的决定。\n");
-    std::string error;
-    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
-    ASSERT_TRUE(t2s) << error;
-    std::optional<WordFrequencies> frequencies = WordFrequencies::load(dir.path() / "essay.txt", *t2s, error);
-    ASSERT_TRUE(frequencies) << error;
-    auto holdable = [](std::string_view) { return true; };
-    std::optional<TeamWords> team = readTeamWords(dir.path() / "words", holdable, error);
-    ASSERT_TRUE(team) << error;
-    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdable);
+    WordSources sources;
+    ASSERT_NO_FATAL_FAILURE(readWordSources(dir, sources));
+    auto& [frequencies, team] = sources;
+    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdAll);
     ExplanationStats stats;
     EXPECT_EQ(words.forCharacter("决", stats),
               "【决定】对如何行动作出主张。<br>【决心】坚定不移的意志。<br>【决议】会议通过的决定。<br>"
               "【决战】决定胜负的战斗。<br>【决斗】两人约定用武器打斗。<br>【决胜】决定最后的胜负。");
     EXPECT_EQ(stats.teamWords, 3u);
     // Without the source's words the team's rare word is still shown, after the common ones.
-    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdable);
+    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdAll);
     EXPECT_EQ(teamOnly.forCharacter("决", stats),
               "【决定】对如何行动作出主张。<br>【决心】坚定不移的意志。<br>【决议】会议通过的决定。<br>"
               "【判决】法院对案件作出决定。");
@@ -432,15 +448,10 @@ TEST(BuilderWords, EverydayWordsComeBeforeTermsAndTheHeadCharacterGoes) {
               "双\t20000\n双方\t9000\n双曲线\t5000\n双手\t4000\n双亲\t3000\n双休\t2000\n双数\t1500\n"
               "双打\t1000\n");
     dir.write("words/a.tsv", "汉字\t词语\t释义\n双\t双\t两个。\n");
-    std::string error;
-    std::optional<ChineseConverter> t2s = ChineseConverter::open("/usr/share/opencc/t2s.json", error);
-    ASSERT_TRUE(t2s) << error;
-    std::optional<WordFrequencies> frequencies = WordFrequencies::load(dir.path() / "essay.txt", *t2s, error);
-    ASSERT_TRUE(frequencies) << error;
-    auto holdable = [](std::string_view) { return true; };
-    std::optional<TeamWords> team = readTeamWords(dir.path() / "words", holdable, error);
-    ASSERT_TRUE(team) << error;
-    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdable);
+    WordSources sources;
+    ASSERT_NO_FATAL_FAILURE(readWordSources(dir, sources));
+    auto& [frequencies, team] = sources;
+    WordExplanations words(dir.path() / "explanation", *frequencies, *team, holdAll);
     ExplanationStats stats;
     EXPECT_EQ(words.forCharacter("双", stats),
               "【双方】相对的两个人或两个集体。<br>【双手】两只手。<br>【双亲】父亲和母亲。<br>"
@@ -449,7 +460,7 @@ TEST(BuilderWords, EverydayWordsComeBeforeTermsAndTheHeadCharacterGoes) {
     EXPECT_EQ(stats.headWordsLeftOut, 1u);
     EXPECT_EQ(stats.teamWords, 0u);
     // With nothing else the character's own word stays.
-    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdable);
+    WordExplanations teamOnly(dir.path() / "none", *frequencies, *team, holdAll);
     EXPECT_EQ(teamOnly.forCharacter("双", stats), "【双】两个。");
 }
 
