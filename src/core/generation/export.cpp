@@ -39,24 +39,25 @@ std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows) {
 }
 
 std::string nameListLines(const std::vector<NameCandidate>& rows, bool withRating) {
-    std::string text, line;
+    // Each cell is converted on its own, and only the cells that are not figures (the same bytes in
+    // both encodings): a text that is not GBK leaves its own cell empty and the others still show.
+    std::string text, cell;
     text.reserve(rows.size() * 64);
     for (const NameCandidate& row : rows) {
-        line.clear();
         for (int c = 0; c < kNameColumnCount; ++c) {
-            if (c > 0) line += '\t';
-            appendNameCell(row, static_cast<NameColumn>(c), line);
+            const auto column = static_cast<NameColumn>(c);
+            if (c > 0) text += '\t';
+            const bool figures = !row.storedCells || column == NameColumn::Number;
+            if (figures && column != NameColumn::Name && column != NameColumn::Elements &&
+                column != NameColumn::ThreeTalents) {
+                appendNameCell(row, column, text);
+                continue;
+            }
+            cell.clear();
+            appendNameCell(row, column, cell);
+            appendGbkAsUtf8(cell, text);
         }
-        if (withRating) (line += '\t') += ratingLevelText(row.rating);
-        const std::string utf8 = gbkToUtf8(line);
-        if (!utf8.empty()) {
-            text += utf8;
-        } else {
-            // A cell that is not GBK converts to nothing on its own; the others still show.
-            for (int c = 0; c < kNameColumnCount; ++c)
-                (c ? text += '\t' : text) += gbkToUtf8(nameCell(row, static_cast<NameColumn>(c)));
-            if (withRating) (text += '\t') += gbkToUtf8(ratingLevelText(row.rating));
-        }
+        if (withRating) appendGbkAsUtf8(ratingLevelText(row.rating), text += '\t');
         text += '\n';
     }
     return text;

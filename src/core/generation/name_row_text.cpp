@@ -8,7 +8,14 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
+// A listed row has nine figures, most of one to three digits: those are written a byte at a time.
 void appendDecimal(int32_t n, std::string& out) {
+    if (n >= 0 && n < 1000) {
+        if (n >= 100) out += static_cast<char>('0' + n / 100);
+        if (n >= 10) out += static_cast<char>('0' + n / 10 % 10);
+        out += static_cast<char>('0' + n % 10);
+        return;
+    }
     char digits[12];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
@@ -40,12 +47,14 @@ void appendNameCell(const NameCandidate& row, NameColumn column, std::string& ou
             out += row.elements;
             return;
         case NameColumn::Grids: {
-            bool first = true;
+            // Written whole: every listed row has this cell.
+            char text[64];
+            char* end = text;
             for (int32_t n : {g.tian, g.ren, g.di, g.zong, g.wai}) {
-                if (!first) out += ',';
-                first = false;
-                appendDecimal(n, out);
+                if (end != text) *end++ = ',';
+                end = std::to_chars(end, text + sizeof text, n).ptr;
             }
+            out.append(text, end);
             return;
         }
         case NameColumn::ThreeTalents:
