@@ -16,6 +16,7 @@
 #include "gbk_text.h"
 #include "name_list_view.h"
 #include "skins/looks.h"
+#include "support/name_rows.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -66,18 +67,9 @@ class AnalysisTest : public AppTest {
         std::ifstream in(dir() / "run" / "data" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // A row as a job makes it: 张伟 and 张明 with the figures of candidate().
+    // A row as a job makes it, with the figures of candidate().
     static NameCandidate generated(const char* family, const char* given, int score) {
-        NameCandidate c;
-        c.familyName = gbk(family);
-        c.givenName = gbk(given);
-        c.number = 1;
-        c.simplifiedStrokes = 13;
-        c.traditionalStrokes = 22;
-        c.elements = gbk("火土");
-        c.grids = {12, 22, 12, 22, 2};
-        c.score = score;
-        return c;
+        return lumivo::testing::listedRow(gbk(family), gbk(given), 1, score, gbk("火土"));
     }
     static NameListModel::Row candidate(const QString& name, int score) {
         return {QStringLiteral("1"),      name,

@@ -9,21 +9,13 @@
 #include "generation/export.h"
 #include "name_list_model.h"
 #include "name_list_view.h"
+#include "support/name_rows.h"
 
 namespace lumivo::app::testing {
 namespace {
 
 NameCandidate candidate(int n, int score) {
-    NameCandidate c;
-    c.familyName = gbk("张");
-    c.givenName = std::to_string(n);
-    c.number = n;
-    c.simplifiedStrokes = 10;
-    c.traditionalStrokes = 20;
-    c.elements = gbk("火土");
-    c.grids = {1, 2, 3, 4, 5};
-    c.score = score;
-    return c;
+    return lumivo::testing::listedRow(gbk("张"), std::to_string(n), n, score, gbk("火土"), {1, 2, 3, 4, 5});
 }
 
 TEST(NameListModel, QueuedRowsArriveInOneBatchEvenAtAHundredThousand) {

@@ -13,6 +13,7 @@
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
+#include "support/name_rows.h"
 #include "support/recording_sink.h"
 #include "text/characters.h"
 #include "text/gbk.h"
@@ -121,15 +122,7 @@ TEST(SuperLuckyFilter, ReadsTheRowsAndPairs) {
 TEST(NameListExport, WritesHeaderRowsAndThePausedBlankRow) {
     const std::string header = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
     EXPECT_EQ(gbkToUtf8(nameListFileText({}, false)), header);
-    NameCandidate row;
-    row.familyName = "张"_gbk;
-    row.givenName = "伟"_gbk;
-    row.number = 1;
-    row.simplifiedStrokes = 13;
-    row.traditionalStrokes = 22;
-    row.elements = "火土"_gbk;
-    row.grids = {12, 22, 12, 22, 2};
-    row.score = 40;
+    const NameCandidate row = lumivo::testing::listedRow("张"_gbk, "伟"_gbk, 1, 40, "火土"_gbk);
     EXPECT_EQ(gbkToUtf8(nameListFileText({row}, true)),
               header + "1    张伟    13    22    火土    12,22,12,22,2    木木木    40\r\n" +
                   std::string(28, ' ') + "\r\n");

@@ -3,6 +3,7 @@
 
 #include "generation/export.h"
 #include "generation/name_row_text.h"
+#include "support/name_rows.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -10,16 +11,7 @@ namespace lumivo {
 namespace {
 
 NameCandidate zhangWei() {
-    NameCandidate row;
-    row.familyName = "张"_gbk;
-    row.givenName = "伟"_gbk;
-    row.number = 7;
-    row.simplifiedStrokes = 13;
-    row.traditionalStrokes = 22;
-    row.elements = "火土"_gbk;
-    row.grids = {12, 22, 13, 22, 101};
-    row.score = 40;
-    return row;
+    return testing::listedRow("张"_gbk, "伟"_gbk, 7, 40, "火土"_gbk, {12, 22, 13, 22, 101});
 }
 
 TEST(NameRowText, EachColumnComesFromTheRowsValues) {
