@@ -81,7 +81,8 @@ int runSound(const Context& context) {
     ReferenceStore store;
     if (!loadStore(context, store)) return kExitBadInput;
 
-    const NameSoundData data = NameSoundData::load(store);
+    const std::shared_ptr<const NameSoundData> shared = NameSoundData::shared(store);
+    const NameSoundData& data = *shared;
     if (batch) return runBatch(store, data);
     SoundLines s = soundLines(store, data, *family, *given);
     std::cout << s.pinyin << "\n";

@@ -23,6 +23,11 @@ TEST(CharRecords, TogetherAsOneByOne) {
     for (int i = 0; i < 1200; ++i)  // more than one query's worth
         chars.push_back(std::string{static_cast<char>(0xB0 + i / 94), static_cast<char>(0xA1 + i % 94)});
 
+    // A surname form without a count is no form, together as one by one.
+    const SqlValue uncounted[] = {int64_t{9001}, utf8ToGbk("伟"), utf8ToGbk("偉"), int64_t{0}};
+    StoreError error;
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_姓氏字形 values (?, ?, ?, ?)"), uncounted, error));
+
     auto same = [](const CharRecord& a, const CharRecord& b) {
         return a.character == b.character && a.simplifiedStrokes == b.simplifiedStrokes &&
                a.traditionalStrokes == b.traditionalStrokes && a.element == b.element;
@@ -39,6 +44,7 @@ TEST(CharRecords, TogetherAsOneByOne) {
     }
     EXPECT_GT(found, 400u);
     EXPECT_EQ(family[5].traditionalStrokes, 3);  // 于 as a family name
+    EXPECT_EQ(family[1].traditionalStrokes, together[1].traditionalStrokes);
 }
 
 }  // namespace

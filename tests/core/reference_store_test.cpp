@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "refdata/reference_store.h"
+#include "support/fixture_db.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -141,6 +145,95 @@ TEST(ReferenceStore, ManyThreadsShareOneConnection) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong, 0);
+}
+
+// What a run works out from the store: the rows of t, counted by each making.
+struct RowsOfT {
+    int rows = 0;
+    int making = 0;
+};
+
+std::atomic<int> makings{0};
+
+std::shared_ptr<const RowsOfT> rowsOfT(ReferenceStore& store) {
+    return store.derived<RowsOfT>([](ReferenceStore& s) {
+        return RowsOfT{s.select("select count(*) from t").integer(0), ++makings};
+    });
+}
+
+TEST_F(OpenStore, ADerivedValueIsMadeOnceAndMadeAgainWhenTheContentsChange) {
+    const std::shared_ptr<const RowsOfT> first = rowsOfT(store);
+    EXPECT_EQ(first->rows, 0);
+    // Reads leave it as it is.
+    store.select("select * from t");
+    EXPECT_EQ(rowsOfT(store), first);
+
+    // Each kind of write makes it again; what a caller holds stays as it was.
+    StoreError error;
+    const auto afterWrite = [&](auto&& write) {
+        const int before = makings;
+        write();
+        const std::shared_ptr<const RowsOfT> now = rowsOfT(store);
+        EXPECT_EQ(makings, before + 1);
+        EXPECT_EQ(rowsOfT(store), now);
+        return now->rows;
+    };
+    const SqlValue row[] = {int64_t{1}, "李白"_gbk};
+    EXPECT_EQ(afterWrite([&] { store.exec("insert into t values (2, 'x')", error); }), 1);
+    EXPECT_EQ(afterWrite([&] { store.exec("insert into t values (?, ?)", row, error); }), 2);
+    EXPECT_EQ(afterWrite([&] { store.select("insert into t values (3, 'y')"); }), 3);
+    EXPECT_EQ(afterWrite([&] { store.select("delete from t where Id = 3"); }), 2);
+    EXPECT_EQ(first->rows, 0);
+
+    // A closed store holds nothing; opened again, it is made from what is there now.
+    ASSERT_TRUE(store.close());
+    ASSERT_TRUE(store.open());
+    ASSERT_TRUE(store.exec("create table t (Id Integer)", error));
+    EXPECT_EQ(afterWrite([] {}), 0);
+}
+
+TEST(ReferenceStore, ADerivedValueSeesWhatAnotherConnectionWrote) {
+    testing::TempDir dir;
+    const std::string file = (dir.path() / "shared.db").string();
+    ReferenceStore reader, writer;
+    ASSERT_TRUE(writer.open(file, true));
+    StoreError error;
+    ASSERT_TRUE(writer.exec("create table t (Id Integer)", error));
+    ASSERT_TRUE(reader.open(file));
+    EXPECT_EQ(rowsOfT(reader)->rows, 0);
+    ASSERT_TRUE(writer.exec("insert into t values (1)", error));
+    EXPECT_EQ(rowsOfT(reader)->rows, 1);
+}
+
+// Threads that ask at once wait for one making; a making may ask for another kind of value.
+TEST(ReferenceStore, ThreadsAskingAtOnceShareOneMaking) {
+    struct Outer {
+        std::shared_ptr<const RowsOfT> inner;
+    };
+    ReferenceStore store;
+    ASSERT_TRUE(store.open());
+    StoreError error;
+    ASSERT_TRUE(store.exec("create table t (Id Integer)", error));
+    ASSERT_TRUE(store.exec("insert into t values (1)", error));
+    const int before = makings;
+    std::vector<std::shared_ptr<const Outer>> got(4);
+    std::vector<std::thread> threads;
+    for (auto& slot : got)
+        threads.emplace_back(
+            [&] { slot = store.derived<Outer>([](ReferenceStore& s) { return Outer{rowsOfT(s)}; }); });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(makings, before + 1);
+    for (const auto& g : got) {
+        EXPECT_EQ(g, got.front());
+        EXPECT_EQ(g->inner->rows, 1);
+    }
+    // Closing while another thread makes a value neither blocks nor breaks either.
+    std::thread asking([&] {
+        for (int i = 0; i < 50; ++i) rowsOfT(store);
+    });
+    store.close();
+    asking.join();
+    EXPECT_EQ(rowsOfT(store)->rows, 0);
 }
 
 TEST(CreateTableSql, WritesTheColumnListAsDeclared) {

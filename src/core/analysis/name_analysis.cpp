@@ -91,7 +91,8 @@ NameAnalysis analyseName(ReferenceStore& store, std::string_view familyName, std
         a.hasCollections = hasPoemCollections(store);
         if (a.hasCollections) a.sources = sourcesOfGivenName(store, givenName, 3, citedPoem);
     }
-    const NameSoundData data = NameSoundData::load(store);
+    const std::shared_ptr<const NameSoundData> shared = NameSoundData::shared(store);
+    const NameSoundData& data = *shared;
     std::vector<std::string> readingLists;
     for (const std::vector<CharacterFacts>* part : {&a.family, &a.given})
         for (const CharacterFacts& c : *part) readingLists.push_back(c.row ? c.row->pinyin2 : std::string());

@@ -202,7 +202,8 @@ void addSourceRow(ReferenceStore& store, std::vector<ComparisonRow>& rows,
 
 std::vector<ComparisonRow> compareNames(ReferenceStore& store, const std::vector<ComparedName>& names,
                                         const ComparisonOptions& options) {
-    const NameSoundData soundData = NameSoundData::load(store);
+    const std::shared_ptr<const NameSoundData> shared = NameSoundData::shared(store);
+    const NameSoundData& soundData = *shared;
     std::vector<NameFacts> facts;
     facts.reserve(names.size());
     for (const ComparedName& name : names) facts.push_back(factsOf(store, soundData, name, options.sex));

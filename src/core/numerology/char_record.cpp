@@ -43,9 +43,9 @@ CharRecord lookupFamilyCharRecord(ReferenceStore& store, std::string_view charac
 std::vector<CharRecord> lookupFamilyCharRecords(ReferenceStore& store,
                                                 const std::vector<std::string>& characters) {
     std::vector<CharRecord> records = lookupCharRecords(store, characters);
-    for (CharRecord& r : records)
-        if (const std::optional<SurnameForm> form = lookupSurnameForm(store, r.character))
-            r.traditionalStrokes = form->strokes;
+    const std::vector<std::optional<SurnameForm>> forms = lookupSurnameForms(store, characters);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (forms[i]) records[i].traditionalStrokes = forms[i]->strokes;
     return records;
 }
 

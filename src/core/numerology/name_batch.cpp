@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,27 +30,41 @@ class CharConversions {
     // Appends the GBK form of a UTF-8 word; false (with `gbk` unchanged) when a character has no GBK
     // form or the bytes are not plain UTF-8 of the basic plane, which the general path then judges.
     bool appendGbk(std::string_view utf8, std::string& gbk) {
+        // A name's word fits the buffer: the text grows once, not by the character.
         const size_t mark = gbk.size();
+        Buffer out;
         for (size_t i = 0; i < utf8.size();) {
             const size_t n = utf8Length(utf8, i);
-            uint32_t e = n == 0 ? 0 : entry(codePoint(utf8.substr(i, n)), [&] {
-                const std::string_view c = utf8.substr(i, n);
-                return gbkCanHold(c) ? utf8ToGbk(c) : std::string();
-            });
+            const uint32_t e = n == 0 ? 0 : gbkEntry(utf8, i, n);
             if (length(e) == 0) {
                 gbk.resize(mark);
                 return false;
             }
-            appendBytes(e, gbk);
+            out.put(e, gbk);
             i += n;
         }
+        out.flush(gbk);
         return true;
+    }
+
+    // Calls `take(code)` with the GBK code (lead byte first) of each character of a UTF-8 word, in
+    // order, up to the first that has no two-byte form.
+    template <typename Take>
+    void twoByteCodes(std::string_view utf8, Take&& take) {
+        for (size_t i = 0; i < utf8.size();) {
+            const size_t n = utf8Length(utf8, i);
+            const uint32_t e = n == 0 ? 0 : gbkEntry(utf8, i, n);
+            if (length(e) != 2) return;
+            take(static_cast<uint16_t>((e & 0xFF) << 8 | ((e >> 8) & 0xFF)));
+            i += n;
+        }
     }
 
     // Appends the UTF-8 form of a GBK text, converting a text that does not cut cleanly into known
     // characters as a whole.
     void appendUtf8(std::string_view gbk, std::string& utf8) {
         const size_t mark = utf8.size();
+        Buffer out;
         for (size_t i = 0; i < gbk.size();) {
             const auto b = static_cast<unsigned char>(gbk[i]);
             const size_t n = b < 0x80 ? 1 : b >= 0x81 && b <= 0xFE && i + 1 < gbk.size() ? 2 : 0;
@@ -63,13 +78,41 @@ class CharConversions {
                 utf8 += gbkToUtf8(gbk);
                 return;
             }
-            appendBytes(e, utf8);
+            out.put(e, utf8);
             i += n;
         }
+        out.flush(utf8);
     }
 
   private:
     static constexpr size_t kEntries = 65536;
+
+    // Converted bytes gathered on the stack and added to the text in one piece when full or done.
+    class Buffer {
+      public:
+        void put(uint32_t e, std::string& out) {
+            if (size_ + 3 > sizeof bytes_) flush(out);
+            bytes_[size_] = static_cast<char>(e);
+            bytes_[size_ + 1] = static_cast<char>(e >> 8);
+            bytes_[size_ + 2] = static_cast<char>(e >> 16);
+            size_ += length(e);
+        }
+        void flush(std::string& out) {
+            out.append(bytes_, size_);
+            size_ = 0;
+        }
+
+      private:
+        char bytes_[48];
+        size_t size_ = 0;
+    };
+
+    uint32_t gbkEntry(std::string_view utf8, size_t i, size_t n) {
+        return entry(codePoint(utf8.substr(i, n)), [&] {
+            const std::string_view c = utf8.substr(i, n);
+            return gbkCanHold(c) ? utf8ToGbk(c) : std::string();
+        });
+    }
 
     template <typename Convert>
     uint32_t entry(uint32_t key, Convert&& convert) {
@@ -86,10 +129,6 @@ class CharConversions {
         return e;
     }
     static size_t length(uint32_t e) { return (e >> 24) & 3; }
-    static void appendBytes(uint32_t e, std::string& out) {
-        const char bytes[3] = {static_cast<char>(e), static_cast<char>(e >> 8), static_cast<char>(e >> 16)};
-        out.append(bytes, length(e));
-    }
 
     // Length of a well-formed UTF-8 character of the basic plane (no surrogate) at `i`, else 0.
     static size_t utf8Length(std::string_view s, size_t i) {
@@ -192,18 +231,14 @@ class Batch {
         if (!family.empty() || !given.empty()) scorer_.prefetch(family, given);
     }
 
+    // The characters of a word that are new to `seen`. A word the rule will refuse may give a few: they
+    // are only looked up early, the score asks for what it needs either way.
     void collect(std::string_view word, std::vector<bool>& seen, std::vector<std::string>& chars) {
-        gbk_.clear();
-        if (!utf8ToChars_.appendGbk(word, gbk_)) return;
-        for (size_t pos = 0; pos + 1 < gbk_.size(); pos += 2) {
-            const auto lead = static_cast<unsigned char>(gbk_[pos]);
-            if (lead <= 122) return;  // not a name: the rule will refuse it
-            const size_t key = (size_t{lead} << 8) | static_cast<unsigned char>(gbk_[pos + 1]);
-            if (!seen[key]) {
-                seen[key] = true;
-                chars.push_back(gbk_.substr(pos, 2));
-            }
-        }
+        utf8ToChars_.twoByteCodes(word, [&](uint16_t code) {
+            if (seen[code]) return;
+            seen[code] = true;
+            chars.push_back({static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)});
+        });
     }
 
     void line(std::string_view text) {
@@ -221,26 +256,25 @@ class Batch {
 
         out_.append(parts[0]).push_back('\t');
         out_.append(parts[1]).push_back('\t');
-        for (int32_t n : {r.grids.tian, r.grids.ren, r.grids.di, r.grids.zong, r.grids.wai}) number(n);
+        numbers({r.grids.tian, r.grids.ren, r.grids.di, r.grids.zong, r.grids.wai}, '\t');
         gbkToChars_.appendUtf8(r.talentKey, out_);
         out_.push_back('\t');
         gbkToChars_.appendUtf8(r.elementText, out_);
         out_.push_back('\t');
-        number(r.simplifiedTotal);
-        number(r.traditionalTotal);
-        char digits[12];
-        out_.append(digits,
-                    static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, r.score).ptr - digits))
-            .push_back('\n');
+        numbers({r.simplifiedTotal, r.traditionalTotal, r.score}, '\n');
         if (out_.size() >= kWriteBlock) flush();
     }
 
-    // A number and the tab after it.
-    void number(int32_t n) {
-        char digits[12];
-        out_.append(digits,
-                    static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits))
-            .push_back('\t');
+    // Numbers with a tab between them and `last` after them, added to the output in one piece.
+    void numbers(std::initializer_list<int32_t> values, char last) {
+        char text[12 * 5];
+        char* at = text;
+        for (int32_t n : values) {
+            at = std::to_chars(at, at + 11, n).ptr;
+            *at++ = '\t';
+        }
+        at[-1] = last;
+        out_.append(text, static_cast<size_t>(at - text));
     }
 
     NamePartCheck check(std::string_view utf8, NamePartKind kind) {

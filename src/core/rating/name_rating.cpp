@@ -232,32 +232,35 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
 }
 
 NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::string sex)
-    : screen_(store, familyName), data_(RatingData::load(store)), sex_(std::move(sex)) {
+    : screen_(store, familyName), data_(RatingData::shared(store)), sex_(std::move(sex)) {
     if (!screen_.familySounds().empty()) {
         const CharacterSound& last = screen_.familySounds().back();
         familyLast_ = last.character;
         familySyllable_ = last.syllable;
+        familyPlain_ = screen_.familyPlainCode();
     }
 }
 
 FamilyEcho NameRater::familyEcho(std::string_view givenName) {
     if (familySyllable_.plain.empty()) return {};
-    if (echoes_.empty()) echoes_.assign(65536, 0);
     for (size_t at = 0; at + 2 <= givenName.size(); at += 2) {
-        const uint16_t code = RatingData::codeOf(givenName.substr(at, 2));
+        const std::string_view c = givenName.substr(at, 2);
+        const uint16_t code = RatingData::codeOf(c);
         if (code == 0) return {};
-        uint8_t& echo = echoes_[code];
-        if (echo == 0) {
-            const Syllable& s = screen_.soundOf(std::string(givenName.substr(at, 2))).syllable;
-            echo = s.plain != familySyllable_.plain ? 1 : s.tone == familySyllable_.tone ? 3 : 2;
+        if ((code >> 8) > 122) {
+            // The usual character: its plain syllable compared by code.
+            const SoundFacts& f = screen_.factsOf(code);
+            if (f.plain == familyPlain_) return {familyLast_, at / 2, f.tone == familySyllable_.tone};
+            continue;
         }
-        if (echo != 1) return {familyLast_, at / 2, echo == 3};
+        const Syllable& s = screen_.soundOf(std::string(c)).syllable;
+        if (s.plain == familySyllable_.plain) return {familyLast_, at / 2, s.tone == familySyllable_.tone};
     }
     return {};
 }
 
 NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
-    return rateGivenName(data_, sex_, givenName, screen_.findingsOn(givenName), withReasons,
+    return rateGivenName(*data_, sex_, givenName, screen_.findingsOn(givenName), withReasons,
                          familyEcho(givenName));
 }
 
@@ -272,7 +275,7 @@ RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& not
     else if (verdict.flat)
         sound.flatTone = "flat";
     note = joinWarnings(sound.warnings);
-    const NameRating rating = rateGivenName(data_, sex_, givenName, sound, false, familyEcho(givenName));
+    const NameRating rating = rateGivenName(*data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;
     return rating.level;
 }

@@ -62,10 +62,8 @@ class NameRater {
     NameScreen screen_;
     std::string familyLast_;  // GBK: the family name's last character
     Syllable familySyllable_;
-    // By GBK code: 0 not yet looked at, 1 no echo, 2 the family's syllable in another tone, 3 in the
-    // same tone.
-    std::vector<uint8_t> echoes_;
-    RatingData data_;
+    uint16_t familyPlain_ = 0;  // its plain syllable's code among the screen's characters
+    std::shared_ptr<const RatingData> data_;
     std::string sex_;
 };
 

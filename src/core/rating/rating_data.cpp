@@ -3,6 +3,7 @@
 #include "generation/builtin_lists.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "sound/sound_data.h"
 #include "text/characters.h"
 #include "text/gbk_literal.h"
 
@@ -86,18 +87,12 @@ RatingData RatingData::load(ReferenceStore& store) {
     store.forEachRow("select * from ND_字性别"_gbk, {}, [&](const Statement& row) {
         data.setSex(codeOf(row.text(charsex::kHanzi)), row.text(charsex::kSex));
     });
-    // Rare: outside the 8,105 standard characters; with no such list in the data nothing is rare.
-    std::array<bool, 65536> common{};
-    bool anyCommon = false;
-    store.forEachRow("select * from ND_常用字"_gbk, {}, [&](const Statement& row) {
-        if (const uint16_t code = codeOf(row.text(commonchar::kHanzi))) {
-            common[code] = true;
-            anyCommon = true;
-        }
-    });
-    if (anyCommon)
-        for (size_t code = 0x8000; code < common.size(); ++code)
-            if (!common[code]) data.flags_[code] |= kRare;
+    // Rare: outside the 8,105 standard characters; with no such list in the data nothing is rare. The
+    // list is the one the sound checks read, so it is read once for both.
+    const std::shared_ptr<const NameSoundData> sound = NameSoundData::shared(store);
+    if (sound->hasStandardList())
+        for (size_t code = 0x8000; code < data.flags_.size(); ++code)
+            if (!sound->isStandardCode(static_cast<uint16_t>(code))) data.flags_[code] |= kRare;
     // What the built-in lists say is the same for every run: worked out once per process.
     static const RatingData lists = fromBuiltinLists();
     for (size_t code = 0; code < data.flags_.size(); ++code) data.flags_[code] |= lists.flags_[code];
@@ -106,6 +101,10 @@ RatingData RatingData::load(ReferenceStore& store) {
     data.classicFemale_ = lists.classicFemale_;
     for (size_t code = 0; code < data.firsts_.size(); ++code) data.firsts_[code] |= lists.firsts_[code];
     return data;
+}
+
+std::shared_ptr<const RatingData> RatingData::shared(ReferenceStore& store) {
+    return store.derived<RatingData>(&RatingData::load);
 }
 
 RatingData RatingData::fromBuiltinLists() {

@@ -6,6 +6,7 @@
 // are not names; the classic names of each sex.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 
 namespace lumivo {
 
+class NameSoundData;
 class ReferenceStore;
 
 enum class CharGrade : uint8_t { Unrated = 0, Fine = 1, Usable = 2, Doubtful = 3 };  // -, 佳, 可, 慎
@@ -20,6 +22,8 @@ enum class CharGrade : uint8_t { Unrated = 0, Fine = 1, Usable = 2, Doubtful = 3
 class RatingData {
   public:
     static RatingData load(ReferenceStore& store);
+    // The store's own, loaded on first use and again after its contents change.
+    static std::shared_ptr<const RatingData> shared(ReferenceStore& store);
 
     // The GBK code of a two-byte character (the high byte first), 0 for anything else.
     static uint16_t codeOf(std::string_view character);

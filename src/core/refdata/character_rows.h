@@ -47,5 +47,8 @@ struct SurnameForm {
 
 // The surname form of `character`, or nullopt when the table has none (or a row without a count).
 std::optional<SurnameForm> lookupSurnameForm(ReferenceStore& store, std::string_view character);
+// The same for many characters (GBK) by a few queries, in the order asked.
+std::vector<std::optional<SurnameForm>> lookupSurnameForms(ReferenceStore& store,
+                                                           const std::vector<std::string>& characters);
 
 }  // namespace lumivo

@@ -140,6 +140,7 @@ bool ReferenceStore::open(const std::optional<std::string>& fileName, bool creat
         return false;
     }
     db_ = db;
+    noteWrite();
     return true;
 }
 
@@ -149,12 +150,18 @@ bool ReferenceStore::close() {
         if (db_ == nullptr) return false;
         sqlite3_interrupt(db_);
     }
-    std::unique_lock guard(lock_);
-    if (db_ == nullptr) return false;
-    // close_v2 keeps the connection alive as a zombie until the last statement is finalized, so a
-    // handle still held by a caller stays safe to step, read and finalize.
-    int rc = sqlite3_close_v2(db_);
-    db_ = nullptr;
+    int rc = SQLITE_OK;
+    {
+        std::unique_lock guard(lock_);
+        if (db_ == nullptr) return false;
+        // close_v2 keeps the connection alive as a zombie until the last statement is finalized, so a
+        // handle still held by a caller stays safe to step, read and finalize.
+        rc = sqlite3_close_v2(db_);
+        db_ = nullptr;
+        noteWrite();
+    }
+    // Outside the connection's lock: a making that is reading the store finishes first.
+    dropDerived();
     return rc == SQLITE_OK;
 }
 
@@ -201,6 +208,7 @@ bool ReferenceStore::exec(std::string_view sql, StoreError& error) {
         int rc = sqlite3_exec(db_, utf8.c_str(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) error = {rc, message != nullptr ? utf8ToGbk(message) : std::string()};
         sqlite3_free(message);
+        noteWrite();
     }
     if (error.failed()) noteFailure(error);
     return !error.failed();
@@ -234,6 +242,7 @@ bool ReferenceStore::exec(std::string_view sql, std::span<const SqlValue> params
     error = {};
     std::shared_lock guard(lock_);
     if (!runBound(sql, params, error)) noteFailure(error);
+    noteWrite();
     return !error.failed();
 }
 
@@ -261,6 +270,7 @@ Statement ReferenceStore::select(std::string_view sql, std::span<const SqlValue>
         return Statement(std::move(error));
     }
     const int rc = sqlite3_step(st);
+    if (!sqlite3_stmt_readonly(st)) noteWrite();  // a write by select: its first step made it
     Statement statement(this, reinterpret_cast<StatementHandle>(st), rc == SQLITE_ROW);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         statement.error_ = engineError(db, rc);
@@ -382,6 +392,7 @@ bool ReferenceStore::attach(const std::string& path, std::string_view alias, Sto
         noteFailure(error);
     }
     sqlite3_finalize(st);
+    noteWrite();
     return !error.failed();
 }
 
@@ -392,6 +403,42 @@ bool ReferenceStore::detach(std::string_view alias, StoreError& error) {
         return false;
     }
     return exec("Detach Database " + std::string(alias), error);
+}
+
+uint64_t ReferenceStore::contentVersion() const {
+    // Another connection to the same file (a test's fixture, a second program) changes it unseen by
+    // the count of our own writes; the engine's data version tells.
+    uint64_t others = 0;
+    {
+        std::shared_lock guard(lock_);
+        sqlite3_stmt* st = nullptr;
+        if (db_ != nullptr && sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            others = static_cast<uint64_t>(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+    return (writes_.load(std::memory_order_acquire) << 32) + (others & 0xFFFFFFFFu);
+}
+
+ReferenceStore::DerivedSlot& ReferenceStore::derivedSlot(std::type_index type) {
+    std::lock_guard guard(derivedLock_);
+    std::unique_ptr<DerivedSlot>& slot = derived_[type];
+    if (!slot) slot = std::make_unique<DerivedSlot>();
+    return *slot;
+}
+
+void ReferenceStore::dropDerived() {
+    // The slots are gathered first and emptied one by one without the map's lock: a making holds its
+    // slot's lock and may ask the map for another slot.
+    std::vector<DerivedSlot*> slots;
+    {
+        std::lock_guard guard(derivedLock_);
+        for (auto& entry : derived_) slots.push_back(entry.second.get());
+    }
+    for (DerivedSlot* slot : slots) {
+        std::lock_guard making(slot->making);
+        slot->value.reset();
+    }
 }
 
 }  // namespace lumivo

@@ -2,8 +2,10 @@
 // The one access object of the reference database: a single SQLite connection shared by the
 // interface thread, the reference loader and the generation worker. Every text that crosses this
 // object is GBK; the engine's UTF-8 stays inside. File paths are the file system's own bytes.
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -11,6 +13,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -115,6 +120,31 @@ class ReferenceStore {
     // Asks a statement running on another thread to stop (used at shutdown).
     void interrupt();
 
+    // What a run works out from the store's contents (the rating of every character, the homophones,
+    // the list of standard characters ...), made once and shared: the first call for a type T makes it
+    // with `make(store)`, later calls from any thread get the same object until the contents change
+    // (any write, a close or a new open), when the next call makes it afresh. A caller keeps what it
+    // got for as long as it holds it; the store drops its own copy when it closes. `make` gives a T,
+    // or a shared pointer to one when T cannot be moved.
+    template <typename T, typename Make>
+    std::shared_ptr<const T> derived(Make&& make) {
+        DerivedSlot& slot = derivedSlot(std::type_index(typeid(T)));
+        std::lock_guard making(slot.making);
+        const uint64_t version = contentVersion();
+        if (!slot.value || slot.version != version) {
+            if constexpr (std::is_convertible_v<std::invoke_result_t<Make&, ReferenceStore&>,
+                                                std::shared_ptr<const T>>)
+                slot.value = std::shared_ptr<const T>(make(*this));
+            else
+                slot.value = std::make_shared<const T>(make(*this));
+            slot.version = version;
+        }
+        return std::static_pointer_cast<const T>(slot.value);
+    }
+    // A number that changes whenever the contents may have: after every write through this store, a
+    // close or an open, and a commit by another connection to the same file.
+    uint64_t contentVersion() const;
+
     // The first failure of a read or write made on the calling thread since the last call, which
     // forgets it. A caller that reads through layers which take a failure for "no rows" (a job, a
     // report) asks once at its end and tells the user. Each failure is also written to standard error
@@ -136,6 +166,17 @@ class ReferenceStore {
     // Keeps `error` as the calling thread's failure unless one is already kept, and logs it.
     void noteFailure(const StoreError& error);
 
+    // One derived object: made under its own lock, so that two types can be made at once (and one
+    // may ask for another while it is made) while two callers of one type wait for a single making.
+    struct DerivedSlot {
+        std::mutex making;
+        uint64_t version = 0;
+        std::shared_ptr<const void> value;
+    };
+    DerivedSlot& derivedSlot(std::type_index type);
+    void dropDerived();
+    void noteWrite() { writes_.fetch_add(1, std::memory_order_acq_rel); }
+
     // Calls take the lock shared; close takes it exclusively, so no call ever sees a closed connection.
     mutable std::shared_mutex lock_;
     sqlite3* db_ = nullptr;
@@ -143,6 +184,10 @@ class ReferenceStore {
 
     std::mutex failuresLock_;
     std::map<std::thread::id, StoreError> failures_;
+
+    std::atomic<uint64_t> writes_{0};
+    std::mutex derivedLock_;  // guards the map only; slots stay where they are until the store goes
+    std::map<std::type_index, std::unique_ptr<DerivedSlot>> derived_;
 };
 
 }  // namespace lumivo

@@ -16,60 +16,26 @@ uint16_t twoByteCode(std::string_view text, size_t pos) {
 }  // namespace
 
 NameScreen::NameScreen(ReferenceStore& store, const std::string& familyName)
-    : store_(store), data_(NameSoundData::load(store)) {
+    : store_(store),
+      shared_(NameSoundData::shared(store)),
+      data_(*shared_),
+      table_(CharacterSoundTable::shared(store)) {
     family_ = nameSounds(store_, data_, familyName, "");
     for (const CharacterSound& c : family_) {
         familySyllables_.push_back(data_.homophones().codeOf(c.syllable.plain));
         familyTones_.push_back(c.syllable.plain.empty() ? 0 : static_cast<uint8_t>(c.syllable.tone));
-        familyFinals_.push_back(finalCode(c.syllable));
+        familyFinals_.push_back(table_->finalCode(c.syllable));
     }
-}
-
-uint16_t NameScreen::finalCode(const Syllable& syllable) {
-    if (syllable.plain.empty()) return 0;
-    return finals_.try_emplace(syllableFinal(syllable.plain), static_cast<uint16_t>(finals_.size() + 1))
-        .first->second;
-}
-
-void NameScreen::learn(uint16_t code, const std::string& character, std::string_view readingList) {
-    if (known_.empty()) known_.assign(65536, 0);
-    sounds_.push_back(characterSound(character, readingList));
-    const CharacterSound& sound = sounds_.back();
-    Facts f;
-    f.syllable = data_.homophones().codeOf(sound.syllable.plain);
-    f.tone = sound.syllable.plain.empty() ? 0 : static_cast<uint8_t>(sound.syllable.tone);
-    f.unfit = data_.unfitKind(character) != nullptr;
-    f.final = finalCode(sound.syllable);
-    f.sound = static_cast<uint32_t>(sounds_.size() - 1);
-    facts_.push_back(f);
-    known_[code] = static_cast<uint32_t>(facts_.size());
-}
-
-const NameScreen::Facts& NameScreen::factsOf(uint16_t code) {
-    if (known_.empty() || known_[code] == 0) {
-        const std::string character{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-        learn(code, character, lookupReadingLists(store_, {character}).front());
-    }
-    return facts_[known_[code] - 1];
+    if (!family_.empty()) familyPlain_ = table_->plainCode(family_.back().syllable);
 }
 
 void NameScreen::prefetch(const std::vector<std::string>& characters) {
-    std::vector<std::string> unknown;
-    for (const std::string& c : characters) {
-        const uint16_t code = c.size() == 2 ? twoByteCode(c, 0) : 0;
-        if (code != 0 && (known_.empty() || known_[code] == 0)) unknown.push_back(c);
-    }
-    if (unknown.empty()) return;
-    const std::vector<std::string> readings = lookupReadingLists(store_, unknown);
-    for (size_t i = 0; i < unknown.size(); ++i) {
-        const uint16_t code = twoByteCode(unknown[i], 0);
-        if (known_.empty() || known_[code] == 0) learn(code, unknown[i], readings[i]);
-    }
+    table_->prefetch(characters);
 }
 
 const CharacterSound& NameScreen::soundOf(const std::string& character) {
     if (character.size() == 2)
-        if (const uint16_t code = twoByteCode(character, 0)) return sounds_[factsOf(code).sound];
+        if (const uint16_t code = twoByteCode(character, 0)) return factsOf(code).sound;
     auto it = given_.find(character);
     if (it != given_.end()) return it->second;
     std::optional<CharacterRow> row = lookupCharacterRow(store_, character);
@@ -113,7 +79,7 @@ SoundVerdict NameScreen::verdictOn(std::string_view givenName) {
     for (size_t pos = 0; pos < givenName.size(); pos += 2) {
         const uint16_t code = twoByteCode(givenName, pos);
         if (code == 0 || count == familyCount + kMostGiven) return byTexts();
-        const Facts& f = factsOf(code);
+        const SoundFacts& f = factsOf(code);
         syllables[count] = f.syllable;
         tones[count] = f.tone;
         finals[count] = f.final;

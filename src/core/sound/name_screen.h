@@ -6,11 +6,13 @@
 // final, whether it is unfit), so that a listed name costs a few array reads; the texts are made only
 // for a name that has something against it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "sound/character_sounds.h"
 #include "sound/name_sound.h"
 #include "sound/sound_data.h"
 
@@ -46,37 +48,31 @@ class NameScreen {
     // Looks up together the characters (GBK) of names still to come.
     void prefetch(const std::vector<std::string>& characters);
     const NameSoundData& soundData() const { return data_; }
+    const std::shared_ptr<const NameSoundData>& sharedSoundData() const { return shared_; }
 
     // The family name's characters as the name reads them, and one given-name character's sound (GBK),
     // each looked up once.
     const std::vector<CharacterSound>& familySounds() const { return family_; }
     const CharacterSound& soundOf(const std::string& character);
 
+    // What the checks know of a two-byte given-name character by its GBK code, and the code the
+    // table gives the family name's last plain syllable (0 without a reading).
+    const SoundFacts& factsOf(uint16_t code) const { return table_->of(code); }
+    uint16_t familyPlainCode() const { return familyPlain_; }
+
   private:
-    // What the checks read of one given-name character.
-    struct Facts {
-        uint16_t syllable = 0;  // its plain form's homophone code; 0 when no word holds it
-        uint8_t tone = 0;       // 0 without a reading
-        bool unfit = false;
-        uint16_t final = 0;  // the code of its final among the finals met so far
-        uint32_t sound = 0;  // into sounds_
-    };
     static constexpr size_t kMostGiven = 4;
 
-    const Facts& factsOf(uint16_t code);
-    void learn(uint16_t code, const std::string& character, std::string_view readingList);
-    uint16_t finalCode(const Syllable& syllable);
     std::vector<CharacterSound> soundsOf(std::string_view givenName);
 
     ReferenceStore& store_;
-    NameSoundData data_;
+    std::shared_ptr<const NameSoundData> shared_;
+    const NameSoundData& data_;
+    std::shared_ptr<const CharacterSoundTable> table_;
     std::vector<CharacterSound> family_;
     std::vector<uint16_t> familySyllables_, familyFinals_;
     std::vector<uint8_t> familyTones_;
-    std::vector<uint32_t> known_;  // by GBK code: index + 1 into facts_, 0 until looked up
-    std::vector<Facts> facts_;
-    std::vector<CharacterSound> sounds_;
-    std::unordered_map<std::string, uint16_t> finals_;
+    uint16_t familyPlain_ = 0;
     std::unordered_map<std::string, CharacterSound> given_;  // characters that are not two bytes
 };
 

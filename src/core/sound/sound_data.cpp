@@ -32,6 +32,10 @@ NameSoundData NameSoundData::load(ReferenceStore& store) {
     return data;
 }
 
+std::shared_ptr<const NameSoundData> NameSoundData::shared(ReferenceStore& store) {
+    return store.derived<NameSoundData>(&NameSoundData::load);
+}
+
 const std::string* NameSoundData::unfitKind(std::string_view character) const {
     auto it = unfit_.find(std::string(character));
     return it == unfit_.end() ? nullptr : &it->second;

@@ -1,8 +1,9 @@
 #pragma once
-// What the sound and meaning checks of a name read from the reference data, loaded once per report or
-// per generation job: the homophone words, the characters unfit for a given name, the readings family
-// names take, and the list of standard characters (the 8,105 of the 通用规范汉字表).
+// What the sound and meaning checks of a name read from the reference data, loaded once per open store
+// and shared by every report and generation job: the homophone words, the characters unfit for a given name,
+// the readings family names take, and the list of standard characters (the 8,105 of the 通用规范汉字表).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,8 @@ class ReferenceStore;
 class NameSoundData {
   public:
     static NameSoundData load(ReferenceStore& store);
+    // The store's own, loaded on first use and again after its contents change.
+    static std::shared_ptr<const NameSoundData> shared(ReferenceStore& store);
 
     const HomophoneMatcher& homophones() const { return homophones_; }
 

@@ -2,6 +2,8 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "generation/builtin_lists.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
@@ -14,6 +16,7 @@
 #include "support/recording_sink.h"
 #include "text/characters.h"
 #include "text/gbk.h"
+#include "text/gbk_literal.h"
 
 namespace lumivo {
 namespace {
@@ -210,6 +213,44 @@ TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
     EXPECT_GT(poorRows(), 0u);
     request.avoidUnfit = true;
     EXPECT_EQ(poorRows(), 0u);
+}
+
+// Raters share the facts the store's tables give: made at once on several threads they rate as one made
+// alone on a store of its own, and once the tables change the next rater reads the new rows.
+TEST(NameRating, RatersShareTheStoresFactsAndFollowItsChanges) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "fixture.db";
+    testing::writeFixtureDb(file, {.builtinChars = true, .doubtfulMaleChars = 300});
+    // Pairs across the boys' characters, the first ones rated 慎 by the fixture, the others unrated.
+    const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
+    std::vector<std::string> names;
+    for (size_t i = 0; i + 1 < chars.size(); i += 2) names.push_back(chars[i] + chars[i + 1]);
+    using Rated = std::vector<std::pair<RatingLevel, std::string>>;
+    auto rateAll = [&](ReferenceStore& store) {
+        NameRater rater(store, utf8ToGbk("张"), utf8ToGbk("男"));
+        Rated out;
+        for (const std::string& name : names) {
+            std::string note;
+            const RatingLevel level = rater.rateWithNote(name, note);
+            out.emplace_back(level, note);
+        }
+        return out;
+    };
+    ReferenceStore alone, shared;
+    ASSERT_TRUE(loadReferenceData(alone, file.string(), nullptr));
+    ASSERT_TRUE(loadReferenceData(shared, file.string(), nullptr));
+    const Rated expected = rateAll(alone);
+    ASSERT_EQ(expected.front().first, RatingLevel::Poor);  // two 慎 characters
+
+    std::vector<Rated> got(4);
+    std::vector<std::thread> threads;
+    for (Rated& g : got) threads.emplace_back([&] { g = rateAll(shared); });
+    for (std::thread& t : threads) t.join();
+    for (const Rated& g : got) EXPECT_TRUE(g == expected);
+
+    StoreError error;
+    ASSERT_TRUE(shared.exec("delete from ND_字评级"_gbk, error)) << error.engineText;
+    EXPECT_NE(rateAll(shared).front().first, RatingLevel::Poor);
 }
 
 NameCandidate row(const char* family, const char* given, int score, RatingLevel level, const char* note = "",
