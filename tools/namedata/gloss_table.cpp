@@ -3,6 +3,7 @@
 #include <map>
 
 #include "file_input.h"
+#include "text_join.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
@@ -87,8 +88,8 @@ std::optional<CharacterValues> readGlosses(const std::filesystem::path& folder,
         forEachLine(all, [&](std::string_view line) {
             ++number;
             if (!failure.empty() || trimmed(line).empty() || line.front() == '#') return;
-            const std::string place = file.string() + ":" + std::to_string(number);
-            auto fail = [&](const std::string& reason) { failure = place + ": " + reason; };
+            const std::string place = joined(file.string(), ":", std::to_string(number));
+            auto fail = [&](const std::string& reason) { failure = joined(place, ": ", reason); };
             std::vector<std::string_view> fields = splitAt(line, '\t');
             if (!headerSeen) {
                 headerSeen = true;
@@ -99,11 +100,13 @@ std::optional<CharacterValues> readGlosses(const std::filesystem::path& folder,
             if (fields.size() != 2)
                 return fail("2 tab-separated fields expected, found " + std::to_string(fields.size()));
             std::string character(fields[0]), gloss(fields[1]);
-            if (soleCodePoint(character) == 0) return fail("\"" + character + "\" is not one character");
-            if (std::string fault = glossFault(gloss); !fault.empty()) return fail(character + ": " + fault);
+            if (soleCodePoint(character) == 0)
+                return fail(joined("\"", character, "\" is not one character"));
+            if (std::string fault = glossFault(gloss); !fault.empty())
+                return fail(joined(character, ": ", fault));
             if (!holdable(gloss)) return fail(character + ": the gloss has a character GBK cannot write");
             auto [it, fresh] = firstPlace.emplace(character, place);
-            if (!fresh) return fail(character + " is glossed twice (first at " + it->second + ")");
+            if (!fresh) return fail(joined(character, " is glossed twice (first at ", it->second, ")"));
             out.values.emplace(character, gloss);
         });
         if (!failure.empty()) {

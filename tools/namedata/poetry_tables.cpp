@@ -170,6 +170,7 @@ std::vector<std::filesystem::path> numberedFiles(const std::filesystem::path& fo
     }
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::filesystem::path> files;
+    files.reserve(numbered.size());
     for (auto& [key, f] : numbered) files.push_back(f);
     return files;
 }

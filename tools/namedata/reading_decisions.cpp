@@ -5,6 +5,7 @@
 #include "file_input.h"
 #include "pinyin.h"
 #include "strict_table.h"
+#include "text_join.h"
 #include "utf8.h"
 
 namespace lumivo::namedata {
@@ -76,12 +77,12 @@ bool parseUnusedReadings(std::string_view text, const std::string& file, const R
             std::vector<std::string> readings = words(f[1]);
             for (const std::string& r : readings) {
                 if (!holds(rules.package(c), r))
-                    return "pinyin-pro does not give " + c + " " + r + ": there is nothing to leave out";
+                    return joined("pinyin-pro does not give ", c, " ", r, ": there is nothing to leave out");
                 if (holds(rules.standard(c), r))
-                    return "通用规范汉字字典 gives " + c + " " + r +
-                           ": a reading of the standard is not left out";
+                    return joined("通用规范汉字字典 gives ", c, " ", r,
+                                  ": a reading of the standard is not left out");
                 if (auto main = decisions.main.find(c); main != decisions.main.end() && main->second == r)
-                    return r + " is the name reading of " + c + " in main-readings.tsv";
+                    return joined(r, " is the name reading of ", c, " in main-readings.tsv");
             }
             decisions.unused.emplace(c, std::move(readings));
             return {};
@@ -100,16 +101,17 @@ bool parseKeptReadings(std::string_view text, const std::string& file, const Rea
             std::vector<std::string> readings = words(f[1]);
             const std::vector<std::string> standard = rules.standard(c);
             if (standard.empty())
-                return "通用规范汉字字典 does not hold " + c + ": its readings are 现代汉语词典's already";
+                return joined("通用规范汉字字典 does not hold ", c,
+                              ": its readings are 现代汉语词典's already");
             for (const std::string& r : readings) {
                 if (holds(standard, r))
-                    return "通用规范汉字字典 gives " + c + " " + r + ": there is nothing to keep";
-                if (!holds(rules.package(c), r)) return "pinyin-pro does not give " + c + " " + r;
+                    return joined("通用规范汉字字典 gives ", c, " ", r, ": there is nothing to keep");
+                if (!holds(rules.package(c), r)) return joined("pinyin-pro does not give ", c, " ", r);
                 if (!holds(rules.xiandai(c), r))
-                    return "现代汉语词典 (kXHC1983) does not give " + c + " " + r;
+                    return joined("现代汉语词典 (kXHC1983) does not give ", c, " ", r);
                 if (auto unused = decisions.unused.find(c);
                     unused != decisions.unused.end() && holds(unused->second, r))
-                    return c + " " + r + " is left out in unused-readings.tsv";
+                    return joined(c, " ", r, " is left out in unused-readings.tsv");
             }
             decisions.kept.emplace(c, std::move(readings));
             return {};

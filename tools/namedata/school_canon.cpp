@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "text_join.h"
 #include "tsv.h"
 #include "utf8.h"
 
@@ -85,7 +86,7 @@ bool applySchoolCanon(const std::filesystem::path& file, const std::vector<Mengx
             return false;
         }
         if (!taught.insert({poet, school}).second) {
-            error = where + "a second row for " + poet + " " + school;
+            error = joined(where, "a second row for ", poet, " ", school);
             return false;
         }
         ++counts.rows;
@@ -106,8 +107,8 @@ bool applySchoolCanon(const std::filesystem::path& file, const std::vector<Mengx
             added.author = poet;
             poem = &added;
             if (!row[2].empty() && primerCopy(primers, added, row[2]) == nullptr) {
-                error =
-                    where + "no poem of " + poet + " titled " + row[2] + " in the collections or the primers";
+                error = joined(where, "no poem of ", poet, " titled ", row[2],
+                               " in the collections or the primers");
                 return false;
             }
         }
