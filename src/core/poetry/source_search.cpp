@@ -63,7 +63,8 @@ constexpr const char* kColoursUtf8 = "素绿玄白青赤红朱丹黄紫碧翠苍
 // A pair right after a negation or with one between (不可以茹 gives no 可茹, 不长夏以革 no 长夏, 言而不信 no
 // 言信) says the opposite of what the
 // name would, and a clause with a question word (何所冬暖) asks rather than praises: neither gives a name.
-constexpr const char* kNegationsUtf8 = "不弗莫无毋勿";
+// 匪 and 非 negate in the odes as 不 does (匪安匪舒, "neither idle nor at ease").
+constexpr const char* kNegationsUtf8 = "不弗莫无毋勿匪非";
 constexpr const char* kQuestionWordsUtf8 = "何胡曷孰谁奚";
 
 // A word whose weight in the word list reaches this is a word of everyday speech (正直, 深思, 梧桐, 凤凰):
