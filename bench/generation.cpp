@@ -181,8 +181,7 @@ void BM_HighScoreRating(benchmark::State& state) {
         start = threadSeconds();
         NameRater rater(*store, request.familyName, request.sex);
         for (NameCandidate& row : sink.kept)
-            row.rating = rater.rateWithNote(std::string_view(row.cells[1]).substr(request.familyName.size()),
-                                            row.note, &row.ratingMerit);
+            row.rating = rater.rateWithNote(row.givenName, row.note, &row.ratingMerit);
         rateSeconds += threadSeconds() - start;
         rated = sink.kept.size();
     }

@@ -31,17 +31,6 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(pages_.modeChoice, &ModeChoicePage::startRequested, this, &MainWindow::onStartNaming);
     connect(this, &MainWindow::articleCategoryRequested, this, &MainWindow::showArticleCategory);
     connect(this, &MainWindow::charLookupRequested, this, &MainWindow::openCharLookup);
-    // The rows of a generated list keep the family name they were made with. A job takes the surname
-    // box's text when it starts, and the box cannot be reached while a job runs, so the box's text at
-    // the time rows arrive is the one they were made with.
-    const QList<NameListModel*> generated = {pages_.highScore->names(), pages_.superLucky->names(),
-                                             pages_.poetry->names(), pages_.petName->names(),
-                                             pages_.combination->names()};
-    auto keepFamilyName = [generated](const QString& familyName) {
-        for (NameListModel* model : generated) model->setFamilyNameOfNewRows(familyName);
-    };
-    connect(pages_.modeChoice->surname, &QLineEdit::textChanged, this, keepFamilyName);
-    keepFamilyName(pages_.modeChoice->surname->text());
     connect(loader_, &ReferenceLoader::loadFailed, this, &MainWindow::showLoadFailure);
     connect(pageControl_, &QTabWidget::currentChanged, this,
             [this](int page) { modes_->showStatusOfPage(page); });

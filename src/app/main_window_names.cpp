@@ -20,8 +20,6 @@
 namespace lumivo::app {
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
 // Characters of a typed name part by the program's own cut (a blank inside counts, blanks alone do
 // not).
 size_t characterCount(const QString& part) {
@@ -32,44 +30,30 @@ size_t characterCount(const QString& part) {
 
 void MainWindow::openNameOfRow(const NameListModel& list, int row, bool generated) {
     if (row < 0 || row >= list.rowCount()) return;
-    const QString name = list.cell(row, 1);
-    if (name.isEmpty()) return;
-
-    // Scored names and records hold family and given name apart; a generated row knows the family
-    // name it was made with (rows from elsewhere go by the surname box).
-    QString familyName, givenName;
-    if (!generated) {
-        const qsizetype at = name.indexOf(kLineBreak);
-        if (at >= 0) {
-            familyName = name.left(at);
-            givenName = name.mid(at + kLineBreak.size());
-        }
-    } else {
-        familyName = list.familyName(row);
-        if (familyName.isEmpty()) familyName = pages_.modeChoice->surname->text();
-        if (!familyName.isEmpty() && name.startsWith(familyName)) givenName = name.mid(familyName.size());
-    }
+    // Every row holds its family and given name apart; a record the settings file holds without them
+    // cannot be opened.
+    const NameCandidate& candidate = list.candidate(row);
+    const QString familyName = fromGbk(candidate.familyName);
+    const QString givenName = fromGbk(candidate.givenName);
+    QString shown = list.cell(row, NameColumn::Name);
+    if (shown.isEmpty()) return;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     if (characterCount(familyName) == 0 || characterCount(givenName) == 0) {
-        QString shown = name;
-        QMessageBox* box =
-            showMessage(this, QMessageBox::NoIcon, QStringLiteral("提示"),
-                        QStringLiteral("分不出“%1”的姓氏和名字，请在“姓氏”框中输入它的姓氏后重新起名。")
-                            .arg(shown.replace(kLineBreak, QStringLiteral(" "))));
+        QMessageBox* box = showMessage(
+            this, QMessageBox::NoIcon, QStringLiteral("提示"),
+            QStringLiteral("分不出“%1”的姓氏和名字，请在“姓氏”框中输入它的姓氏后重新起名。").arg(shown));
         box->setTextFormat(Qt::PlainText);  // the text may hold what the user typed
         return;
     }
 
-    QString caption = name;
-    openNameDetail(caption.replace(kLineBreak, QStringLiteral(" ")), familyName, givenName,
-                   list.candidate(row).poemId);
+    openNameDetail(shown, familyName, givenName, candidate.poemId);
 
     if (!generated) return;
     NameListModel* records = pages_.records->records;
-    const QString record = familyName + kLineBreak + givenName;
-    if (records->findRow(1, record) >= 0) return;
-    NameCandidate copy = list.candidate(row);
-    copy.cells[0] = std::to_string(records->rowCount() + 1);
-    copy.cells[1] = toGbk(record);
+    if (records->findName(candidate.familyName, candidate.givenName) >= 0) return;
+    NameCandidate copy = candidate;
+    copy.number = records->rowCount() + 1;
+    copy.nameOnTwoLines = true;
     records->appendRow(std::move(copy));
 }
 
@@ -77,11 +61,12 @@ void MainWindow::openGeneratedName(const QString& familyName, const QString& giv
     if (characterCount(familyName) == 0 || characterCount(givenName) == 0) return;
     const lumivo::NameScore score = openNameDetail(familyName + givenName, familyName, givenName);
     NameListModel* records = pages_.records->records;
-    const QString record = familyName + kLineBreak + givenName;
-    if (records->findRow(1, record) >= 0) return;
+    const std::string family = toGbk(familyName), given = toGbk(givenName);
+    if (records->findName(family, given) >= 0) return;
     // The text of the classic names holds no figures: the record takes the report's.
-    records->appendRow(
-        makeNameCandidate(records->rowCount() + 1, toGbk(familyName) + "\r\n", toGbk(givenName), score));
+    NameCandidate record = makeNameCandidate(records->rowCount() + 1, family, given, score);
+    record.nameOnTwoLines = true;
+    records->appendRow(std::move(record));
 }
 
 lumivo::NameScore MainWindow::openNameDetail(const QString& caption, const QString& familyName,

@@ -9,6 +9,7 @@
 
 #include "chart/chart_balance.h"
 #include "gbk_text.h"
+#include "generation/name_row_text.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "settings/records_text.h"
@@ -26,13 +27,10 @@ void MainWindow::loadSettings() {
 
     NameListModel* records = pages_.records->records;
     records->clear();
-    QList<NameListModel::Row> rows;
-    for (const RecordRow& record : decodeRecords(settings.text(SettingKey::Records))) {
-        NameListModel::Row row;
-        for (const std::string& cell : record) row.append(fromGbk(cell));
-        rows.append(row);
-    }
-    records->appendRows(rows);
+    std::vector<NameCandidate> rows;
+    for (const RecordRow& record : decodeRecords(settings.text(SettingKey::Records)))
+        rows.push_back(storedNameCandidate(record));
+    records->appendRows(std::move(rows));
 
     pages_.birthChart->showFavour();  // the chart was drawn before the parent's own 喜用神 was read
 
@@ -71,12 +69,7 @@ bool MainWindow::saveSettings() {
     const NameListModel* records = pages_.records->records;
     std::vector<RecordRow> rows;
     rows.reserve(static_cast<size_t>(records->rowCount()));
-    for (int r = 0; r < records->rowCount(); ++r) {
-        RecordRow row;
-        for (int c = 0; c < static_cast<int>(row.size()); ++c)
-            row[static_cast<size_t>(c)] = toGbk(records->cell(r, c));
-        rows.push_back(std::move(row));
-    }
+    for (const NameCandidate& record : records->candidates()) rows.push_back(nameCells(record));
     settings.set(SettingKey::Records, encodeRecords(rows));
 
     const WriteResult saved = settings.save();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gbk_text.h"
+#include "generation/name_row_text.h"
 
 namespace lumivo::app {
 namespace {
@@ -107,7 +108,7 @@ QString NameListModel::cell(int row, NameColumn column) const {
     if (c == ratingColumn()) return fromGbk(ratingLevelText(rows_[static_cast<size_t>(row)].rating));
     if (sourceShown_ && c == kNameColumnCount) return fromGbk(rows_[static_cast<size_t>(row)].source);
     if (!validColumn(c)) return {};
-    return fromGbk(rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(c)]);
+    return fromGbk(nameCell(rows_[static_cast<size_t>(row)], column));
 }
 
 NameListModel::Row NameListModel::row(int row) const {
@@ -118,11 +119,11 @@ NameListModel::Row NameListModel::row(int row) const {
 }
 
 int NameListModel::sortValue(int row) const {
-    return (row >= 0 && row < rowCount()) ? rows_[static_cast<size_t>(row)].sortValue : 0;
+    return (row >= 0 && row < rowCount()) ? rows_[static_cast<size_t>(row)].score : 0;
 }
 
 QString NameListModel::familyName(int row) const {
-    return (row >= 0 && row < rowCount()) ? familyNames_[row] : QString();
+    return (row >= 0 && row < rowCount()) ? fromGbk(rows_[static_cast<size_t>(row)].familyName) : QString();
 }
 
 int NameListModel::findRow(NameColumn column, const QString& text) const {
@@ -130,50 +131,54 @@ int NameListModel::findRow(NameColumn column, const QString& text) const {
     if (!validColumn(c)) return -1;
     const std::string wanted = toGbk(text);
     for (size_t r = 0; r < rows_.size(); ++r)
-        if (rows_[r].cells[static_cast<size_t>(c)] == wanted) return static_cast<int>(r);
+        if (nameCell(rows_[r], column) == wanted) return static_cast<int>(r);
     return -1;
 }
 
-void NameListModel::appendRows(std::vector<NameCandidate> rows, const QString& familyName) {
+int NameListModel::findName(std::string_view familyName, std::string_view givenName) const {
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r].familyName == familyName && rows_[r].givenName == givenName) return static_cast<int>(r);
+    return -1;
+}
+
+void NameListModel::appendRows(std::vector<NameCandidate> rows) {
     flush();
     if (rows.empty()) return;
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     for (NameCandidate& row : rows) {
         rows_.push_back(std::move(row));
-        familyNames_.append(familyName.isNull() ? familyNameOfNewRows_ : familyName);
         arrival_.push_back(arrived_++);
     }
     endInsertRows();
 }
 
-void NameListModel::appendRow(NameCandidate row, const QString& familyName) {
+void NameListModel::appendRow(NameCandidate row) {
     std::vector<NameCandidate> rows;
     rows.push_back(std::move(row));
-    appendRows(std::move(rows), familyName);
+    appendRows(std::move(rows));
 }
 
 void NameListModel::appendRows(const QList<Row>& rows) {
     std::vector<NameCandidate> converted;
     converted.reserve(static_cast<size_t>(rows.size()));
     for (const Row& cells : rows) {
-        NameCandidate& row = converted.emplace_back();
+        NameCells texts;
         for (int c = 0; c < kNameColumnCount && c < cells.size(); ++c)
-            row.cells[static_cast<size_t>(c)] = toGbk(cells[c]);
+            texts[static_cast<size_t>(c)] = toGbk(cells[c]);
+        converted.push_back(storedNameCandidate(texts));
     }
     appendRows(std::move(converted));
 }
 
 void NameListModel::appendRow(const Row& cells, int sortValue) {
     appendRows(QList<Row>{cells});
-    rows_.back().sortValue = sortValue;
+    rows_.back().score = sortValue;
 }
 
-void NameListModel::enqueueRows(std::vector<NameCandidate> rows, const QString& familyName) {
-    for (NameCandidate& row : rows) {
-        pending_.push_back(std::move(row));
-        pendingFamilyNames_.append(familyName);
-    }
+void NameListModel::enqueueRows(std::vector<NameCandidate> rows) {
+    pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()),
+                    std::make_move_iterator(rows.end()));
     if (!pending_.empty() && !batchTimer_.isActive()) batchTimer_.start();
 }
 
@@ -186,19 +191,15 @@ void NameListModel::flush() {
     rows_.insert(rows_.end(), std::make_move_iterator(pending_.begin()),
                  std::make_move_iterator(pending_.end()));
     while (arrival_.size() < rows_.size()) arrival_.push_back(arrived_++);
-    familyNames_.append(std::move(pendingFamilyNames_));
     pending_.clear();
-    pendingFamilyNames_.clear();
     endInsertRows();
 }
 
-void NameListModel::replaceRows(std::vector<NameCandidate> rows, const QString& familyName) {
+void NameListModel::replaceRows(std::vector<NameCandidate> rows) {
     batchTimer_.stop();
     pending_.clear();
-    pendingFamilyNames_.clear();
     beginResetModel();
     rows_ = std::move(rows);
-    familyNames_ = QList<QString>(static_cast<qsizetype>(rows_.size()), familyName);
     arrival_.resize(rows_.size());
     for (uint64_t& a : arrival_) a = arrived_++;
     endResetModel();
@@ -208,7 +209,6 @@ void NameListModel::removeRowAt(int row) {
     if (row < 0 || row >= rowCount()) return;
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
-    familyNames_.removeAt(row);
     arrival_.erase(arrival_.begin() + row);
     endRemoveRows();
 }
@@ -216,11 +216,9 @@ void NameListModel::removeRowAt(int row) {
 void NameListModel::clear() {
     batchTimer_.stop();
     pending_.clear();
-    pendingFamilyNames_.clear();
     if (rows_.empty()) return;
     beginRemoveRows({}, 0, rowCount() - 1);
     rows_.clear();
-    familyNames_.clear();
     arrival_.clear();
     endRemoveRows();
 }
@@ -251,18 +249,14 @@ void NameListModel::reorder(const std::vector<size_t>& order) {
     std::vector<int> newPlace(order.size());
     for (size_t i = 0; i < order.size(); ++i) newPlace[order[i]] = static_cast<int>(i);
     std::vector<NameCandidate> rows;
-    QList<QString> families;
     std::vector<uint64_t> arrival;
     rows.reserve(order.size());
-    families.reserve(static_cast<qsizetype>(order.size()));
     arrival.reserve(order.size());
     for (size_t i : order) {
         rows.push_back(std::move(rows_[i]));
-        families.append(familyNames_[static_cast<qsizetype>(i)]);
         arrival.push_back(arrival_[i]);
     }
     rows_ = std::move(rows);
-    familyNames_ = std::move(families);
     arrival_ = std::move(arrival);
     QModelIndexList after;
     after.reserve(before.size());
@@ -273,7 +267,7 @@ void NameListModel::reorder(const std::vector<size_t>& order) {
 }
 
 void NameListModel::renumber() {
-    for (size_t r = 0; r < rows_.size(); ++r) rows_[r].cells[0] = std::to_string(r + 1);
+    for (size_t r = 0; r < rows_.size(); ++r) rows_[r].number = static_cast<int32_t>(r + 1);
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole, Qt::EditRole});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The model behind the Chinese name lists (the generated names, the scored names, the records): the
-// job's own rows, a NameCandidate each with the family name it was made with. Cells stay GBK as the
-// job made them, so an export writes exactly the rows the job produced; the view gets them as text.
+// job's own rows, a NameCandidate each, kept as values; a column's text is made when it is asked for,
+// by the core's one formatter, so an export writes exactly the rows the job produced.
 // A running job's rows reach the view in batches, one insert notification per batch, at most every
 // 100 ms.
 #include <QAbstractTableModel>
@@ -9,31 +9,19 @@
 #include <QList>
 #include <QStringList>
 #include <QTimer>
+#include <string_view>
 #include <vector>
 
 #include "generation/name_candidate.h"
 
 namespace lumivo::app {
 
-// The columns of a name row, in the order of NameCandidate's cells.
-enum class NameColumn {
-    Number,
-    Name,
-    SimplifiedStrokes,
-    TraditionalStrokes,
-    Elements,
-    Grids,
-    ThreeTalents,
-    Score
-};
-inline constexpr int kNameColumnCount = 8;
-
 class NameListModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     enum Role {
         SortValueRole = Qt::UserRole + 1,  // the row's score, an int
-        FamilyNameRole,                    // the family name the row was made with ("" when unknown)
+        FamilyNameRole,                    // the family name of the row's name ("" when unknown)
     };
     using Row = QStringList;  // a row as text, cells from column 0; missing cells are empty
 
@@ -63,7 +51,7 @@ class NameListModel : public QAbstractTableModel {
     // The rows the view shows, as the job made them (queued rows not included).
     const std::vector<NameCandidate>& candidates() const { return rows_; }
     const NameCandidate& candidate(int row) const { return rows_[static_cast<size_t>(row)]; }
-    // A cell as text as stored: a record's name keeps its "\r\n" (the view shows it as a blank).
+    // A cell as text: a record's name keeps its "\r\n" (the view shows it as a blank).
     QString cell(int row, NameColumn column) const;
     QString cell(int row, int column) const { return cell(row, static_cast<NameColumn>(column)); }
     // The row as its export and the records keep it: every column but 名字评价.
@@ -75,41 +63,37 @@ class NameListModel : public QAbstractTableModel {
     int findRow(int column, const QString& text) const {
         return findRow(static_cast<NameColumn>(column), text);
     }
+    // The first row of this family and given name (GBK), or -1.
+    int findName(std::string_view familyName, std::string_view givenName) const;
 
     // Appends at once, as one batch (queued rows go first).
-    void appendRows(std::vector<NameCandidate> rows, const QString& familyName = {});
-    void appendRow(NameCandidate row, const QString& familyName = {});
-    // Rows given as text (the settings file's records, tests).
+    void appendRows(std::vector<NameCandidate> rows);
+    void appendRow(NameCandidate row);
+    // Rows given as text, kept as they are (records as the settings file holds them, tests).
     void appendRows(const QList<Row>& rows);
     void appendRow(const Row& cells, int sortValue = 0);
 
     // Queues a job's rows for the next batch; they reach the view within 100 ms or at flush().
-    void enqueueRows(std::vector<NameCandidate> rows, const QString& familyName);
+    void enqueueRows(std::vector<NameCandidate> rows);
     void flush();
     int pendingRows() const { return static_cast<int>(pending_.size()); }
     // The job's final list in place of everything shown or queued (one reset).
-    void replaceRows(std::vector<NameCandidate> rows, const QString& familyName);
+    void replaceRows(std::vector<NameCandidate> rows);
 
     void removeRowAt(int row);
     void clear();
     // Writes 1, 2, 3 ... into column 编号.
     void renumber();
 
-    // The family name of rows added without one of their own (rows a test or the settings add).
-    void setFamilyNameOfNewRows(const QString& familyName) { familyNameOfNewRows_ = familyName; }
-
   private:
     void reorder(const std::vector<size_t>& order);
 
     std::vector<NameCandidate> rows_;
-    QList<QString> familyNames_;     // one per row
     std::vector<uint64_t> arrival_;  // one per row: its place in the order the rows came in
     uint64_t arrived_ = 0;
     std::vector<NameCandidate> pending_;
-    QList<QString> pendingFamilyNames_;
     QTimer batchTimer_;
     QIcon rowIcon_;
-    QString familyNameOfNewRows_;
     bool sourceShown_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli_common.h"
+#include "generation/name_row_text.h"
 #include "poetry/source_search.h"
 #include "refdata/reference_store.h"
 #include "text/gbk_literal.h"
@@ -60,7 +61,8 @@ int runMine(const Context& context) {
     int number = 0;
     for (const SourcedName& name : found->names) {
         const NameCandidate row = sourcedNameCandidate(++number, query.familyName, name);
-        for (const std::string& cell : row.cells) o << out(cell) << '\t';
+        for (int c = 0; c < kNameColumnCount; ++c)
+            o << out(nameCell(row, static_cast<NameColumn>(c))) << '\t';
         o << out(row.source) << '\n';
     }
     std::cout << o.str();

@@ -16,6 +16,7 @@
 #include "gbk_text.h"
 #include "name_list_view.h"
 #include "skins/looks.h"
+#include "support/name_rows.h"
 
 namespace lumivo::app::testing {
 namespace {
@@ -66,6 +67,10 @@ class AnalysisTest : public AppTest {
         std::ifstream in(dir() / "run" / "data" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // A row as a job makes it, with the figures of candidate().
+    static NameCandidate generated(const char* family, const char* given, int score) {
+        return lumivo::testing::listedRow(gbk(family), gbk(given), 1, score, gbk("火土"));
+    }
     static NameListModel::Row candidate(const QString& name, int score) {
         return {QStringLiteral("1"),      name,
                 QStringLiteral("13"),     QStringLiteral("22"),
@@ -79,9 +84,9 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
     auto* surname = control<QLineEdit>(QStringLiteral("编辑框_姓氏"));
     typeInto(surname, QStringLiteral("张"));
     NameListModel* names = w.pages().highScore->names();
-    names->appendRow(candidate(QStringLiteral("张伟"), 40), 40);
-    names->appendRow(candidate(QStringLiteral("张明"), 70), 70);
-    // The surname box changes after the list was made: the rows still split at 张.
+    names->appendRow(generated("张", "伟", 40));
+    names->appendRow(generated("张", "明", 70));
+    // The surname box changes after the list was made: the rows keep their family name.
     surname->setText(QStringLiteral("欧阳"));
 
     QTableView* list = w.pages().highScore->list();
@@ -113,10 +118,11 @@ TEST_F(AnalysisTest, AGeneratedNameIsRecordedOnceAndKeepsItsFamilyName) {
 TEST(RowFamilyName, FollowsItsRowThroughBatchesTheFinalListAndRemoval) {
     NameListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    auto row = [](const char* name, int score) {
+    auto row = [](const char* family, const char* given, int score) {
         NameCandidate c;
-        c.cells[1] = gbk(name);
-        c.sortValue = score;
+        c.familyName = gbk(family);
+        c.givenName = gbk(given);
+        c.score = score;
         return c;
     };
     auto names = [&] {
@@ -125,11 +131,10 @@ TEST(RowFamilyName, FollowsItsRowThroughBatchesTheFinalListAndRemoval) {
             list << model.cell(r, NameColumn::Name) + QLatin1Char('/') + model.familyName(r);
         return list.join(QLatin1Char(' '));
     };
-    model.enqueueRows({row("张伟", 50)}, QStringLiteral("张"));
-    model.setFamilyNameOfNewRows(QStringLiteral("王"));
-    model.appendRow(row("王明", 60));  // the queued row goes first
+    model.enqueueRows({row("张", "伟", 50)});
+    model.appendRow(row("王", "明", 60));  // the queued row goes first
     EXPECT_EQ(names(), QStringLiteral("张伟/张 王明/王"));
-    model.replaceRows({row("欧阳修", 90), row("欧阳明", 70)}, QStringLiteral("欧阳"));
+    model.replaceRows({row("欧阳", "修", 90), row("欧阳", "明", 70)});
     EXPECT_EQ(names(), QStringLiteral("欧阳修/欧阳 欧阳明/欧阳"));
     EXPECT_EQ(model.data(model.index(1, 0), NameListModel::FamilyNameRole).toString(),
               QStringLiteral("欧阳"));
@@ -137,14 +142,13 @@ TEST(RowFamilyName, FollowsItsRowThroughBatchesTheFinalListAndRemoval) {
     EXPECT_EQ(names(), QStringLiteral("欧阳明/欧阳"));
     EXPECT_EQ(model.familyName(1), QString());
     model.clear();
-    model.appendRow(row("王伟", 0));
+    model.appendRow(row("王", "伟", 0));
     EXPECT_EQ(names(), QStringLiteral("王伟/王"));
 }
 
 TEST_F(AnalysisTest, ARowWhoseFamilyNameCannotBeToldOpensNothing) {
     MainWindow& w = openLoaded();
-    // Rows from elsewhere than a job go by the surname box; here it does not match the name.
-    w.pages().highScore->names()->setFamilyNameOfNewRows({});
+    // A row given as text holds no family name apart, whatever the surname box says.
     w.pages().highScore->names()->appendRow(candidate(QStringLiteral("王明"), 60), 60);
     control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("张"));
     doubleClickRow(w.pages().highScore->list(), 0);

@@ -18,6 +18,7 @@
 #include "generation/export.h"
 #include "generation/generation_char_window.h"
 #include "generation/generation_controller.h"
+#include "generation/name_row_text.h"
 #include "generation/wait_window.h"
 #include "name_list_view.h"
 #include "shell_open.h"
@@ -304,10 +305,12 @@ TEST_F(GenerationTest, PausingTurnsTheCaptionOpensExportAndAPausedListExportsIts
 
     // The rows listed so far, then the one blank row of a list that is still being filled.
     const NameListModel* names = list("超级列表框_超吉起名");
-    std::vector<NameCandidate> shown(static_cast<size_t>(names->rowCount()));
-    for (int r = 0; r < names->rowCount(); ++r)
-        for (int c = 0; c < 8; ++c)
-            shown[static_cast<size_t>(r)].cells[static_cast<size_t>(c)] = toGbk(names->cell(r, c));
+    std::vector<NameCandidate> shown;
+    for (int r = 0; r < names->rowCount(); ++r) {
+        NameCells cells;
+        for (int c = 0; c < kNameColumnCount; ++c) cells[static_cast<size_t>(c)] = toGbk(names->cell(r, c));
+        shown.push_back(storedNameCandidate(cells));
+    }
     exportButton->click();  // at once: the rows read above are the rows exported
     const fs::path file = runData() / "100NameList.txt";
     const std::string text = readFile(file);

@@ -9,16 +9,13 @@
 #include "generation/export.h"
 #include "name_list_model.h"
 #include "name_list_view.h"
+#include "support/name_rows.h"
 
 namespace lumivo::app::testing {
 namespace {
 
 NameCandidate candidate(int n, int score) {
-    NameCandidate c;
-    c.cells = {std::to_string(n), gbk("张") + std::to_string(n), "10", "20", gbk("火土"), "1,2,3,4,5",
-               gbk("火土金"),     std::to_string(score)};
-    c.sortValue = score;
-    return c;
+    return lumivo::testing::listedRow(gbk("张"), std::to_string(n), n, score, gbk("火土"), {1, 2, 3, 4, 5});
 }
 
 TEST(NameListModel, QueuedRowsArriveInOneBatchEvenAtAHundredThousand) {
@@ -28,7 +25,7 @@ TEST(NameListModel, QueuedRowsArriveInOneBatchEvenAtAHundredThousand) {
     for (int part = 0; part < 100; ++part) {
         std::vector<NameCandidate> rows;
         for (int n = part * 1000 + 1; n <= (part + 1) * 1000; ++n) rows.push_back(candidate(n, n % 100));
-        model.enqueueRows(std::move(rows), QStringLiteral("张"));
+        model.enqueueRows(std::move(rows));
     }
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.pendingRows(), 100000);
@@ -53,12 +50,12 @@ TEST(NameListModel, QueuedRowsArriveInOneBatchEvenAtAHundredThousand) {
 TEST(NameListModel, TheFinalListReplacesWhatWasShownAndExportWritesTheJobsRows) {
     NameListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.appendRows({candidate(1, 90), candidate(2, 95)}, QStringLiteral("张"));
-    model.enqueueRows({candidate(3, 99)}, QStringLiteral("张"));
+    model.appendRows({candidate(1, 90), candidate(2, 95)});
+    model.enqueueRows({candidate(3, 99)});
     // The job's sorted list, with a cell the widgets cannot show as it is: a byte that is no GBK.
     std::vector<NameCandidate> final = {candidate(3, 99), candidate(2, 95), candidate(1, 90)};
-    final[2].cells[5] = "1,2,\x80";
-    model.replaceRows(final, QStringLiteral("张"));
+    final[2].elements = "\x80";
+    model.replaceRows(final);
     EXPECT_EQ(model.pendingRows(), 0);
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.cell(0, NameColumn::Name), QStringLiteral("张3"));
@@ -86,7 +83,7 @@ TEST(NameListModel, ShowsALineBreakAsABlankAndKeepsTheStoredText) {
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isNull());
     // A name without a warning keeps the sign's room blank: names with and without one line up.
     NameCandidate warned;
-    warned.cells[1] = "x";
+    warned.givenName = "x";
     warned.note = "y";
     model.appendRow(warned);
     const QIcon blank = qvariant_cast<QIcon>(model.data(model.index(0, 1), Qt::DecorationRole));
@@ -109,7 +106,7 @@ TEST(NameListModel, TheRatingColumnSortsBestFirstThenWorstFirstAndComesBack) {
         rows.push_back(candidate(n, 90));
         rows.back().rating = levels[n - 1];
     }
-    model.replaceRows(std::move(rows), QStringLiteral("张"));
+    model.replaceRows(std::move(rows));
     const int column = model.ratingColumn();
     EXPECT_EQ(column, kNameColumnCount);
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), QStringLiteral("名字评价"));

@@ -119,7 +119,7 @@ TEST_F(ShortlistTest, TheShortlistFillsAtTheEndOpensItsNamesAndExportsThem) {
         const NameCandidate& c = names->candidate(r);
         const bool fit =
             (c.rating == RatingLevel::Excellent || c.rating == RatingLevel::Good) && c.note.empty();
-        if (fit && c.sortValue > lastScore && shortlist->rowCount() < 30) {
+        if (fit && c.score > lastScore && shortlist->rowCount() < 30) {
             EXPECT_TRUE(firsts.count(names->cell(r, 1).mid(1, 1))) << names->cell(r, 1).toStdString();
         }
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "generation/builtin_lists.h"
+#include "generation/name_row_text.h"
 #include "numerology/name_batch.h"
 #include "numerology/name_score.h"
 #include "rating/name_rating.h"
@@ -50,8 +51,8 @@ TEST_F(ReferenceDataTest, EveryListedRowCarriesWhatItsReportSays) {
             NameRater oracle(*store_, request.familyName, request.sex);
             for (const auto& [list, listed] : sink.lists)
                 for (const NameCandidate& row : listed) {
-                    const std::string given = row.cells[1].substr(request.familyName.size());
-                    const std::string label = gbkToUtf8(row.cells[1]);
+                    const std::string& given = row.givenName;
+                    const std::string label = gbkToUtf8(nameCell(row, NameColumn::Name));
                     const NameRating rating = oracle.rate(given, false);
                     ASSERT_EQ(row.rating, rating.level) << label;
                     ASSERT_EQ(row.ratingMerit, rating.merit) << label;

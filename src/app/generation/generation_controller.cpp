@@ -41,13 +41,13 @@ class WindowGenerationSink : public GenerationSink {
         post([notice, closed](GenerationController& c) { c.showJobNotice(notice, closed); });
     }
     void appendRows(ResultList list, std::vector<NameCandidate> rows) override {
-        post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
-            if (NameListModel* model = c.view_.listOf(list)) model->enqueueRows(rows, family);
+        post([list, rows = std::move(rows)](GenerationController& c) {
+            if (NameListModel* model = c.view_.listOf(list)) model->enqueueRows(rows);
         });
     }
     void replaceRows(ResultList list, std::vector<NameCandidate> rows) override {
-        post([list, rows = std::move(rows), family = familyName_](GenerationController& c) {
-            if (NameListModel* model = c.view_.listOf(list)) model->replaceRows(rows, family);
+        post([list, rows = std::move(rows)](GenerationController& c) {
+            if (NameListModel* model = c.view_.listOf(list)) model->replaceRows(rows);
         });
     }
     void appendEnglishRows(std::vector<EnglishNameRow> rows) override {
@@ -71,7 +71,7 @@ class WindowGenerationSink : public GenerationSink {
 
     GenerationController& controller_;
     const quint64 serial_;
-    const QString familyName_;  // the job's family name: the rows carry it for their detail pages
+    const QString familyName_;  // the job's family name, for the text of the classic names
 };
 
 GenerationController::GenerationController(JobView& view, QObject* parent, ReferenceStore& store)

@@ -51,9 +51,15 @@ bool RecordTicks::setData(const QModelIndex& index, const QVariant& value, int r
 
 QStringList RecordTicks::tickedNames() const {
     QStringList names;
-    for (int row = 0; row < records_->rowCount(); ++row)
-        if (const QString name = nameOf(row); ticked_.contains(name)) names.append(name);
+    for (int row : tickedRows()) names.append(nameOf(row));
     return names;
+}
+
+QList<int> RecordTicks::tickedRows() const {
+    QList<int> rows;
+    for (int row = 0; row < records_->rowCount(); ++row)
+        if (ticked_.contains(nameOf(row))) rows.append(row);
+    return rows;
 }
 
 }  // namespace lumivo::app

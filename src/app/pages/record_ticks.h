@@ -21,6 +21,8 @@ class RecordTicks : public QIdentityProxyModel {
 
     // The ticked records' name cells (family name, "\r\n", given name), in the list's order.
     QStringList tickedNames() const;
+    // The rows of the ticked records, in the list's order.
+    QList<int> tickedRows() const;
 
   signals:
     void ticksChanged();

@@ -6,6 +6,7 @@
 #include "analysis/compare_window.h"
 #include "analysis/name_comparison.h"
 #include "gbk_text.h"
+#include "name_list_model.h"
 #include "name_list_view.h"
 #include "pages/mode_choice_page.h"
 #include "pages/page_host.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kFewestCompared = 2;
 constexpr int kMostCompared = 5;
-const QString kLineBreak = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void RecordsPage::onDeleteRecord() {
 }
 
 void RecordsPage::onTicksChanged() {
-    const qsizetype count = ticks_->tickedNames().size();
+    const qsizetype count = ticks_->tickedRows().size();
     compare_->setEnabled(count >= kFewestCompared && count <= kMostCompared);
     if (count == 0)
         tickHint_->setText(QStringLiteral("勾选两到五个名字，按“对比”把它们并排比较。"));
@@ -76,15 +76,16 @@ void RecordsPage::onTicksChanged() {
 }
 
 void RecordsPage::onCompare() {
-    const QStringList ticked = ticks_->tickedNames();
+    const QList<int> ticked = ticks_->tickedRows();
     if (ticked.size() < kFewestCompared || ticked.size() > kMostCompared) return;
     std::vector<ComparedName> names;
     QStringList shown;
-    for (const QString& record : ticked) {
-        const qsizetype at = record.indexOf(kLineBreak);
-        if (at <= 0) continue;
-        names.push_back({toGbk(record.left(at)), toGbk(record.mid(at + kLineBreak.size()))});
-        shown.append(record.left(at) + record.mid(at + kLineBreak.size()));
+    for (int row : ticked) {
+        // A record of the settings file without its family name cannot be compared.
+        const NameCandidate& record = records->candidate(row);
+        if (record.familyName.empty()) continue;
+        names.push_back({record.familyName, record.givenName});
+        shown.append(fromGbk(record.familyName + record.givenName));
     }
     if (names.size() < kFewestCompared) return;
     // The baby of the first page: its birth chart and its sex, as the report of each name takes them.

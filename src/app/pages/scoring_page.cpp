@@ -93,16 +93,16 @@ void ScoringPage::onScore() {
     const NameReport report = buildNameReport(context.store, family, given);
     // The report page is rewritten as the name is scored; nothing shows it here.
     writePageFile(context.paths, QStringLiteral("temp.html"), report.page);
-    const QString name = fromGbk(family) + QStringLiteral("\r\n") + fromGbk(given);
-    if (const int row = names_->findRow(NameColumn::Name, name); row >= 0) {
+    if (const int row = names_->findName(family, given); row >= 0) {
         // The name is in the list already: its row is shown and chosen, and the status bar says so.
         showRow(row);
         host_.setStatus(-1, QStringLiteral("“%1”已经评过分，见列表第%2行。")
-                                .arg(QString(name).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
+                                .arg(fromGbk(family) + QLatin1Char(' ') + fromGbk(given))
                                 .arg(row + 1));
         return;
     }
-    NameCandidate candidate = makeNameCandidate(names_->rowCount() + 1, family + "\r\n", given, report.score);
+    NameCandidate candidate = makeNameCandidate(names_->rowCount() + 1, family, given, report.score);
+    candidate.nameOnTwoLines = true;
     // The same warning as the generated lists give (谐音、字义), by the same rule.
     candidate.note = NameScreen(context.store, family).noteOn(given);
     candidate.rating = report.rating.level;

@@ -46,10 +46,11 @@ ShortlistPanel::ShortlistPanel(PageHost& host, NameListModel& source, const QStr
 }
 
 void ShortlistPanel::refill() {
-    const QString family = source_.rowCount() > 0 ? source_.familyName(0) : QString();
-    std::vector<NameCandidate> chosen = chooseShortlist(source_.candidates(), toGbk(family));
+    const std::vector<NameCandidate>& rows = source_.candidates();
+    std::vector<NameCandidate> chosen =
+        chooseShortlist(rows, rows.empty() ? std::string() : rows.front().familyName);
     exportButton_->setEnabled(!chosen.empty());
-    names_->replaceRows(std::move(chosen), family);
+    names_->replaceRows(std::move(chosen));
 }
 
 void ShortlistPanel::onExport() {

@@ -1,5 +1,6 @@
 #include "generation/export.h"
 
+#include "generation/name_row_text.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -11,16 +12,19 @@ std::string listText(const std::vector<NameCandidate>& rows, bool withBlankRow, 
     std::string text = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分"_gbk;
     if (withSource) text += "    出处"_gbk;
     text += "\r\n";
-    auto appendLine = [&](const NameCandidate& row) {
-        for (size_t i = 0; i < row.cells.size(); ++i) {
-            if (i > 0) text += "    ";
-            text += row.cells[i];
+    for (const NameCandidate& row : rows) {
+        for (int c = 0; c < kNameColumnCount; ++c) {
+            if (c > 0) text += "    ";
+            appendNameCell(row, static_cast<NameColumn>(c), text);
         }
         if (withSource) text += "    " + row.source;
         text += "\r\n";
-    };
-    for (const NameCandidate& row : rows) appendLine(row);
-    if (withBlankRow) appendLine({});
+    }
+    // The blank row of a paused list: its columns empty.
+    if (withBlankRow) {
+        for (int c = 1; c < kNameColumnCount; ++c) text += "    ";
+        text += "\r\n";
+    }
     return text;
 }
 
@@ -35,21 +39,25 @@ std::string sourcedNameListFileText(const std::vector<NameCandidate>& rows) {
 }
 
 std::string nameListLines(const std::vector<NameCandidate>& rows, bool withRating) {
-    std::string text, line;
+    // Each cell is converted on its own, and only the cells that are not figures (the same bytes in
+    // both encodings): a text that is not GBK leaves its own cell empty and the others still show.
+    std::string text, cell;
     text.reserve(rows.size() * 64);
     for (const NameCandidate& row : rows) {
-        line.clear();
-        for (size_t c = 0; c < row.cells.size(); ++c) (c ? line += '\t' : line) += row.cells[c];
-        if (withRating) (line += '\t') += ratingLevelText(row.rating);
-        const std::string utf8 = gbkToUtf8(line);
-        if (!utf8.empty()) {
-            text += utf8;
-        } else {
-            // A cell that is not GBK converts to nothing on its own; the others still show.
-            for (size_t c = 0; c < row.cells.size(); ++c)
-                (c ? text += '\t' : text) += gbkToUtf8(row.cells[c]);
-            if (withRating) (text += '\t') += gbkToUtf8(ratingLevelText(row.rating));
+        for (int c = 0; c < kNameColumnCount; ++c) {
+            const auto column = static_cast<NameColumn>(c);
+            if (c > 0) text += '\t';
+            const bool figures = !row.storedCells || column == NameColumn::Number;
+            if (figures && column != NameColumn::Name && column != NameColumn::Elements &&
+                column != NameColumn::ThreeTalents) {
+                appendNameCell(row, column, text);
+                continue;
+            }
+            cell.clear();
+            appendNameCell(row, column, cell);
+            appendGbkAsUtf8(cell, text);
         }
+        if (withRating) appendGbkAsUtf8(ratingLevelText(row.rating), text += '\t');
         text += '\n';
     }
     return text;

@@ -14,13 +14,13 @@ std::vector<NameCandidate> chooseShortlist(const std::vector<NameCandidate>& row
     for (size_t i = 0; i < rows.size(); ++i) {
         const NameCandidate& r = rows[i];
         const bool rated = r.rating == RatingLevel::Excellent || r.rating == RatingLevel::Good;
-        const bool ours = r.cells[1].size() > familyName.size() && r.cells[1].starts_with(familyName);
+        const bool ours = r.familyName == familyName && !r.givenName.empty();
         if (rated && r.note.empty() && ours) order.push_back(i);
     }
     // Within a level the names with more good characters or a classic name's evidence come first;
     // what is equal still keeps the list's own order.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (rows[a].sortValue != rows[b].sortValue) return rows[a].sortValue > rows[b].sortValue;
+        if (rows[a].score != rows[b].score) return rows[a].score > rows[b].score;
         if (rows[a].rating != rows[b].rating) return rows[a].rating > rows[b].rating;
         return rows[a].ratingMerit > rows[b].ratingMerit;
     });
@@ -28,11 +28,10 @@ std::vector<NameCandidate> chooseShortlist(const std::vector<NameCandidate>& row
     std::unordered_set<std::string> firsts;
     for (size_t i : order) {
         if (out.size() >= limit) break;
-        const std::vector<std::string> given =
-            splitCharacters(std::string_view(rows[i].cells[1]).substr(familyName.size()));
+        const std::vector<std::string> given = splitCharacters(rows[i].givenName);
         if (given.empty() || !firsts.insert(given.front()).second) continue;
         out.push_back(rows[i]);
-        out.back().cells[0] = std::to_string(out.size());
+        out.back().number = static_cast<int32_t>(out.size());
     }
     return out;
 }

@@ -155,10 +155,22 @@ std::string utf8ToGbk(std::string_view utf8) {
 }
 
 std::string gbkToUtf8(std::string_view gbk) {
-    if (gbk.empty()) return {};
+    std::string out;
+    if (!appendGbkAsUtf8(gbk, out)) return {};
+    return out;
+}
+
+bool appendGbkAsUtf8(std::string_view gbk, std::string& out) {
+    const size_t mark = out.size();
+    // The whole text through iconv, for what the table cannot take character by character.
+    auto byIconv = [&] {
+        out.resize(mark);
+        out += gbkToUtf8ByIconv(gbk);
+        return out.size() > mark;
+    };
     // A two-byte character takes at most three bytes: the text is written in place and cut to size.
-    std::string out(gbk.size() + gbk.size() / 2, '\0');
-    char* to = out.data();
+    out.resize(mark + gbk.size() + gbk.size() / 2);
+    char* to = out.data() + mark;
     for (size_t i = 0; i < gbk.size();) {
         const auto lead = static_cast<unsigned char>(gbk[i]);
         if (lead < 0x80) {  // the same in both (every byte is checked against iconv by the tests)
@@ -166,18 +178,18 @@ std::string gbkToUtf8(std::string_view gbk) {
             ++i;
             continue;
         }
-        if (lead == 0x80 || lead == 0xFF || i + 1 == gbk.size()) return gbkToUtf8ByIconv(gbk);
+        if (lead == 0x80 || lead == 0xFF || i + 1 == gbk.size()) return byIconv();
         const uint32_t key = (uint32_t{lead} << 8) | static_cast<unsigned char>(gbk[i + 1]);
         const uint32_t e = utf8OfGbkCode().entry(key, [&](std::string& bytes) {
             return toUtf8().convert(gbk.substr(i, 2), bytes, nullptr, nullptr);
         });
         const size_t n = CharacterTable::length(e);
-        if (n == 0) return gbkToUtf8ByIconv(gbk);
+        if (n == 0) return byIconv();
         for (size_t k = 0; k < n; ++k) *to++ = static_cast<char>(e >> (8 * k));
         i += 2;
     }
     out.resize(static_cast<size_t>(to - out.data()));
-    return out;
+    return true;
 }
 
 bool gbkCanHold(std::string_view utf8) {

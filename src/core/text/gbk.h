@@ -12,6 +12,8 @@ std::string utf8ToGbk(std::string_view utf8);
 
 // GBK to UTF-8. Text that is not valid GBK (a lone lead byte, an unassigned pair) gives "".
 std::string gbkToUtf8(std::string_view gbk);
+// The same appended to `out`; false, with `out` as it was, for text that is not valid GBK.
+bool appendGbkAsUtf8(std::string_view gbk, std::string& out);
 
 // True when every character of the UTF-8 text has a GBK form (and the text is valid UTF-8).
 bool gbkCanHold(std::string_view utf8);

@@ -7,11 +7,13 @@
 #include "generation/export.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/name_row_text.h"
 #include "generation/pairing.h"
 #include "generation/shuffle.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
+#include "support/name_rows.h"
 #include "support/recording_sink.h"
 #include "text/characters.h"
 #include "text/gbk.h"
@@ -120,8 +122,7 @@ TEST(SuperLuckyFilter, ReadsTheRowsAndPairs) {
 TEST(NameListExport, WritesHeaderRowsAndThePausedBlankRow) {
     const std::string header = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
     EXPECT_EQ(gbkToUtf8(nameListFileText({}, false)), header);
-    NameCandidate row;
-    row.cells = {"1", "张伟"_gbk, "13", "22", "火土"_gbk, "12,22,12,22,2", "木木木"_gbk, "40"};
+    const NameCandidate row = lumivo::testing::listedRow("张"_gbk, "伟"_gbk, 1, 40, "火土"_gbk);
     EXPECT_EQ(gbkToUtf8(nameListFileText({row}, true)),
               header + "1    张伟    13    22    火土    12,22,12,22,2    木木木    40\r\n" +
                   std::string(28, ' ') + "\r\n");
@@ -158,12 +159,13 @@ TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
     ASSERT_FALSE(rows.empty());
     EXPECT_LE(rows.size(), 10000u);
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_GE(rows[i].sortValue, 90);
-        EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
-        EXPECT_EQ(rows[i].cells[1].substr(0, 2), "张"_gbk);
-        EXPECT_FALSE(containsWholeCharacter(rows[i].cells[1].substr(2), "张"_gbk));
+        EXPECT_GE(rows[i].score, 90);
+        EXPECT_EQ(nameCell(rows[i], NameColumn::Number), std::to_string(i + 1));
+        EXPECT_EQ(rows[i].familyName, "张"_gbk);
+        EXPECT_EQ(nameCell(rows[i], NameColumn::Name), "张"_gbk + rows[i].givenName);
+        EXPECT_FALSE(containsWholeCharacter(rows[i].givenName, "张"_gbk));
         if (i > 0) {
-            EXPECT_GE(rows[i - 1].sortValue, rows[i].sortValue);
+            EXPECT_GE(rows[i - 1].score, rows[i].score);
         }
     }
     EXPECT_TRUE(sink->notices.empty());
@@ -185,9 +187,9 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     EXPECT_LE(rows.size(), 400u);
     bool low = false;
     for (const auto& row : rows) {
-        EXPECT_EQ(row.cells[1].substr(0, 4), "张志"_gbk);
-        EXPECT_EQ(row.cells[1].size(), 6u);
-        low = low || row.sortValue < 90;
+        EXPECT_EQ(nameCell(row, NameColumn::Name).substr(0, 4), "张志"_gbk);
+        EXPECT_EQ(nameCell(row, NameColumn::Name).size(), 6u);
+        low = low || row.score < 90;
     }
     EXPECT_TRUE(low);
 
@@ -196,7 +198,8 @@ TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
     run(r);
     ASSERT_EQ(sink->notices.size(), 1u);
     EXPECT_EQ(gbkToUtf8(noticeText(sink->notices[0])), "一字名数理得分较低,所以软件自动降低评分标准!");
-    for (const auto& row : sink->lists[ResultList::HighScore]) EXPECT_EQ(row.cells[1].size(), 4u);
+    for (const auto& row : sink->lists[ResultList::HighScore])
+        EXPECT_EQ(nameCell(row, NameColumn::Name).size(), 4u);
 }
 
 TEST_F(JobFixture, UnshuffledModesListEveryScore) {
@@ -207,7 +210,7 @@ TEST_F(JobFixture, UnshuffledModesListEveryScore) {
     const auto& rows = sink->lists[ResultList::Combination];
     EXPECT_EQ(rows.size(), 5u * 5u - 1u);
     std::set<std::string> names;
-    for (const auto& row : rows) names.insert(gbkToUtf8(row.cells[1]));
+    for (const auto& row : rows) names.insert(gbkToUtf8(nameCell(row, NameColumn::Name)));
     EXPECT_TRUE(names.count("欧阳欧明"));
     EXPECT_FALSE(names.count("欧阳欧阳"));
 
@@ -382,7 +385,7 @@ TEST_F(JobFixture, TheJobsClockTimesTheBatches) {
     const std::vector<NameCandidate>& a = slow.lists[ResultList::HighScore];
     const std::vector<NameCandidate>& b = fast.lists[ResultList::HighScore];
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].cells, b[i].cells) << i;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(nameCells(a[i]), nameCells(b[i])) << i;
 }
 
 // Without a seed in the request, the shuffled modes take their order from the job's clock: the same

@@ -6,6 +6,7 @@
 #include "analysis/name_report.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/name_row_text.h"
 #include "poetry/source_search.h"
 #include "rating/rating_data.h"
 #include "refdata/reference_load.h"
@@ -416,8 +417,8 @@ TEST_F(SourceSearch, RunsAsAGenerationJob) {
     const auto& rows = sink.lists[ResultList::PoemSources];
     std::map<std::string, std::string> sources;
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].cells[0], std::to_string(i + 1));
-        sources[gbkToUtf8(rows[i].cells[1])] = gbkToUtf8(rows[i].source);
+        EXPECT_EQ(nameCell(rows[i], NameColumn::Number), std::to_string(i + 1));
+        sources[gbkToUtf8(nameCell(rows[i], NameColumn::Name))] = gbkToUtf8(rows[i].source);
     }
     // 明之月 gives 明月 only apart, and no girl's classic name holds it; 静思静 gives one name, its best.
     EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王秋雪", "秋雪（李白《丙》）"},

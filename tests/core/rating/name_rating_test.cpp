@@ -5,6 +5,7 @@
 #include "generation/builtin_lists.h"
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/name_row_text.h"
 #include "rating/name_rating.h"
 #include "rating/shortlist.h"
 #include "refdata/reference_load.h"
@@ -201,7 +202,7 @@ TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
         EXPECT_FALSE(rows.empty());
         size_t poor = 0;
         for (const NameCandidate& r : rows) {
-            EXPECT_NE(r.rating, RatingLevel::None) << gbkToUtf8(r.cells[1]);
+            EXPECT_NE(r.rating, RatingLevel::None) << gbkToUtf8(nameCell(r, NameColumn::Name));
             poor += r.rating == RatingLevel::Poor;
         }
         return poor;
@@ -211,11 +212,13 @@ TEST(NameRating, TheAvoidOptionLeavesOutPoorNames) {
     EXPECT_EQ(poorRows(), 0u);
 }
 
-NameCandidate row(const char* name, int score, RatingLevel level, const char* note = "", uint8_t merit = 0) {
+NameCandidate row(const char* family, const char* given, int score, RatingLevel level, const char* note = "",
+                  uint8_t merit = 0) {
     NameCandidate c;
     c.ratingMerit = merit;
-    c.cells[1] = utf8ToGbk(name);
-    c.sortValue = score;
+    c.familyName = utf8ToGbk(family);
+    c.givenName = utf8ToGbk(given);
+    c.score = score;
     c.rating = level;
     c.note = utf8ToGbk(note);
     return c;
@@ -223,24 +226,24 @@ NameCandidate row(const char* name, int score, RatingLevel level, const char* no
 
 TEST(Shortlist, BestScoreThenLevelEachFirstCharacterOnce) {
     const std::vector<NameCandidate> rows = {
-        row("张等等", 98, RatingLevel::Poor),      row("张浩文", 95, RatingLevel::Good),
-        row("张浩然", 95, RatingLevel::Excellent), row("张思远", 95, RatingLevel::Excellent, "谐音"),
-        row("张思源", 93, RatingLevel::Good),      row("张婷", 97, RatingLevel::Fair),
-        row("李明", 99, RatingLevel::Excellent),   row("张远", 90, RatingLevel::Good),
+        row("张", "等等", 98, RatingLevel::Poor),      row("张", "浩文", 95, RatingLevel::Good),
+        row("张", "浩然", 95, RatingLevel::Excellent), row("张", "思远", 95, RatingLevel::Excellent, "谐音"),
+        row("张", "思源", 93, RatingLevel::Good),      row("张", "婷", 97, RatingLevel::Fair),
+        row("李", "明", 99, RatingLevel::Excellent),   row("张", "远", 90, RatingLevel::Good),
     };
     std::vector<std::string> chosen;
     for (const NameCandidate& c : chooseShortlist(rows, utf8ToGbk("张")))
-        chosen.push_back(gbkToUtf8(c.cells[0] + " " + c.cells[1]));
+        chosen.push_back(gbkToUtf8(nameCell(c, NameColumn::Number) + " " + nameCell(c, NameColumn::Name)));
     EXPECT_EQ(chosen, (std::vector<std::string>{"1 张浩然", "2 张思源", "3 张远"}));
     EXPECT_EQ(chooseShortlist(rows, utf8ToGbk("张"), 2).size(), 2u);
 
     // Among equal scores and levels a name with more good characters comes first.
-    const std::vector<NameCandidate> good = {row("张响毛", 95, RatingLevel::Good, "", 2),
-                                             row("张洽熊", 95, RatingLevel::Good, "", 3),
-                                             row("张浩远", 95, RatingLevel::Good, "", 5)};
+    const std::vector<NameCandidate> good = {row("张", "响毛", 95, RatingLevel::Good, "", 2),
+                                             row("张", "洽熊", 95, RatingLevel::Good, "", 3),
+                                             row("张", "浩远", 95, RatingLevel::Good, "", 5)};
     chosen.clear();
     for (const NameCandidate& c : chooseShortlist(good, utf8ToGbk("张")))
-        chosen.push_back(gbkToUtf8(c.cells[1]));
+        chosen.push_back(gbkToUtf8(nameCell(c, NameColumn::Name)));
     EXPECT_EQ(chosen, (std::vector<std::string>{"张浩远", "张洽熊", "张响毛"}));
 }
 

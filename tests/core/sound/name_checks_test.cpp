@@ -6,6 +6,7 @@
 
 #include "analysis/name_report.h"
 #include "generation/generation_job.h"
+#include "generation/name_row_text.h"
 #include "refdata/reference_load.h"
 #include "refdata/reference_store.h"
 #include "support/fixture_db.h"
@@ -107,12 +108,12 @@ TEST_F(NameChecks, ListsMarkNamesAndTheOptionSkipsThem) {
     run(r);
     std::set<std::string> marked, unmarked;
     for (const NameCandidate& row : sink->lists[ResultList::Combination])
-        (row.note.empty() ? unmarked : marked).insert(gbkToUtf8(row.cells[1]));
+        (row.note.empty() ? unmarked : marked).insert(gbkToUtf8(nameCell(row, NameColumn::Name)));
     EXPECT_TRUE(marked.count("杜子腾"));
     EXPECT_TRUE(marked.count("杜明谁"));
     EXPECT_TRUE(unmarked.count("杜子明"));
     for (const NameCandidate& row : sink->lists[ResultList::Combination])
-        if (row.cells[1] == "杜子腾"_gbk) {
+        if (nameCell(row, NameColumn::Name) == "杜子腾"_gbk) {
             EXPECT_EQ(gbkToUtf8(row.note), "读音近似“肚子疼”");
         }
 
@@ -121,7 +122,7 @@ TEST_F(NameChecks, ListsMarkNamesAndTheOptionSkipsThem) {
     run(r);
     std::set<std::string> listed;
     for (const NameCandidate& row : sink->lists[ResultList::Combination]) {
-        listed.insert(gbkToUtf8(row.cells[1]));
+        listed.insert(gbkToUtf8(nameCell(row, NameColumn::Name)));
         EXPECT_TRUE(row.note.empty());
     }
     EXPECT_EQ(listed, unmarked);
@@ -136,7 +137,8 @@ TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheMissingElement) {
     ASSERT_FALSE(rows.empty());
     for (const NameCandidate& row : rows) {
         // 五行 holds the family name's element, then the given name's.
-        EXPECT_NE(gbkToUtf8(row.cells[4].substr(2)).find("木"), std::string::npos) << gbkToUtf8(row.cells[1]);
+        EXPECT_NE(gbkToUtf8(row.elements.substr(2)).find("木"), std::string::npos)
+            << gbkToUtf8(nameCell(row, NameColumn::Name));
     }
     EXPECT_TRUE(sink->notices.empty());
 
@@ -176,9 +178,10 @@ TEST_F(NameChecks, SuperLuckyKeepsNamesThatSupplyTheFavouredElements) {
         for (const NameCandidate& row : rows) {
             // 五行 holds the family name's element, then the given name's.
             bool supplies = false;
-            for (const std::string& e : splitCharacters(row.cells[4].substr(2)))
+            for (const std::string& e : splitCharacters(row.elements.substr(2)))
                 supplies = supplies || containsWholeCharacter(utf8ToGbk(c.elements), e);
-            EXPECT_TRUE(supplies) << gbkToUtf8(row.cells[1]) << " " << gbkToUtf8(row.cells[4]);
+            EXPECT_TRUE(supplies) << gbkToUtf8(nameCell(row, NameColumn::Name)) << " "
+                                  << gbkToUtf8(row.elements);
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
+#include "generation/name_row_text.h"
 #include "support/recording_sink.h"
 #include "text/gbk.h"
 
@@ -65,8 +66,8 @@ inline RunDigest runAndDigest(ReferenceStore& store, const GenerationRequest& re
         h.add(std::to_string(static_cast<int>(list)));
         d.rows += rows.size();
         for (const NameCandidate& row : rows) {
-            for (const std::string& cell : row.cells) h.add(cell);
-            h.add(std::to_string(row.sortValue));
+            for (int c = 0; c < kNameColumnCount; ++c) h.add(nameCell(row, static_cast<NameColumn>(c)));
+            h.add(std::to_string(row.score));
         }
     }
     for (const EnglishNameRow& row : sink.english) {
