@@ -3,9 +3,9 @@
 
 check_sources.py CLI DATA_FILE WORK_DIR
 
-- `mine --family 张 --sex 女 --collection 诗经` lists at least 50 names (only pairs that are words or
+- `mine --family 张 --sex 女 --collection 诗经` lists at least 30 names (only pairs that are words or
   classic names make one, and no landscape noun, plant or animal, everyday word, pair torn across words,
-  after a negation or in a question, nor name of the other sex; one name a line), each once, best score first, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
+  after a negation or in a question, nor name of the other sex; one name a line), each once, best score first but for a third name on one first character, which waits below the first 30, and each name's two characters stand, in the name's order, in the line it cites from an ode of 诗经;
 - the report of 张子衿 cites 青青子衿 from 郑风·子衿;
 - over every name of 诗经 and 楚辞 for either sex and of 论语, 孟子, 唐诗三百首, 千家诗 and 宋诗: no
   character of the unfit table or rated 慎, both characters inside the one clause it cites (no mark of
@@ -35,7 +35,9 @@ def mined(cli, data, sex, collection):
 def main():
     cli, data, work = sys.argv[1:4]
     rows = mined(cli, data, "女", "诗经")
-    if len(rows) < 50:
+    # Whole poems of bad sense, nouns of time, things and persons and pairs heard as another word leave
+    # about 32 names a girl could take from the odes.
+    if len(rows) < 30:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
     cited = re.compile(r"^(\S+)（诗经《(\S+·\S+)》）$")
@@ -48,9 +50,15 @@ def main():
         if name in seen:
             fail(f"{name} listed twice")
         seen.add(name)
-        if score > last_score:
+        # A third name on one first character waits below the first screen of 30, out of its score's place.
+        on_first = sum(1 for r in rows[:30] if r[1][1] == name[1])
+        waits = number > 30 and on_first >= 2
+        if number <= 30 and on_first > 2:
+            fail(f"more than two of the first 30 names begin with {name[1]}")
+        if score > last_score and not waits:
             fail(f"{name} ({score}) after a name of {last_score}")
-        last_score = score
+        if not waits:
+            last_score = score
         m = cited.match(source)
         if not m:
             fail(f"{name}: the source {source} is not a line of 诗经")

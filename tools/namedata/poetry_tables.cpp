@@ -234,7 +234,8 @@ bool holdsCharacterOutsideGb2312(const std::string& text) {
 
 // The team's words and lines of a poem that no name should come from (恶义: the sentence that holds
 // one is passed over), the proper names of the texts (专名: their characters make no name) and their
-// words that are things, not names (非名: 雁行, a formation of geese; likewise), into ND_诗句忌词. False,
+// words that are things, not names (非名: 雁行, a formation of geese; likewise) and the poems whose
+// sense rules them out as a child's source (恶篇: 楚辞《招魂》), into ND_诗句忌词. False,
 // with the file and line, for a row that is not such a word.
 bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer, BuildReport& report,
                        std::string& error) {
@@ -253,15 +254,25 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
     for (size_t r = 0; r < tsv.rows.size(); ++r) {
         const auto& row = tsv.rows[r];
         const std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
-        const std::vector<std::string> chars = utf8Characters(row[0]);
-        if (chars.empty() || chars.size() > 8 || !std::all_of(chars.begin(), chars.end(), isHan) ||
-            !gbkCanHold(row[0])) {
-            error = where + "the word must be one to eight Chinese characters GBK holds";
+        if (row[1] != "恶义" && row[1] != "专名" && row[1] != "非名" && row[1] != "恶篇") {
+            error = where + "the kind must be 恶义, 专名, 非名 or 恶篇";
             return false;
         }
-        if (row[1] != "恶义" && row[1] != "专名" && row[1] != "非名") {
-            error = where + "the kind must be 恶义, 专名 or 非名";
-            return false;
+        if (row[1] == "恶篇") {
+            // A whole poem: 诗经《曹风·蜉蝣》, its poet and title as the poems' table holds them.
+            const size_t open = row[0].find("《");
+            if (open == std::string::npos || open == 0 || !row[0].ends_with("》") ||
+                row[0].size() <= open + std::string("《》").size() || !gbkCanHold(row[0])) {
+                error = where + "a poem must read poet《title》";
+                return false;
+            }
+        } else {
+            const std::vector<std::string> chars = utf8Characters(row[0]);
+            if (chars.empty() || chars.size() > 8 || !std::all_of(chars.begin(), chars.end(), isHan) ||
+                !gbkCanHold(row[0])) {
+                error = where + "the word must be one to eight Chinese characters GBK holds";
+                return false;
+            }
         }
         if (trimmed(row[2]).empty()) {
             error = where + "a row needs its reason";
@@ -276,8 +287,8 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
     }
     report.note(kAvoidedWords, std::to_string(kinds["恶义"]) + " words of bad sense and " +
                                    std::to_string(kinds["专名"]) + " proper names and " +
-                                   std::to_string(kinds["非名"]) +
-                                   " words that are no names, no name is taken from");
+                                   std::to_string(kinds["非名"]) + " words that are no names and " +
+                                   std::to_string(kinds["恶篇"]) + " poems, no name is taken from");
     return true;
 }
 

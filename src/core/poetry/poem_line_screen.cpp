@@ -19,6 +19,17 @@ bool endsSentence(std::string_view text, size_t pos, size_t length) {
     return false;
 }
 
+// Replaces every character of content[from, to) in `out` by kBlank. The marks stay: a blanked
+// sentence must not join the clauses around it.
+void blank(std::string_view content, std::string& out, size_t from, size_t to) {
+    for (size_t pos = from; pos < to;) {
+        const size_t n = characterLength(content, pos);
+        const auto lead = static_cast<unsigned char>(content[pos]);
+        if (n == 2 && (lead < 0xA1 || lead > 0xA9)) out.replace(pos, 2, PoemLineScreen::kBlank, 2);
+        pos += n;
+    }
+}
+
 }  // namespace
 
 PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
@@ -27,12 +38,17 @@ PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
         const std::string kind = st.text(1);
         screen.addWord(st.text(0), kind == "专名"_gbk   ? Kind::ProperName
                                    : kind == "非名"_gbk ? Kind::NotName
+                                   : kind == "恶篇"_gbk ? Kind::BadPoem
                                                         : Kind::BadSense);
     });
     return screen;
 }
 
 void PoemLineScreen::addWord(std::string word, Kind kind) {
+    if (kind == Kind::BadPoem) {
+        badPoems_.insert(std::move(word));
+        return;
+    }
     // Only whole two-byte characters: anything else could match across a character's bytes.
     if (word.empty() || word.size() % 2 != 0 || splitCharacters(word).size() * 2 != word.size()) return;
     if (byFirst_.empty()) byFirst_.resize(65536);
@@ -43,15 +59,6 @@ void PoemLineScreen::addWord(std::string word, Kind kind) {
 std::string PoemLineScreen::screened(std::string_view content) const {
     std::string out(content);
     if (words_.empty()) return out;
-    auto blank = [&](size_t from, size_t to) {
-        for (size_t pos = from; pos < to;) {
-            const size_t n = characterLength(content, pos);
-            // The marks stay: a blanked sentence must not join the clauses around it.
-            const auto lead = static_cast<unsigned char>(content[pos]);
-            if (n == 2 && (lead < 0xA1 || lead > 0xA9)) out.replace(pos, 2, kBlank, 2);
-            pos += n;
-        }
-    };
     size_t sentence = 0;
     bool bad = false;
     for (size_t pos = 0; pos < content.size();) {
@@ -61,19 +68,30 @@ std::string PoemLineScreen::screened(std::string_view content) const {
                 const Word& word = words_[w];
                 if (content.compare(pos, word.text.size(), word.text) != 0) continue;
                 if (word.kind != Kind::BadSense)
-                    blank(pos, pos + word.text.size());
+                    blank(content, out, pos, pos + word.text.size());
                 else
                     bad = true;
             }
         }
         pos += n;
         if (endsSentence(content, pos - n, n) || pos >= content.size()) {
-            if (bad) blank(sentence, pos);
+            if (bad) blank(content, out, sentence, pos);
             sentence = pos;
             bad = false;
         }
     }
     return out;
+}
+
+std::string PoemLineScreen::screened(std::string_view content, std::string_view poet,
+                                     std::string_view title) const {
+    if (!badPoems_.empty() &&
+        badPoems_.contains(std::string(poet) + "《"_gbk + std::string(title) + "》"_gbk)) {
+        std::string out(content);
+        blank(content, out, 0, content.size());
+        return out;
+    }
+    return screened(content);
 }
 
 }  // namespace lumivo

@@ -16,7 +16,9 @@
 #include "rating/rating_data.h"
 #include "refdata/reference_store.h"
 #include "refdata/schema.h"
+#include "sound/homophones.h"
 #include "sound/sound_data.h"
+#include "sound/syllable.h"
 #include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
@@ -26,28 +28,43 @@ namespace {
 
 // The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns, copulas and
 // question words (予, 朕, 维, 为, 斯, 何, 如), the particle 言 of the odes (驾言, 静言思之), the
-// auxiliaries 能 and 可, the verb 有, the 今 of time (今朝, 今春), the words of place and size (上, 中, 西,
-// 大, 小) and its numerals. Some stand on the given-name lists for names that use them in their own way, but
-// a pair taken from a line around them reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行,
-// 能御, 留有, 庭上, 朝西, 何如), so such a pair is a name only where the classic names hold it (维哲, 予怀,
-// 如玉). So is a pair with 人, which makes a noun of a person (古人, 仁人, 文人).
+// auxiliaries 能, 可 and 克 (克明克类, 克定厥家: "able to"), the adverbs 同, 多 and 久 (同梦, 多端, 久留),
+// the verb 有, the 今 of time (今朝, 今春), the words of place and size (上, 中, 西, 大, 小) and its
+// numerals. Some stand on the given-name lists for names that use them in their own way, but a pair taken
+// from a line around them reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有,
+// 庭上, 朝西, 何如), so such a pair is a name only where the classic names hold it (维哲, 予怀, 如玉). So is
+// a pair with 人, which makes a noun of a person (古人, 仁人, 文人).
 constexpr const char* kGrammarUtf8 =
     "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
-    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可有今人马"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可克同多久有今人马"
     "上下中内外东西南北大小"
     "一二三四五六七八九十百千万两";
 
 // The last characters of a noun of the landscape: a landform, a stretch of ground, a wood, a spring
-// or a stream (溪, 涧, 潭, 浦), a garden, a town or a province, a road, a tower (丰草, 平林, 寒泉, 景山,
-// 原野, 石城, 平路, 溪水, 益州, 高阁). Such a pair is a place or a thing of the scene the line paints, not a
-// quality a child is wished, so it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽
-// are left out: in names they stand for height, breadth and grace (晓峰, 百川, 润泽).
-constexpr const char* kLandscapeUtf8 = "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼";
+// or a stream (溪, 涧, 潭, 浦), a garden, a town or a province, a quarter of the sky (朔方), a road, a tower,
+// a palace and its halls, courts and gates (丰草, 平林, 寒泉, 景山, 原野, 石城, 平路, 溪水, 益州, 高阁,
+// 宫庭). Such a pair is a place or a thing of the scene the line paints, not a quality a child is wished, so
+// it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽 are left out: in names they
+// stand for height, breadth and grace (晓峰, 百川, 润泽).
+constexpr const char* kLandscapeUtf8 =
+    "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼方宫殿庭堂室门";
+
+// The last characters of a noun of time (吉日, 本朝, 孟夏), of a thing of the sky (辰星, 甘雨, 天火), of
+// goods (素丝, 爵禄) and of a person or a rank (士子, 黎民, 雷公, 诸侯): the pair names a day, a thing or
+// somebody, so it is a name only where the classic names hold it. 月, 云 and 风 are left out: in names
+// they stand for brightness, height and bearing (如月, 青云, 凯风).
+constexpr const char* kThingsUtf8 =
+    "日辰朝夕夜岁年春夏秋冬星雨火雷电丝帛禄钱财子士民公王臣夫妇父母兄弟宾客侯";
+
+// The colours: a colour before a plant, an animal or a thing (绿竹, 玄鹤, 素丝) names the thing, a noun
+// of the line and no name, whatever the classic names hold.
+constexpr const char* kColoursUtf8 = "素绿玄白青赤红朱丹黄紫碧翠苍黑乌缁";
 
 // A pair right after a negation or with one between (不可以茹 gives no 可茹, 不长夏以革 no 长夏, 言而不信 no
 // 言信) says the opposite of what the
 // name would, and a clause with a question word (何所冬暖) asks rather than praises: neither gives a name.
-constexpr const char* kNegationsUtf8 = "不弗莫无毋勿";
+// 匪 and 非 negate in the odes as 不 does (匪安匪舒, "neither idle nor at ease").
+constexpr const char* kNegationsUtf8 = "不弗莫无毋勿匪非";
 constexpr const char* kQuestionWordsUtf8 = "何胡曷孰谁奚";
 
 // A word whose weight in the word list reaches this is a word of everyday speech (正直, 深思, 梧桐, 凤凰):
@@ -64,6 +81,11 @@ constexpr int64_t kEverydayWordWeight = 700;
 // 隹 and 羊 are left out too: they head 雅, 集, 群 and 美 far more often than an animal.
 constexpr const char* kPlantRadicalsUtf8 = "木艹竹";
 constexpr const char* kAnimalRadicalsUtf8 = "鸟鹿马鱼虫犭犬豸";
+// Birds whose radical is not a bird's (雁 and 雀 under 隹, 燕 under 灬).
+constexpr const char* kBirdsUtf8 = "雁雀雉燕";
+
+// How many of the first screen's names may share a first character.
+constexpr size_t kMostOnOneFirst = 2;
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -178,6 +200,8 @@ struct NameWorthy {
     std::vector<bool> landscape;    // ends a noun of the landscape (山, 林, 泉)
     std::vector<bool> plant;        // written with a plant's radical (桐, 梓, 芷)
     std::vector<bool> animal;       // ends the name of an animal (鹿, 鹤, 驹)
+    std::vector<bool> thing;        // ends a noun of time, of the sky or of goods (日, 星, 丝)
+    std::vector<bool> colour;       // a colour (素, 绿, 玄)
     std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
     std::vector<bool> grammarKey;   // character key -> a grammar word (之, 以, 兮), worthy or not
     CharRecordCache cache;          // the records of chars, and the family's
@@ -206,8 +230,15 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     byRadical(kPlantRadicalsUtf8, plant);
     byRadical(kAnimalRadicalsUtf8, animal);
     animal[static_cast<size_t>(characterKey("鸣"_gbk, 0, 2))] = false;
-    for (const std::string& c : splitCharacters(utf8ToGbk(kLandscapeUtf8)))
-        landscape[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    std::vector<bool> thing(65536, false), colour(65536, false);
+    auto mark = [](const char* charactersUtf8, std::vector<bool>& marks) {
+        for (const std::string& c : splitCharacters(utf8ToGbk(charactersUtf8)))
+            marks[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
+    };
+    mark(kBirdsUtf8, animal);
+    mark(kLandscapeUtf8, landscape);
+    mark(kThingsUtf8, thing);
+    mark(kColoursUtf8, colour);
     for (const std::string& c : splitCharacters(
              builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
         if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
@@ -237,6 +268,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.landscape.push_back(landscape[k]);
         w.plant.push_back(plant[k]);
         w.animal.push_back(animal[k]);
+        w.thing.push_back(thing[k]);
+        w.colour.push_back(colour[k]);
         w.cache.add(std::move(r));
     };
     for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
@@ -257,7 +290,7 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
 // Whether the characters at i and j (i < j) of a clause's character keys are torn from the words
 // around them: a character that makes a word of `words` with a neighbour outside the pair belongs to
 // that word (河水清 gives no 水清, 南指月与列星 no 月星), and characters apart read as one phrase only when
-// grammar words stand between them (轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
+// one particle sets them side by side (以雅以南; 轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
 bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
                       const std::unordered_set<uint32_t>& words, const std::vector<bool>& grammar) {
     const std::vector<uint8_t>& marks = clauseMarks();
@@ -276,6 +309,9 @@ bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
     if (j + 1 < keys.size() && isWord(j)) return true;
     for (size_t k = i + 1; k < j; ++k)
         if (keys[k] < 0 || !grammar[static_cast<size_t>(keys[k])]) return true;
+    // Apart, they are one pair only where one particle sets them side by side (以雅以南, 宜君宜王), not
+    // across a phrase (昔君与我诚言兮 gives no 君诚, 曳彗星之皓旰兮 no 星皓).
+    if (j > i + 1 && (j != i + 2 || i == 0 || keys[i - 1] != keys[i + 1])) return true;
     return false;
 }
 
@@ -385,12 +421,47 @@ struct SourceSearcher::Setup {
             s.select("select count(*) from pragma_table_info('ND_双字词') where name = '词频'"_gbk, {});
         if (!weighted.hasRow() || weighted.integer(0) == 0) return;
         const SqlValue least[] = {kEverydayWordWeight};
+        std::vector<std::string> everydayWords;
         s.forEachRow("select 词语 from ND_双字词 where 词频 >= ?"_gbk, least, [&](const Statement& st) {
             const std::string w = st.text(0);
-            if (w.size() == 4)
-                everyday.insert(
-                    RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
+            if (w.size() != 4) return;
+            everyday.insert(
+                RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
+            everydayWords.push_back(w);
         });
+        // The everyday words by their sound, each character read by its first reading, checked as the
+        // homophones of a name are.
+        syllables.resize(65536);
+        s.forEachRow("select 汉字, 拼音2 from ND_CNWord"_gbk, {}, [&](const Statement& st) {
+            const std::string c = st.text(0);
+            if (c.size() != 2) return;
+            const std::vector<std::string> readings = splitReadings(st.text(1));
+            if (readings.empty()) return;
+            if (std::optional<Syllable> first = parseMarkedSyllable(readings.front()))
+                syllables[static_cast<size_t>(characterKey(c, 0, 2))] = std::move(*first);
+        });
+        std::vector<HomophoneEntry> sounds;
+        for (const std::string& w : everydayWords) {
+            const Syllable &a = syllables[static_cast<size_t>(characterKey(w, 0, 2))],
+                           &b = syllables[static_cast<size_t>(characterKey(w, 2, 2))];
+            if (!a.plain.empty() && !b.plain.empty()) sounds.push_back({w, {a, b}, {}});
+        }
+        everydaySounds = HomophoneMatcher(std::move(sounds));
+    }
+
+    // Whether the pair of these character codes sounds like an everyday word of other characters.
+    bool soundsLikeAnotherWord(uint16_t first, uint16_t second) const {
+        if (syllables.empty()) return false;
+        const std::vector<Syllable> name{syllables[first], syllables[second]};
+        if (name[0].plain.empty() || name[1].plain.empty()) return false;
+        const uint32_t key = RatingData::wordKey(first, second);
+        for (const HomophoneHit& hit : everydaySounds.match(name)) {
+            const std::string& w = hit.entry->word;
+            if (RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))) !=
+                key)
+                return true;
+        }
+        return false;
     }
 
     RatingData rating;
@@ -398,6 +469,8 @@ struct SourceSearcher::Setup {
     PoemLineScreen screen;
     std::unordered_set<uint32_t> words;     // the two-character words, by RatingData::wordKey
     std::unordered_set<uint32_t> everyday;  // those of everyday speech (kEverydayWordWeight)
+    std::vector<Syllable> syllables;        // by character code: its first reading; empty without one
+    HomophoneMatcher everydaySounds;        // the everyday words as sounds
     std::map<std::string, NameWorthy> worthyBySex;
     // The poems of each collection but 全部 (which walks them all), with their screened texts.
     std::map<PoemCollection, std::vector<PoemRow>> poems;
@@ -441,7 +514,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             screened.reserve(rows.size());
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (i % kPoemsPerStep == 0 && stopped()) return std::nullopt;
-                screened.push_back(set.screen.screened(rows[i].content));
+                screened.push_back(set.screen.screened(rows[i].content, rows[i].poet, rows[i].title));
             }
             set.poems[c] = std::move(rows);
             set.screened[c] = std::move(screened);
@@ -474,9 +547,17 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         const uint32_t key = RatingData::wordKey(worthy.codes[f.first], worthy.codes[f.second]);
         const bool evidence = rating.isClassicName(key, query.sex);
         if (!evidence && (worthy.needsEvidence[f.first] || worthy.needsEvidence[f.second])) continue;
-        // Two characters with others between them read as a torn sentence (日月其迈, 他人有心) unless
-        // the classic names hold the pair.
-        if (!evidence && f.gap > 1) continue;
+        // A colour before a plant, an animal or a thing names the thing (绿竹, 素丝); before an animal
+        // (玄鹤) even where the classic names hold it, which they do for flowers girls are named after
+        // (红梅, 紫薇).
+        if (f.first != f.second && worthy.colour[f.first] &&
+            (worthy.animal[f.second] || (!evidence && (worthy.plant[f.second] || worthy.thing[f.second]))))
+            continue;
+        // A pair that sounds like an everyday word of other characters (宫庭 as 宫廷, 爵禄 as 绝路, 元子 as
+        // 原子) is heard as that word.
+        if (!evidence && f.first != f.second &&
+            set.soundsLikeAnotherWord(worthy.codes[f.first], worthy.codes[f.second]))
+            continue;
         // Two neighbours make a name when they make a word (笑语, 乔木), not when a word boundary falls
         // between them (旅力方刚, 职凉善背): the pair must be a word of the word list.
         // A doubling is held to the same test: most doublings of the old books are sounds or manner
@@ -486,6 +567,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
         if (!evidence && f.first != f.second && set.everyday.contains(key)) continue;  // everyday speech
         if (!evidence && worthy.landscape[f.second]) continue;                         // a place, not a name
+        if (!evidence && f.first != f.second && worthy.thing[f.second]) continue;      // a day or a thing
         if (!evidence && f.first != f.second &&
             ((worthy.plant[f.first] && worthy.plant[f.second]) || worthy.animal[f.second]))
             continue;  // a plant or an animal
@@ -555,9 +637,32 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         if (!pattern.empty()) usedPatterns.emplace(f.poem, std::move(pattern));
         return false;
     });
+    // A list offers a choice, not variations of one name: of 荣华 and 华荣 the first stays, and the first
+    // screen holds at most two names on one first character (修名, 修德, then no 修远 until below it).
+    std::set<uint32_t> pairs;
+    const size_t reversed = std::erase_if(rated, [&](const Scored& s) {
+        const uint16_t a = worthy.codes[s.found->first], b = worthy.codes[s.found->second];
+        return !pairs.insert(RatingData::wordKey(std::min(a, b), std::max(a, b))).second;
+    });
+    std::vector<Scored> ordered, waiting;
+    ordered.reserve(rated.size());
+    std::map<uint16_t, size_t> onFirst;
+    size_t next = 0;
+    for (; next < rated.size() && ordered.size() < kFirstScreen; ++next) {
+        size_t& uses = onFirst[rated[next].found->first];
+        if (uses < kMostOnOneFirst) {
+            ++uses;
+            ordered.push_back(rated[next]);
+        } else {
+            waiting.push_back(rated[next]);
+        }
+    }
+    ordered.insert(ordered.end(), waiting.begin(), waiting.end());
+    ordered.insert(ordered.end(), rated.begin() + static_cast<std::ptrdiff_t>(next), rated.end());
+    rated = std::move(ordered);
     const size_t listed = std::min(rated.size(), kSourceListCap);
     SourceSearchResult result;
-    result.distinctNames = scored.size() - removed;
+    result.distinctNames = scored.size() - removed - reversed;
     result.poems = poems.size();
     result.names.reserve(listed);
     for (size_t i = 0; i < listed; ++i) {
@@ -623,7 +728,7 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
     // closest, the first. Read through the line screen, as the search reads it.
     auto walkPoem = [&](const Statement& st) {
         const PoemRow poem{st.integer(0), st.text(1), st.text(2), st.text(3)};
-        const std::string screened = screen.screened(poem.content);
+        const std::string screened = screen.screened(poem.content, poem.poet, poem.title);
         std::optional<Hit> best;
         forEachLine(screened, [&](size_t start, size_t end) {
             // The closest in-order and reversed distances of the two characters in this clause.

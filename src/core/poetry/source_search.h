@@ -19,11 +19,14 @@ namespace lumivo {
 
 class ReferenceStore;
 
-// The farthest apart two characters of a line may stand and still make a name: adjacent (1), or with
-// one or two characters between them. Farther apart they rarely read as one phrase.
-inline constexpr int kMaxSourceGap = 3;
+// The farthest apart two characters of a line may stand and still make a name: adjacent, or with the
+// one particle between them that also stands before the first (以雅以南). Across more they are torn from
+// their phrase (昔君与我诚言兮 gives no 君诚), whatever the classic names hold.
+inline constexpr int kMaxSourceGap = 2;
 // The longest list a search gives: the cap of the high-score list.
 inline constexpr size_t kSourceListCap = 10000;
+// The names a list shows first: the screen a parent reads before scrolling.
+inline constexpr size_t kFirstScreen = 30;
 
 // One line of one poem. A line is a clause: the run of characters between two punctuation marks.
 struct PoemSource {
@@ -68,15 +71,20 @@ using KeepGoing = std::function<bool()>;
 // or numeral (之, 予, 为, 上, 三), 人, a character only the classic names hold, and for a boy a
 // character only the girls' classic characters hold, make no name; two characters apart make none;
 // two neighbours make one only when they form a word of the data file's word list (when it has one);
-// a noun of the landscape (平林, 寒泉, 原野), a doubling for a boy or of a character the ratings do not
-// let double, and a pair with a character of the other sex's names or two that lean to them make none.
-// Whatever the classic names say, a pair torn from a word of the line (水清 of 河水清) or with other
-// than grammar words between its characters makes no name. A pair the other sex's classic names hold
+// a noun of the landscape (平林, 寒泉, 原野, 宫庭), of time, of the sky, of goods or of a person (吉日, 甘雨,
+// 素丝, 士子), a colour before a plant or a thing (绿竹), a pair that sounds like an everyday word of other
+// characters (爵禄 as 绝路), a doubling for a boy or of a character the ratings do not let double, and a
+// pair with a character of the other sex's names or two that lean to them make none.
+// Whatever the classic names say, a pair torn from a word of the line (水清 of 河水清), apart in any other
+// way than across one repeated particle (以雅以南), or a colour before an animal (玄鹤) makes no name.
+// A poem the line screen rules out as a whole gives none. A pair the other sex's classic names hold
 // and this sex's do not is left out, and so is a name that holds the family name or that 名字评价 calls 差.
 // A name's source is the clause where its characters stand closest; among equal gaps, the first in
 // the collections' order and within a poem the first clause. Names are ordered by score, then the
 // names the classic names hold, then those of two classic characters, then by 名字评价, then by the
-// closeness and order of their sources. nullopt when `keepGoing` said stop.
+// closeness and order of their sources. Of two names of the same characters (荣华, 华荣) the first is
+// listed, and the first kFirstScreen names hold at most two on one first character; a third waits below
+// them. nullopt when `keepGoing` said stop.
 std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
                                                     const KeepGoing& keepGoing = {});
 

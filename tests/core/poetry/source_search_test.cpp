@@ -223,9 +223,10 @@ TEST_F(SourceSearch, ANameCitesItsLinesInTheNamesOrderFirst) {
             out.push_back(gbkToUtf8(sourceText(s)));
         return out;
     };
+    // 明之月 parts them by a phrase: only one particle standing before each (以明以月) sets them side by
+    // side.
     EXPECT_EQ(cited("明月"),
-              (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）",
-                                        "明之月（李白《丙》）"}));
+              (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）"}));
     // Apart across a word that is no grammar (风吹清) they make no phrase: the lines that hold 清风 remain.
     EXPECT_EQ(cited("风清"),
               (std::vector<std::string>{"明月清风（诗经《周南·甲》）", "清风明月兮（楚辞《九歌·乙》）"}));
@@ -423,6 +424,63 @@ TEST_F(SourceSearch, RunsAsAGenerationJob) {
     EXPECT_EQ(sources, (std::map<std::string, std::string>{{"王秋雪", "秋雪（李白《丙》）"},
                                                            {"王思静", "静思静（杜甫《丁》）"},
                                                            {"王云霞", "彪云霞（杜甫《丁》）"}}));
+}
+
+// What a line offers a name beyond its words: a pair apart across one repeated particle only (以清以月, not
+// 清之月), nothing from a poem the screen rules out whole, no noun of time or of a person (明秋, 明子), no
+// colour before a plant (青明, 明 written with 木 here), no pair heard as another everyday word (思静 read
+// as 安静 here), and of 雅静 (a girls' classic name) and 静雅 the first.
+TEST_F(SourceSearch, LeavesOutTornAndRuledOutPoemsNounsAndSoundsAlike) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', "
+             "'以清以月，清之月，明秋，明子，青明，雅静，静雅兮，思静。', '', 0)",
+             "insert into ND_全唐诗 values (7, '里仁', '论语', '秋思安宁。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 7)",
+             "insert into ND_诗句忌词 values (1, '论语《里仁》', '恶篇')",
+             "insert into ND_双字词 values (1, '明秋', 1)",
+             "insert into ND_双字词 values (2, '明子', 1)",
+             "insert into ND_双字词 values (3, '青明', 1)",
+             "insert into ND_双字词 values (4, '雅静', 1)",
+             "insert into ND_双字词 values (5, '静雅', 1)",
+             "insert into ND_双字词 values (6, '安静', 900)",
+             "insert into ND_双字词 values (7, '秋思', 1)",
+             "insert into ND_双字词 values (8, '安宁', 1)",
+             "insert into ND_双字词 values (9, '思静', 1)",
+             "update ND_CNWord set 部首 = '木' where 汉字 = '明'",
+             "update ND_CNWord set 拼音2 = 'ān' where 汉字 in ('思', '安')",
+             "update ND_CNWord set 拼音2 = 'jìng' where 汉字 = '静'",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::map<std::string, int> gaps;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) gaps[name] = found.gap;
+    EXPECT_EQ(gaps, (std::map<std::string, int>{{"清月", 2}, {"雅静", 1}}));
+    EXPECT_TRUE(sourcesOfGivenName(store, "秋思"_gbk).empty());
+}
+
+// A first screen offers a choice: no more than two names on one first character before the rest.
+TEST_F(SourceSearch, TheFirstScreenHoldsAtMostTwoNamesOnOneFirstCharacter) {
+    std::string text;
+    const char* seconds[] = {"月", "风", "雪", "静", "思", "雅", "霞", "宁"};
+    for (const char* c : seconds) text += std::string("明") + c + "，";
+    text += "清风，秋雪，静思";
+    StoreError error;
+    ASSERT_TRUE(store.exec(
+        utf8ToGbk("insert into ND_全唐诗 values (6, '学而', '论语', '" + text + "', '', 0)"), error));
+    ASSERT_TRUE(store.exec("insert into ND_诗集 values (5, '论语', 6, 6)"_gbk, error));
+    std::optional<SourceSearchResult> r =
+        searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::Lunyu});
+    ASSERT_TRUE(r.has_value());
+    size_t onMing = 0, others = 0;
+    for (const SourcedName& n : r->names) {
+        if (n.givenName.substr(0, 2) == "明"_gbk)
+            ++onMing;
+        else
+            EXPECT_LT(onMing, 3u) << gbkToUtf8(n.givenName) << " waits behind a third 明";
+        others += n.givenName.substr(0, 2) != "明"_gbk;
+    }
+    EXPECT_GT(onMing, 2u);
+    EXPECT_GE(others, 2u);
 }
 
 }  // namespace
