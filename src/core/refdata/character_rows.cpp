@@ -52,7 +52,11 @@ std::vector<std::optional<T>> lookupMany(ReferenceStore& store, const std::vecto
         const size_t end = std::min(characters.size(), start + kPerQuery);
         std::vector<SqlValue> keys(characters.begin() + static_cast<long>(start),
                                    characters.begin() + static_cast<long>(end));
-        std::string sql = "select 汉字, "_gbk + columns + " from " + table + " where 汉字 in (?"_gbk;
+        std::string sql = "select 汉字, "_gbk;
+        sql += columns;
+        sql += " from ";
+        sql += table;
+        sql += " where 汉字 in (?"_gbk;
         for (size_t i = 1; i < keys.size(); ++i) sql += ",?";
         sql += ") order by rowid";
         store.forEachRow(sql, keys, [&](const Statement& row) {
