@@ -1,7 +1,6 @@
 #include "name_words.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,25 +15,21 @@ namespace lumivo::namedata {
 
 void writeNameWords(const WordFrequencies& words, DataFileWriter& writer, BuildReport& report) {
     const std::string table = "ND_双字词";
-    std::set<std::string> nameChars;  // GBK
-    for (BuiltinList list :
-         {BuiltinList::PetNameChars, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars,
-          BuiltinList::ClassicMaleNames, BuiltinList::ClassicFemaleNames})
-        for (const std::string& c : splitCharacters(builtinList(list)))
-            if (c.size() == 2) nameChars.insert(c);
     std::vector<std::pair<std::string, long long>> kept;  // GBK, weight
     for (const auto& [word, weight] : words.all()) {
         if (!gbkCanHold(word)) continue;
         const std::string gbk = utf8ToGbk(word);
         const std::vector<std::string> chars = splitCharacters(gbk);
-        if (chars.size() == 2 && nameChars.contains(chars[0]) && nameChars.contains(chars[1]))
+        if (chars.size() == 2 && chars[0].size() == 2 && chars[1].size() == 2 &&
+            (onNameLists(chars[0]) || onNameLists(chars[1])))
             kept.emplace_back(gbk, weight);
     }
     std::sort(kept.begin(), kept.end());
     int64_t id = 0;
     for (const auto& [w, weight] : kept)
         if (writer.insert(table, {id + 1, gbkToUtf8(w), static_cast<int64_t>(weight)}, report, "word")) ++id;
-    report.note(table, std::to_string(id) + " two-character words of the word list made of name characters");
+    report.note(table,
+                std::to_string(id) + " two-character words of the word list that hold a name character");
 }
 
 }  // namespace lumivo::namedata

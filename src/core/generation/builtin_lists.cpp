@@ -1,5 +1,8 @@
 #include "generation/builtin_lists.h"
 
+#include <set>
+
+#include "text/characters.h"
 #include "text/gbk.h"
 #include "text/gbk_literal.h"
 
@@ -535,6 +538,19 @@ const std::string& builtinList(BuiltinList list) {
 
 const std::string& givenNameChars(std::string_view sex) {
     return builtinList(sex == "女"_gbk ? BuiltinList::FemaleGivenChars : BuiltinList::MaleGivenChars);
+}
+
+bool onNameLists(std::string_view character) {
+    static const std::set<std::string, std::less<>> characters = [] {
+        std::set<std::string, std::less<>> all;
+        for (BuiltinList list :
+             {BuiltinList::PetNameChars, BuiltinList::ClassicMaleChars, BuiltinList::ClassicFemaleChars,
+              BuiltinList::ClassicMaleNames, BuiltinList::ClassicFemaleNames})
+            for (const std::string& c : splitCharacters(builtinList(list)))
+                if (c.size() == 2) all.insert(c);
+        return all;
+    }();
+    return characters.contains(character);
 }
 
 std::vector<std::string> splitAtCommas(std::string_view text) {

@@ -22,6 +22,10 @@ const std::string& builtinList(BuiltinList list);
 // other text the male one.
 const std::string& givenNameChars(std::string_view sex);
 
+// Whether a character (GBK) stands on a built-in list of given-name characters or in a classic name:
+// a word of two such characters may itself become a name.
+bool onNameLists(std::string_view character);
+
 // Cuts a classic name list at every comma; the comma after the last name leaves no empty item.
 std::vector<std::string> splitAtCommas(std::string_view text);
 

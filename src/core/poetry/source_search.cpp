@@ -289,8 +289,9 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
 
 // Whether the characters at i and j (i < j) of a clause's character keys are torn from the words
 // around them: a character that makes a word of `words` with a neighbour outside the pair belongs to
-// that word (河水清 gives no 水清, 南指月与列星 no 月星), and characters apart read as one phrase only when
-// one particle sets them side by side (以雅以南; 轩冕诚可慕 gives no 轩诚, 杰出云孙 no 杰云).
+// that word (河水清 gives no 水清, 志浩荡而伤怀 no 志浩, 南指月与列星 no 月星), and characters apart read as
+// one phrase only when one particle sets them side by side (以雅以南; 轩冕诚可慕 gives no 轩诚, 杰出云孙 no
+// 杰云).
 bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
                       const std::unordered_set<uint32_t>& words, const std::vector<bool>& grammar) {
     const std::vector<uint8_t>& marks = clauseMarks();
@@ -299,6 +300,9 @@ bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
     };
     for (size_t k = i > 0 ? i - 1 : 0; k < j; ++k)
         if (k != i && marked(k, kNegation)) return true;
+    // A negation reaches across one auxiliary or particle (势不能凌波 gives no 凌波).
+    if (i >= 2 && keys[i - 1] >= 0 && grammar[static_cast<size_t>(keys[i - 1])] && marked(i - 2, kNegation))
+        return true;
     for (size_t k = 0; k < keys.size(); ++k)
         if (marked(k, kQuestion)) return true;
     auto isWord = [&](size_t k) {  // the characters at k and k + 1
@@ -424,7 +428,8 @@ struct SourceSearcher::Setup {
         std::vector<std::string> everydayWords;
         s.forEachRow("select 词语 from ND_双字词 where 词频 >= ?"_gbk, least, [&](const Statement& st) {
             const std::string w = st.text(0);
-            if (w.size() != 4) return;
+            // A word with a character of no name list only binds its neighbours in a line.
+            if (w.size() != 4 || !onNameLists(w.substr(0, 2)) || !onNameLists(w.substr(2))) return;
             everyday.insert(
                 RatingData::wordKey(RatingData::codeOf(w.substr(0, 2)), RatingData::codeOf(w.substr(2))));
             everydayWords.push_back(w);

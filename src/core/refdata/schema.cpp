@@ -123,9 +123,9 @@ std::vector<TableDef> buildTables() {
         // Words and lines of a poem whose sense no name should carry (谗, 黑白颠倒): the search for
         // names with a source passes over the sentence that holds one.
         makeTable("ND_诗句忌词", {{"Id", 0}, {"词句", 8}, {"类别", 2}}, true),
-        // The two-character words of the word list (rime essay) whose characters both stand on a list
-        // of given-name characters: two neighbours of a line that form one of them read as a word. 词频 is
-        // the word's weight in the list: a high one marks a word of everyday speech.
+        // The two-character words of the word list (rime essay) with a character on a list of given-name
+        // characters: two neighbours of a line that form one of them read as a word. 词频 is the word's
+        // weight in the list: a high one marks a word of everyday speech.
         makeTable("ND_双字词", {{"Id", 0}, {"词语", 4}, {"词频", 0}}, true),
     };
 }

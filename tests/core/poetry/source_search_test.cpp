@@ -317,6 +317,25 @@ TEST_F(SourceSearch, LeavesOutLandscapeNounsTornPairsAndWordsThatAreNoNames) {
     EXPECT_EQ(names("男"), (std::set<std::string>{"清泉", "明月"}));
 }
 
+// A character bound to its neighbour by a word of a character on no name list (月吹, as 浩荡 binds 浩 in
+// 志浩荡) is torn from that word, and a negation reaches across an auxiliary (不能安宁, as 势不能凌波).
+TEST_F(SourceSearch, LeavesOutPairsBoundToAnOtherWordOrNegatedAcrossAnAuxiliary) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '明月吹，不能安宁，春雪。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '明月', 1)",
+             "insert into ND_双字词 values (2, '月吹', 1)",
+             "insert into ND_双字词 values (3, '安宁', 1)",
+             "insert into ND_双字词 values (4, '春雪', 1)",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::set<std::string> names;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"春雪"}));
+    EXPECT_EQ(sourcesOfGivenName(store, "安宁"_gbk).size(), 1u);  // the first poem's, not 不能安宁
+}
+
 // A pair after or around a negation (不安宁) or in a question (何春雪) is a torn piece of a sentence; an
 // everyday word by its weight in the word list (宁静) is no name; and one line gives one name, as do
 // lines that differ only in the pair (尚静雅兮, 尚春明兮).
