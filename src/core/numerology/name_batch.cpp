@@ -267,13 +267,16 @@ class Batch {
 
     // Numbers with a tab between them and `last` after them, added to the output in one piece.
     void numbers(std::initializer_list<int32_t> values, char last) {
-        char text[12 * 5];
+        constexpr size_t kMostValues = 5;  // 五格; a value takes at most 11 characters
+        char text[12 * kMostValues];
         char* at = text;
+        char* const end = text + sizeof text - 1;  // the room of `last`
         for (int32_t n : values) {
+            if (end - at < (at == text ? 11 : 12)) break;
+            if (at != text) *at++ = '\t';
             at = std::to_chars(at, at + 11, n).ptr;
-            *at++ = '\t';
         }
-        at[-1] = last;
+        *at++ = last;
         out_.append(text, static_cast<size_t>(at - text));
     }
 
