@@ -41,8 +41,10 @@ VerdictTables VerdictTables::load(ReferenceStore& store) {
     // Rows come in insertion order, which is the order a keyed query finds them in.
     store.forEachRow("select Id, 吉凶 from ND_八一灵动数"_gbk, {},
                      [&](const Statement& row) { t.setNumber(row.integer(0), row.text(1)); });
+    // The factors are worked out once, after the last row, not after each as setTalent does.
     store.forEachRow("select 三才, 吉凶 from ND_三才配置"_gbk, {},
-                     [&](const Statement& row) { t.setTalent(row.text(0), row.text(1)); });
+                     [&](const Statement& row) { t.talents_.emplace(row.text(0), row.text(1)); });
+    t.refreshTalentFactors();
     return t;
 }
 

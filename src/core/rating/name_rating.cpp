@@ -27,21 +27,24 @@ class GivenCharacters {
         if (text.find_first_not_of(' ') == std::string_view::npos) return;
         for (size_t pos = 0, len; (len = characterLength(text, pos)) != 0; pos += len) {
             const std::string_view c = text.substr(pos, len);
-            if (size_ < kInline)
+            if (size_ < kInline) {
                 inline_[size_] = c;
-            else
+                codes_[size_] = RatingData::codeOf(c);
+            } else {
                 more_.push_back(c);
+            }
             ++size_;
         }
     }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     std::string_view operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
-    uint16_t code(size_t i) const { return RatingData::codeOf((*this)[i]); }
+    uint16_t code(size_t i) const { return i < kInline ? codes_[i] : RatingData::codeOf(more_[i - kInline]); }
 
   private:
     static constexpr size_t kInline = 6;
     std::array<std::string_view, kInline> inline_{};
+    std::array<uint16_t, kInline> codes_{};
     std::vector<std::string_view> more_;
     size_t size_ = 0;
 };
@@ -53,9 +56,10 @@ const std::string& ratingLevelText(RatingLevel level) {
     return kTexts[static_cast<size_t>(level)];
 }
 
-NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
+NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::string_view givenName,
                          const SoundFindings& sound, bool withReasons, const FamilyEcho& echo) {
     NameRating out;
+    const NameSex sex = RatingData::sexOf(sexText);
     // A list rates every row it shows: the characters are read in place and the reasons' texts made
     // only when asked, so that a name without reasons costs no allocation.
     const GivenCharacters chars(givenName);
@@ -104,7 +108,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
             otherReason = true;
             if (!repeat)
                 say([&] {
-                    return quoted(chars[i]) + (sex == "男"_gbk ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk);
+                    return quoted(chars[i]) + (sex == NameSex::Male ? "多用于女孩名字"_gbk : "多用于男孩名字"_gbk);
                 });
         } else if (grade == CharGrade::Fine) {
             ++fine;
@@ -122,7 +126,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
         capAt(RatingLevel::Fair);
         otherReason = true;
         say([&] {
-            return quoted(givenName) + (sex == "男"_gbk ? "两字都多见于女孩名字，读来像女孩名字"_gbk
+            return quoted(givenName) + (sex == NameSex::Male ? "两字都多见于女孩名字，读来像女孩名字"_gbk
                                                         : "两字都多见于男孩名字，读来像男孩名字"_gbk);
         });
     } else if (!classic) {
@@ -133,7 +137,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
                 continue;
             capAt(RatingLevel::Good);
             say([&] {
-                return quoted(chars[i]) + (sex == "男"_gbk ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk);
+                return quoted(chars[i]) + (sex == NameSex::Male ? "多见于女孩名字"_gbk : "多见于男孩名字"_gbk);
             });
         }
     }
@@ -149,7 +153,7 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
             capAt(RatingLevel::Fair);
             otherReason = true;
             say([&] { return quoted(givenName) + "是叠字，像小名，这个字也少有叠用"_gbk; });
-        } else if (sex == "男"_gbk) {
+        } else if (sex == NameSex::Male) {
             capAt(RatingLevel::Fair);
             otherReason = true;
             say([&] { return quoted(givenName) + "是叠字，像小名，男孩作大名少用"_gbk; });
@@ -210,8 +214,8 @@ NameRating rateGivenName(const RatingData& data, std::string_view sex, std::stri
                     (i == 0 || chars.code(i) != chars.code(i - 1)))
                     text += quoted(chars[i]);
             say([&] {
-                return text + (sex == "男"_gbk   ? "常见于男孩名字"_gbk
-                               : sex == "女"_gbk ? "常见于女孩名字"_gbk
+                return text + (sex == NameSex::Male   ? "常见于男孩名字"_gbk
+                               : sex == NameSex::Female ? "常见于女孩名字"_gbk
                                                  : "常见于名字"_gbk);
             });
         }

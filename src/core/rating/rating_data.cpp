@@ -60,10 +60,8 @@ std::array<uint16_t, 65536> uses(BuiltinList list) {
 
 }  // namespace
 
-uint16_t RatingData::codeOf(std::string_view character) {
-    if (character.size() != 2) return 0;
-    return static_cast<uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
-                                 static_cast<unsigned char>(character[1]));
+NameSex RatingData::sexOf(std::string_view sex) {
+    return sex == "男"_gbk ? NameSex::Male : sex == "女"_gbk ? NameSex::Female : NameSex::Either;
 }
 
 RatingData RatingData::load(ReferenceStore& store) {
@@ -155,24 +153,6 @@ void RatingData::setLean(uint16_t code, std::string_view sex) {
     extra_[code] = static_cast<uint8_t>((extra_[code] & kThing) | lean);
 }
 
-bool RatingData::leansToOtherSex(uint16_t code, std::string_view sex) const {
-    if (sex == "男"_gbk) return extra_[code] & kLeansFemale;
-    if (sex == "女"_gbk) return extra_[code] & kLeansMale;
-    return false;
-}
-
-bool RatingData::inNameStock(uint16_t code, std::string_view sex) const {
-    if (sex == "男"_gbk) return flags_[code] & kMaleStock;
-    if (sex == "女"_gbk) return flags_[code] & kFemaleStock;
-    return flags_[code] & (kMaleStock | kFemaleStock);
-}
-
-bool RatingData::suitsOtherSex(uint16_t code, std::string_view sex) const {
-    if (sex == "男"_gbk) return flags_[code] & kFemale;
-    if (sex == "女"_gbk) return flags_[code] & kMale;
-    return false;
-}
-
 const std::string& RatingData::reasonOf(uint16_t code) const {
     auto it = reasons_.find(code);
     return it == reasons_.end() ? kNone : it->second;
@@ -183,12 +163,10 @@ const std::string& RatingData::everydayReason(uint32_t key) const {
     return it == everyday_.end() ? kNone : it->second;
 }
 
-bool RatingData::isClassicName(uint32_t key, std::string_view sex) const {
+bool RatingData::isClassicName(uint32_t key, NameSex sex) const {
     const uint8_t first = firsts_[key >> 16];
-    const bool male = (first & kMaleFirst) && classicMale_.count(key) > 0;
-    const bool female = (first & kFemaleFirst) && classicFemale_.count(key) > 0;
-    if (sex == "男"_gbk) return male;
-    if (sex == "女"_gbk) return female;
+    const bool male = sex != NameSex::Female && (first & kMaleFirst) && classicMale_.count(key) > 0;
+    const bool female = sex != NameSex::Male && (first & kFemaleFirst) && classicFemale_.count(key) > 0;
     return male || female;
 }
 

@@ -18,6 +18,8 @@ class NameSoundData;
 class ReferenceStore;
 
 enum class CharGrade : uint8_t { Unrated = 0, Fine = 1, Usable = 2, Doubtful = 3 };  // -, 佳, 可, 慎
+// The sex a name is rated for, read once from its text (GBK 男, 女, anything else for either).
+enum class NameSex : uint8_t { Either, Male, Female };
 
 class RatingData {
   public:
@@ -26,7 +28,12 @@ class RatingData {
     static std::shared_ptr<const RatingData> shared(ReferenceStore& store);
 
     // The GBK code of a two-byte character (the high byte first), 0 for anything else.
-    static uint16_t codeOf(std::string_view character);
+    static uint16_t codeOf(std::string_view character) {
+        if (character.size() != 2) return 0;
+        return static_cast<uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
+                                     static_cast<unsigned char>(character[1]));
+    }
+    static NameSex sexOf(std::string_view sex);
 
     CharGrade grade(uint16_t code) const { return static_cast<CharGrade>(flags_[code] & kGradeMask); }
     bool refusesDoubling(uint16_t code) const { return flags_[code] & kNoDoubling; }
@@ -37,13 +44,24 @@ class RatingData {
     bool namesAThing(uint16_t code) const { return extra_[code] & kThing; }
     // A character that the classic names of that sex use again and again (of either sex when `sex` is
     // neither): evidence that families choose it, whatever its own rating.
-    bool inNameStock(uint16_t code, std::string_view sex) const;
+    bool inNameStock(uint16_t code, NameSex sex) const {
+        return flags_[code] & (sex == NameSex::Male     ? kMaleStock
+                               : sex == NameSex::Female ? kFemaleStock
+                                                        : kMaleStock | kFemaleStock);
+    }
+    bool inNameStock(uint16_t code, std::string_view sex) const { return inNameStock(code, sexOf(sex)); }
     // A character that clearly belongs to the names of the other sex (婷 for a boy, 刚 for a girl);
     // never when `sex` (GBK 男 or 女) is neither.
-    bool suitsOtherSex(uint16_t code, std::string_view sex) const;
+    bool suitsOtherSex(uint16_t code, NameSex sex) const {
+        return sex != NameSex::Either && (flags_[code] & (sex == NameSex::Male ? kFemale : kMale));
+    }
+    bool suitsOtherSex(uint16_t code, std::string_view sex) const { return suitsOtherSex(code, sexOf(sex)); }
     // A character the classic names of the other sex use far more often (语 in 18 girls' names, 2 boys'):
     // not enough to mark it, but a pair of two such characters reads as the other sex's name (语桐).
-    bool leansToOtherSex(uint16_t code, std::string_view sex) const;
+    bool leansToOtherSex(uint16_t code, NameSex sex) const {
+        return sex != NameSex::Either && (extra_[code] & (sex == NameSex::Male ? kLeansFemale : kLeansMale));
+    }
+    bool leansToOtherSex(uint16_t code, std::string_view sex) const { return leansToOtherSex(code, sexOf(sex)); }
     // The team's reason for a 慎 character, "" when none was given (GBK).
     const std::string& reasonOf(uint16_t code) const;
 
@@ -54,7 +72,8 @@ class RatingData {
     }
     const std::string& everydayReason(uint32_t key) const;
     // In the classic names of that sex (GBK 男 or 女); of either sex when `sex` is neither.
-    bool isClassicName(uint32_t key, std::string_view sex) const;
+    bool isClassicName(uint32_t key, NameSex sex) const;
+    bool isClassicName(uint32_t key, std::string_view sex) const { return isClassicName(key, sexOf(sex)); }
 
     // Rows a test sets up without a data file.
     void setCharacter(uint16_t code, CharGrade grade, bool refusesDoubling, std::string reason = {},

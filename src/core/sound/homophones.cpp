@@ -17,6 +17,15 @@ HomophoneMatcher::HomophoneMatcher(std::vector<HomophoneEntry> entries) : entrie
         }
         byCodes_[key].push_back(static_cast<uint32_t>(i));
     }
+    pairStride_ = codes_.size() + 1;
+    wordStarts_.assign(pairStride_ * pairStride_, false);
+    for (const auto& [key, entries] : byCodes_) {
+        // The first two codes of a word of two (key: a, b) or of three (a, b, c) syllables.
+        const size_t syllables = entries_[entries.front()].syllables.size();
+        if (syllables != 2 && syllables != 3) continue;  // runs of two or three are all that is matched
+        const uint64_t firstTwo = key >> (16 * (syllables - 2));
+        wordStarts_[size_t(firstTwo >> 16) * pairStride_ + (firstTwo & 0xFFFF)] = true;
+    }
 }
 
 uint16_t HomophoneMatcher::codeOf(std::string_view plain) const {

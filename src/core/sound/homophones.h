@@ -49,6 +49,8 @@ class HomophoneMatcher {
         for (size_t start = 0; start < count; ++start)
             for (size_t length : {size_t{3}, size_t{2}}) {
                 if (start + length > count) continue;
+                // Most runs start no word at all: told by one bit, without the hash lookup.
+                if (!startsWord(codes[start], codes[start + 1])) break;
                 uint64_t key = 0;
                 bool readable = true;
                 for (size_t i = start; i < start + length; ++i) {
@@ -72,6 +74,10 @@ class HomophoneMatcher {
     bool empty() const { return entries_.empty(); }
 
   private:
+    bool startsWord(uint16_t first, uint16_t second) const {
+        const size_t bit = size_t(first) * pairStride_ + second;
+        return first != 0 && second != 0 && bit < wordStarts_.size() && wordStarts_[bit];
+    }
     static bool tonesAgree(const HomophoneEntry& entry, const uint8_t* tones) {
         for (size_t i = 0; i < entry.syllables.size(); ++i)
             if (entry.syllables[i].tone != 0 && tones[i] != entry.syllables[i].tone) return false;
@@ -81,6 +87,8 @@ class HomophoneMatcher {
     std::vector<HomophoneEntry> entries_;
     std::unordered_map<std::string, uint16_t> codes_;              // plain form -> code, from 1
     std::unordered_map<uint64_t, std::vector<uint32_t>> byCodes_;  // the codes of a run -> entries
+    size_t pairStride_ = 0;          // one more than the highest code
+    std::vector<bool> wordStarts_;  // first code * stride + second code -> some word begins so
 };
 
 // The warning of a hit as the report and the lists show it: 读音近似“肚子疼”.
