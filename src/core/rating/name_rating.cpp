@@ -274,10 +274,8 @@ RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& not
     // that only reads flat is told so by a mark in place of the text.
     const SoundVerdict verdict = screen_.verdictOn(givenName);
     SoundFindings sound;
-    if (verdict.warned)
-        sound = screen_.findingsOn(givenName);
-    else if (verdict.flat)
-        sound.flatTone = "flat";
+    if (verdict.warned) sound.warnings = screen_.warningsOn(givenName);
+    if (verdict.flat) sound.flatTone = "flat";
     note = joinWarnings(sound.warnings);
     const NameRating rating = rateGivenName(*data_, sex_, givenName, sound, false, familyEcho(givenName));
     if (merit) *merit = rating.merit;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace lumivo {
 
@@ -68,7 +69,7 @@ class RatingData {
     // A two-character given name as one key.
     static uint32_t wordKey(uint16_t first, uint16_t second) { return uint32_t(first) << 16 | second; }
     bool isEverydayWord(uint32_t key) const {
-        return (firsts_[key >> 16] & kEverydayFirst) && everyday_.count(key) > 0;
+        return (pairBits_[pairSlot(key)] & kEverydayPair) && everyday_.count(key) > 0;
     }
     const std::string& everydayReason(uint32_t key) const;
     // In the classic names of that sex (GBK 男 or 女); of either sex when `sex` is neither.
@@ -90,13 +91,16 @@ class RatingData {
                              kMaleStock = 64, kFemaleStock = 128;
 
     static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kThing = 4;
-    // Bits of firsts_: the character begins an everyday word, a boy's or a girl's classic name. Most
-    // listed names begin none, and are told so without a hash lookup.
-    static constexpr uint8_t kEverydayFirst = 1, kMaleFirst = 2, kFemaleFirst = 4;
+    // Bits of pairBits_, a slot a pair shares with a few others: some everyday word, some boy's or
+    // girl's classic name falls in it. Most listed names fall in no such slot and are told so without
+    // a hash lookup.
+    static constexpr uint8_t kEverydayPair = 1, kMalePair = 2, kFemalePair = 4;
+    static constexpr int kPairSlotBits = 18;
+    static size_t pairSlot(uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kPairSlotBits); }
 
     std::array<uint8_t, 65536> flags_{};
     std::array<uint8_t, 65536> extra_{};
-    std::array<uint8_t, 65536> firsts_{};
+    std::vector<uint8_t> pairBits_ = std::vector<uint8_t>(size_t{1} << kPairSlotBits);
     std::unordered_map<uint16_t, std::string> reasons_;
     std::unordered_map<uint32_t, std::string> everyday_;
     std::unordered_set<uint32_t> classicMale_, classicFemale_;

@@ -51,12 +51,16 @@ std::vector<CharacterSound> NameScreen::soundsOf(std::string_view givenName) {
 
 std::string NameScreen::noteOn(std::string_view givenName) {
     if (!verdictOn(givenName).warned) return {};
-    return joinWarnings(nameWarnings(data_, soundsOf(givenName), family_.size()));
+    return joinWarnings(warningsOn(givenName));
 }
 
 SoundFindings NameScreen::findingsOn(std::string_view givenName) {
     const std::vector<CharacterSound> sounds = soundsOf(givenName);
     return {nameWarnings(data_, sounds, family_.size()), flatToneNote(sounds, family_.size())};
+}
+
+std::vector<std::string> NameScreen::warningsOn(std::string_view givenName) {
+    return nameWarnings(data_, soundsOf(givenName), family_.size());
 }
 
 SoundVerdict NameScreen::verdictOn(std::string_view givenName) {

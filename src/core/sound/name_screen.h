@@ -42,6 +42,8 @@ class NameScreen {
     std::string noteOn(std::string_view givenName);
     bool suits(std::string_view givenName) { return noteOn(givenName).empty(); }
     SoundFindings findingsOn(std::string_view givenName);
+    // Its warnings alone.
+    std::vector<std::string> warningsOn(std::string_view givenName);
     // What findingsOn would find, without its texts.
     SoundVerdict verdictOn(std::string_view givenName);
 
