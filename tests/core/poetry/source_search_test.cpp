@@ -483,9 +483,11 @@ TEST_F(SourceSearch, LeavesOutTornAndRuledOutPoemsNounsAndSoundsAlike) {
 // names for girls (雅宁 here) makes a girl's name though the word list lacks it.
 TEST_F(SourceSearch, WeighsTheSenseOfTheLineAndTheTablesWords) {
     StoreError error;
+    const std::string poem = "秋静，安宁蔽而不群，洋洋而无极，以明以月，雅宁。";
+    ASSERT_TRUE(store.exec(
+        utf8ToGbk("insert into ND_全唐诗 values (6, '学而', '论语', '" + poem + "', '', 0)"), error))
+        << error.engineText;
     for (const char* sql : {
-             "insert into ND_全唐诗 values (6, '学而', '论语', "
-             "'秋静，安宁蔽而不群，洋洋而无极，以明以月，雅宁。', '', 0)",
              "insert into ND_诗集 values (5, '论语', 6, 6)",
              "insert into ND_双字词 values (1, '秋静', 1)",
              "insert into ND_双字词 values (2, '安宁', 1)",
