@@ -51,12 +51,12 @@ constexpr const char* kLandscapeUtf8 =
     "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩滨畔涯冈阜坡路水溪涧潭浦州台阁楼方宫殿庭堂室门";
 
 // The last characters of a noun of time (吉日, 本朝, 孟夏), of a thing of the sky or the weather (辰星,
-// 甘雨, 天火, 天寒, 冷霜, 迅风), of goods and craft (素丝, 爵禄, 登舟) and of a person or a rank (士子, 黎民,
-// 雷公, 诸侯, 明君, 良朋): the pair names a day, a thing or somebody, so it is a name only where the
-// classic names hold it (凯风, 清风). 月 and 云 are left out: in names they stand for brightness and
-// height (如月, 青云).
+// 甘雨, 天火, 天寒, 冷霜, 迅风), of goods and craft (素丝, 爵禄, 登舟), of the face (双眉) and of a person
+// or a rank (士子, 黎民, 雷公, 诸侯, 明君, 良朋): the pair names a day, a thing or somebody, so it is a
+// name only where the classic names hold it (凯风, 清风). 月 and 云 are left out: in names they stand for
+// brightness and height (如月, 青云).
 constexpr const char* kThingsUtf8 =
-    "日辰朝夕夜岁年春夏秋冬星雨火雷电寒霜风丝帛禄钱财舟子士民公王君臣夫妇父母兄弟宾客侯朋";
+    "日辰朝夕夜岁年春夏秋冬星雨火雷电寒霜风丝帛禄钱财舟眉子士民公王君臣夫妇父母兄弟宾客侯朋";
 
 // The first characters of a plain noun of the seasons, the weather and the waters (春兰, 秋风, 雨雪,
 // 寒云, 水滨, 泉流): the pair is a thing or a time of the scene, and in the odes 雨 before 雪 is a verb
