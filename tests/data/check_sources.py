@@ -35,8 +35,9 @@ def mined(cli, data, sex, collection):
 def main():
     cli, data, work = sys.argv[1:4]
     rows = mined(cli, data, "女", "诗经")
-    # Whole poems of bad sense, nouns of time, things and persons and pairs heard as another word leave
-    # about 32 names a girl could take from the odes.
+    # Whole poems of bad sense, lament and satire, nouns of time, nature, things and persons and pairs
+    # heard as another word leave 30 names a girl could take from the odes, with the words of the classics
+    # the team's table adds (柔嘉, 舜华).
     if len(rows) < 30:
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101

@@ -312,13 +312,16 @@ TEST_F(PoetryTablesTest, SchoolTitlesPrimersCorrectionsAndLinesOfTheirOwn) {
 }
 
 TEST_F(PoetryTablesTest, WordsNoNameIsTakenFromAreCheckedRowByRow) {
-    write("bad-lines.tsv", "词句\t类别\t理由\n# 试验\n谗\t恶义\t毁谤\n尧舜\t专名\t帝王名\n");
+    write("bad-lines.tsv",
+          "词句\t类别\t理由\n# 试验\n谗\t恶义\t毁谤\n尧舜\t专名\t帝王名\n舜华\t女名古词\t木槿花\n");
     std::string error;
     ASSERT_TRUE(build(error)) << error;
     EXPECT_EQ(rows("select * from ND_诗句忌词 order by Id"),
-              (std::vector<std::vector<std::string>>{{"谗", "恶义", ""}, {"尧舜", "专名", ""}}));
+              (std::vector<std::vector<std::string>>{
+                  {"谗", "恶义", ""}, {"尧舜", "专名", ""}, {"舜华", "女名古词", ""}}));
     for (const char* broken :
-         {"谗\t坏\t毁谤\n", "谗\t恶义\t\n", "a谗\t恶义\t毁谤\n", "谗\t恶义\t毁谤\n谗\t恶义\t再列\n"}) {
+         {"谗\t坏\t毁谤\n", "谗\t恶义\t\n", "a谗\t恶义\t毁谤\n", "谗\t恶义\t毁谤\n谗\t恶义\t再列\n",
+          "颜如舜华\t女名古词\t一句不是名字\n", "舜华\t女古词\t木槿花\n"}) {
         write("bad-lines.tsv", std::string("词句\t类别\t理由\n") + broken);
         EXPECT_FALSE(build(error)) << broken;
         EXPECT_NE(error.find("bad-lines.tsv:"), std::string::npos) << error;

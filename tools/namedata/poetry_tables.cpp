@@ -254,8 +254,16 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
     for (size_t r = 0; r < tsv.rows.size(); ++r) {
         const auto& row = tsv.rows[r];
         const std::string where = file.string() + ":" + std::to_string(tsv.lineNumbers[r]) + ": ";
-        if (row[1] != "恶义" && row[1] != "专名" && row[1] != "非名" && row[1] != "恶篇") {
-            error = where + "the kind must be 恶义, 专名, 非名 or 恶篇";
+        static const std::set<std::string> kKinds = {"恶义", "专名",     "非名",    "恶篇",
+                                                     "古词", "女名古词", "男名古词"};
+        if (!kKinds.contains(row[1])) {
+            error = where + "the kind must be 恶义, 专名, 非名, 恶篇, 古词, 女名古词 or 男名古词";
+            return false;
+        }
+        // A word of the classics that makes a name (古词, or one for girls or boys only) is a name's two
+        // characters.
+        if (row[1].ends_with("古词") && utf8Characters(row[0]).size() != 2) {
+            error = where + "a word of the classics is a name of two characters";
             return false;
         }
         if (row[1] == "恶篇") {
@@ -283,12 +291,13 @@ bool writeAvoidedWords(const std::filesystem::path& file, DataFileWriter& writer
             return false;
         }
         writer.insert(kAvoidedWords, {static_cast<int64_t>(seen.size()), row[0], row[1]}, report, "word");
-        kinds[row[1]]++;
+        kinds[row[1].ends_with("古词") ? "古词" : row[1]]++;
     }
     report.note(kAvoidedWords, std::to_string(kinds["恶义"]) + " words of bad sense and " +
                                    std::to_string(kinds["专名"]) + " proper names and " +
                                    std::to_string(kinds["非名"]) + " words that are no names and " +
-                                   std::to_string(kinds["恶篇"]) + " poems, no name is taken from");
+                                   std::to_string(kinds["恶篇"]) + " poems, no name is taken from; " +
+                                   std::to_string(kinds["古词"]) + " words of the classics that make a name");
     return true;
 }
 

@@ -36,10 +36,13 @@ PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
     PoemLineScreen screen;
     store.forEachRow("select 词句, 类别 from ND_诗句忌词"_gbk, {}, [&](const Statement& st) {
         const std::string kind = st.text(1);
-        screen.addWord(st.text(0), kind == "专名"_gbk   ? Kind::ProperName
-                                   : kind == "非名"_gbk ? Kind::NotName
-                                   : kind == "恶篇"_gbk ? Kind::BadPoem
-                                                        : Kind::BadSense);
+        screen.addWord(st.text(0), kind == "专名"_gbk       ? Kind::ProperName
+                                   : kind == "非名"_gbk     ? Kind::NotName
+                                   : kind == "恶篇"_gbk     ? Kind::BadPoem
+                                   : kind == "古词"_gbk     ? Kind::ClassicWord
+                                   : kind == "女名古词"_gbk ? Kind::GirlsClassicWord
+                                   : kind == "男名古词"_gbk ? Kind::BoysClassicWord
+                                                            : Kind::BadSense);
     });
     return screen;
 }
@@ -47,6 +50,10 @@ PoemLineScreen PoemLineScreen::load(ReferenceStore& store) {
 void PoemLineScreen::addWord(std::string word, Kind kind) {
     if (kind == Kind::BadPoem) {
         badPoems_.insert(std::move(word));
+        return;
+    }
+    if (kind == Kind::ClassicWord || kind == Kind::GirlsClassicWord || kind == Kind::BoysClassicWord) {
+        classicWords_.emplace(std::move(word), kind);
         return;
     }
     // Only whole two-byte characters: anything else could match across a character's bytes.
@@ -81,6 +88,23 @@ std::string PoemLineScreen::screened(std::string_view content) const {
         }
     }
     return out;
+}
+
+bool PoemLineScreen::isClassicWord(std::string_view pair, std::string_view sex) const {
+    const auto found = classicWords_.find(pair);
+    if (found == classicWords_.end()) return false;
+    if (found->second == Kind::GirlsClassicWord) return sex == "女"_gbk;
+    if (found->second == Kind::BoysClassicWord) return sex == "男"_gbk;
+    return true;
+}
+
+bool PoemLineScreen::barsPair(std::string_view pair) const {
+    if (byFirst_.empty() || pair.size() != 4) return false;
+    for (uint32_t w : byFirst_[static_cast<size_t>(codeAt(pair, 0))]) {
+        const Word& word = words_[w];
+        if (word.kind != Kind::BadSense && word.text == pair) return true;
+    }
+    return false;
 }
 
 std::string PoemLineScreen::screened(std::string_view content, std::string_view poet,

@@ -29,32 +29,45 @@ namespace {
 // The words that carry the grammar of a classical line (之, 兮, 其, 而 ...), its pronouns, copulas and
 // question words (予, 朕, 维, 为, 斯, 何, 如), the particle 言 of the odes (驾言, 静言思之), the
 // auxiliaries 能, 可 and 克 (克明克类, 克定厥家: "able to"), the adverbs 同, 多 and 久 (同梦, 多端, 久留),
-// the verb 有, the 今 of time (今朝, 今春), the words of place and size (上, 中, 西, 大, 小) and its
-// numerals. Some stand on the given-name lists for names that use them in their own way, but a pair taken
-// from a line around them reads as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有,
-// 庭上, 朝西, 何如), so such a pair is a name only where the classic names hold it (维哲, 予怀, 如玉). So is
-// a pair with 人, which makes a noun of a person (古人, 仁人, 文人).
+// the verb 有, the 今 of time (今朝, 今春), the 将 of what is about to be (and of the odes' 将, "pray",
+// read qiāng: 将伯助予), the words of place and size (上, 中, 西, 大, 小) and its numerals. Some stand on the
+// given-name lists for names that use them in their own way, but a pair taken from a line around them reads
+// as a torn piece of a sentence (之子, 人兮, 予又, 然为, 言行, 能御, 留有, 庭上, 朝西, 何如), so such a pair
+// is a name only where the classic names hold it (维哲, 予怀, 如玉). So is a pair with 人, which makes a noun
+// of a person (古人, 仁人, 文人).
 constexpr const char* kGrammarUtf8 =
     "之乎者也兮矣焉哉而其所则夫乃与弗未莫无彼吾汝尔于曰且不匪胡曷此是我又"
-    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可克同多久有今人马"
+    "予余朕维惟为斯旃时然以云亦或若俾聿载爰伊何如言能可克同多久有今将人马"
     "上下中内外东西南北大小"
     "一二三四五六七八九十百千万两";
 
 // The last characters of a noun of the landscape: a landform, a stretch of ground, a wood, a spring
-// or a stream (溪, 涧, 潭, 浦), a garden, a town or a province, a quarter of the sky (朔方), a road, a tower,
-// a palace and its halls, courts and gates (丰草, 平林, 寒泉, 景山, 原野, 石城, 平路, 溪水, 益州, 高阁,
-// 宫庭). Such a pair is a place or a thing of the scene the line paints, not a quality a child is wished, so
-// it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽 are left out: in names they
-// stand for height, breadth and grace (晓峰, 百川, 润泽).
+// or a stream (溪, 涧, 潭, 浦) and its banks (水滨, 江畔), a garden, a town or a province, a quarter of the
+// sky (朔方), a road, a tower, a palace and its halls, courts and gates (丰草, 平林, 寒泉, 景山, 原野, 石城,
+// 平路, 溪水, 益州, 高阁, 宫庭). Such a pair is a place or a thing of the scene the line paints, not a
+// quality a child is wished, so it is a name only where the classic names hold it (清泉, 翠林). 峰, 川 and 泽
+// are left out: in names they stand for height, breadth and grace (晓峰, 百川, 润泽).
 constexpr const char* kLandscapeUtf8 =
-    "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩冈阜坡路水溪涧潭浦州台阁楼方宫殿庭堂室门";
+    "山林泉草原野谷丘陵岭石城田园圃苑池洲渚岸滩滨畔涯冈阜坡路水溪涧潭浦州台阁楼方宫殿庭堂室门";
 
-// The last characters of a noun of time (吉日, 本朝, 孟夏), of a thing of the sky (辰星, 甘雨, 天火), of
-// goods (素丝, 爵禄) and of a person or a rank (士子, 黎民, 雷公, 诸侯): the pair names a day, a thing or
-// somebody, so it is a name only where the classic names hold it. 月, 云 and 风 are left out: in names
-// they stand for brightness, height and bearing (如月, 青云, 凯风).
+// The last characters of a noun of time (吉日, 本朝, 孟夏), of a thing of the sky or the weather (辰星,
+// 甘雨, 天火, 天寒, 冷霜, 迅风), of goods and craft (素丝, 爵禄, 登舟), of the face (双眉) and of a person
+// or a rank (士子, 黎民, 雷公, 诸侯, 明君, 良朋): the pair names a day, a thing or somebody, so it is a
+// name only where the classic names hold it (凯风, 清风). 月 and 云 are left out: in names they stand for
+// brightness and height (如月, 青云).
 constexpr const char* kThingsUtf8 =
-    "日辰朝夕夜岁年春夏秋冬星雨火雷电丝帛禄钱财子士民公王臣夫妇父母兄弟宾客侯";
+    "日辰朝夕夜岁年春夏秋冬星雨火雷电寒霜风丝帛禄钱财舟眉子士民公王君臣夫妇父母兄弟宾客侯朋";
+
+// The first characters of a plain noun of the seasons, the weather and the waters (春兰, 秋风, 雨雪,
+// 寒云, 水滨, 泉流): the pair is a thing or a time of the scene, and in the odes 雨 before 雪 is a verb
+// read yù, "to snow". Such a pair is a name only where the classic names hold it and it is no word of
+// everyday speech (雨婷, 秋菊; not 秋风, 春兰, 雨雪, which the classic names hold as well). 雪 is left out:
+// in names it stands for purity (雪静, 映雪).
+constexpr const char* kNatureFirstUtf8 = "春夏秋冬雨霜露寒水泉";
+
+// The words of the throne (玉玺, 御宇, 诏书, 宸居): a pair with one is a thing of the court, a name only
+// where the classic names hold it.
+constexpr const char* kCourtUtf8 = "玺御诏宸";
 
 // The colours: a colour before a plant, an animal or a thing (绿竹, 玄鹤, 素丝) names the thing, a noun
 // of the line and no name, whatever the classic names hold.
@@ -81,8 +94,10 @@ constexpr int64_t kEverydayWordWeight = 700;
 // 隹 and 羊 are left out too: they head 雅, 集, 群 and 美 far more often than an animal.
 constexpr const char* kPlantRadicalsUtf8 = "木艹竹";
 constexpr const char* kAnimalRadicalsUtf8 = "鸟鹿马鱼虫犭犬豸";
-// Birds whose radical is not a bird's (雁 and 雀 under 隹, 燕 under 灬).
+// Birds whose radical is not a bird's (雁 and 雀 under 隹, 燕 under 灬), and the leaf, a plant's part
+// whose radical is not a plant's (桑叶).
 constexpr const char* kBirdsUtf8 = "雁雀雉燕";
+constexpr const char* kLeafUtf8 = "叶";
 
 // How many of the first screen's names may share a first character.
 constexpr size_t kMostOnOneFirst = 2;
@@ -103,6 +118,9 @@ std::vector<bool> grammarKeys() {
         grammar[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     return grammar;
 }
+
+// The key of 而.
+const int kEr = characterKey("而"_gbk, 0, 2);
 
 // Bits of clauseMarks(): a negation, a question word.
 constexpr uint8_t kNegation = 1, kQuestion = 2;
@@ -202,6 +220,7 @@ struct NameWorthy {
     std::vector<bool> animal;       // ends the name of an animal (鹿, 鹤, 驹)
     std::vector<bool> thing;        // ends a noun of time, of the sky or of goods (日, 星, 丝)
     std::vector<bool> colour;       // a colour (素, 绿, 玄)
+    std::vector<bool> natureFirst;  // begins a noun of the seasons, the weather or the waters (秋, 雨, 水)
     std::vector<int16_t> indexOf;   // character key -> index in chars, or kNotWorthy
     std::vector<bool> grammarKey;   // character key -> a grammar word (之, 以, 兮), worthy or not
     CharRecordCache cache;          // the records of chars, and the family's
@@ -230,15 +249,19 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     byRadical(kPlantRadicalsUtf8, plant);
     byRadical(kAnimalRadicalsUtf8, animal);
     animal[static_cast<size_t>(characterKey("鸣"_gbk, 0, 2))] = false;
-    std::vector<bool> thing(65536, false), colour(65536, false);
+    std::vector<bool> thing(65536, false), colour(65536, false), natureFirst(65536, false),
+        court(65536, false);
     auto mark = [](const char* charactersUtf8, std::vector<bool>& marks) {
         for (const std::string& c : splitCharacters(utf8ToGbk(charactersUtf8)))
             marks[static_cast<size_t>(characterKey(c, 0, c.size()))] = true;
     };
     mark(kBirdsUtf8, animal);
+    mark(kLeafUtf8, plant);
     mark(kLandscapeUtf8, landscape);
     mark(kThingsUtf8, thing);
     mark(kColoursUtf8, colour);
+    mark(kNatureFirstUtf8, natureFirst);
+    mark(kCourtUtf8, court);
     for (const std::string& c : splitCharacters(
              builtinList(female ? BuiltinList::ClassicFemaleChars : BuiltinList::ClassicMaleChars)))
         if (c.size() == 2) classic[static_cast<size_t>(characterKey(c, 0, 2))] = true;
@@ -263,13 +286,15 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         w.chars.push_back(c);
         w.codes.push_back(static_cast<uint16_t>(key));
         const auto k = static_cast<size_t>(key);
-        w.needsEvidence.push_back(onlyByEvidence || grammar[k] || (otherClassic[k] && !classic[k]));
+        w.needsEvidence.push_back(onlyByEvidence || grammar[k] || court[k] ||
+                                  (otherClassic[k] && !classic[k]));
         w.classicChar.push_back(classic[k]);
         w.landscape.push_back(landscape[k]);
         w.plant.push_back(plant[k]);
         w.animal.push_back(animal[k]);
         w.thing.push_back(thing[k]);
         w.colour.push_back(colour[k]);
+        w.natureFirst.push_back(natureFirst[k]);
         w.cache.add(std::move(r));
     };
     for (const std::string& c : splitCharacters(givenNameChars(sex))) add(c, false);
@@ -285,6 +310,16 @@ bool inDoubling(std::string_view line, size_t start, size_t end, size_t pos) {
     const int key = characterKey(line, pos, 2);
     return (pos >= start + 2 && characterKey(line, pos - 2, 2) == key) ||
            (pos + 4 <= end && characterKey(line, pos + 2, 2) == key);
+}
+
+// Whether the clause goes on from the pair ending at j to deny it with 而 and a negation (兰芷变而不芳,
+// 贤良蔽而不群, 莽洋洋而无极): it says that the pair fails.
+bool deniedAfter(const std::vector<int>& keys, size_t j) {
+    const std::vector<uint8_t>& marks = clauseMarks();
+    for (size_t k = j + 1; k + 1 < keys.size(); ++k)
+        if (keys[k] == kEr && keys[k + 1] >= 0 && (marks[static_cast<size_t>(keys[k + 1])] & kNegation))
+            return true;
+    return false;
 }
 
 // Whether the characters at i and j (i < j) of a clause's character keys are torn from the words
@@ -305,6 +340,7 @@ bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
         return true;
     for (size_t k = 0; k < keys.size(); ++k)
         if (marked(k, kQuestion)) return true;
+    if (deniedAfter(keys, j)) return true;
     auto isWord = [&](size_t k) {  // the characters at k and k + 1
         return words.contains(
             RatingData::wordKey(static_cast<uint16_t>(keys[k]), static_cast<uint16_t>(keys[k + 1])));
@@ -358,8 +394,9 @@ class PairWalk {
                 const int a = line_[i], b = line_[i + gap];
                 if (a < 0 || b < 0 || (a == b && gap > 1)) continue;
                 if (!(a == b && gap == 1) && (doubled(i) || doubled(i + gap))) continue;
-                if (!(a == b && gap == 1) &&  // a doubling is its own word
-                    tornFromItsWords(keys_, i, i + gap, words_, worthy_.grammarKey))
+                // A doubling is its own word, but a line may deny it too.
+                if (a == b && gap == 1 ? deniedAfter(keys_, i + 1)
+                                       : tornFromItsWords(keys_, i, i + gap, words_, worthy_.grammarKey))
                     continue;
                 uint32_t& slot = slotOf_[static_cast<size_t>(a) * size_ + static_cast<size_t>(b)];
                 if (slot != 0 && found_[slot - 1].gap <= gap) continue;
@@ -542,6 +579,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         const Found* found;
         bool evidence = false;      // the sex's classic names hold the pair
         bool classicChars = false;  // both characters are among the sex's classic characters
+        bool leansAway = false;     // leans to the other sex's names without this sex's classic characters
         RatingLevel rating = RatingLevel::None;
     };
     std::vector<Scored> scored;
@@ -559,16 +597,20 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             (worthy.animal[f.second] || (!evidence && (worthy.plant[f.second] || worthy.thing[f.second]))))
             continue;
         // A pair that sounds like an everyday word of other characters (宫庭 as 宫廷, 爵禄 as 绝路, 元子 as
-        // 原子) is heard as that word.
-        if (!evidence && f.first != f.second &&
+        // 原子) is heard as that word; a word of the classics the team's table names is heard as itself
+        // (清扬婉兮, not 轻扬).
+        const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
+        const bool classicWord = set.screen.isClassicWord(given, query.sex);
+        if (!evidence && !classicWord && f.first != f.second &&
             set.soundsLikeAnotherWord(worthy.codes[f.first], worthy.codes[f.second]))
             continue;
         // Two neighbours make a name when they make a word (笑语, 乔木), not when a word boundary falls
-        // between them (旅力方刚, 职凉善背): the pair must be a word of the word list.
+        // between them (旅力方刚, 职凉善背): the pair must be a word of the word list, or one of the
+        // classics that the team's table names where the list of today's words lacks it (柔嘉, 舜华).
         // A doubling is held to the same test: most doublings of the old books are sounds or manner
         // (筑之登登, 伐木丁丁), and only those that are words (皓皓) read as names. A data file without
         // the list keeps every pair.
-        if (!evidence && !set.words.empty() && !set.words.contains(key)) continue;
+        if (!evidence && !classicWord && !set.words.empty() && !set.words.contains(key)) continue;
         if (!evidence && rating.isClassicName(key, otherSex)) continue;  // a name of the other sex
         if (!evidence && f.first != f.second && set.everyday.contains(key)) continue;  // everyday speech
         if (!evidence && worthy.landscape[f.second]) continue;                         // a place, not a name
@@ -576,6 +618,8 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         if (!evidence && f.first != f.second &&
             ((worthy.plant[f.first] && worthy.plant[f.second]) || worthy.animal[f.second]))
             continue;  // a plant or an animal
+        if (f.first != f.second && worthy.natureFirst[f.first] && (!evidence || set.everyday.contains(key)))
+            continue;  // a thing or a time of nature
         // A doubled name reads as a pet name: for a boy none (浅浅, 朝朝, 闲闲), for a girl only of a
         // character the ratings let double (楚楚, not 连连 or 赫赫).
         const uint16_t first = worthy.codes[f.first], second = worthy.codes[f.second];
@@ -586,10 +630,17 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             (rating.suitsOtherSex(first, query.sex) || rating.suitsOtherSex(second, query.sex) ||
              (rating.leansToOtherSex(first, query.sex) && rating.leansToOtherSex(second, query.sex))))
             continue;
-        const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         if (containsWholeCharacter(given, query.familyName)) continue;
+        // A word the table calls no name or a proper name (师旅, 纲纪) is none with its characters apart
+        // either (我师我旅, 之纲之纪).
+        if (set.screen.barsPair(given)) continue;
+        // A pair with a character that leans to the other sex's names and none of this sex's classic
+        // characters (贤才, 峥嵘 for a girl) follows the names of its score.
+        const bool leansAway =
+            !evidence && !worthy.classicChar[f.first] && !worthy.classicChar[f.second] &&
+            (rating.leansToOtherSex(first, query.sex) || rating.leansToOtherSex(second, query.sex));
         scored.push_back({scoreName(query.familyName, given, worthy.cache, set.verdicts), &f, evidence,
-                          worthy.classicChar[f.first] && worthy.classicChar[f.second]});
+                          worthy.classicChar[f.first] && worthy.classicChar[f.second], leansAway});
     }
 
     // 名字评价 orders names of equal standing and keeps out the names it calls 差 (one that sounds like
@@ -613,7 +664,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
     }
     auto rankOf = [](const Scored& s) {
         // A doubled name reads as a pet name: it follows the other names of its standing.
-        return std::make_tuple(-s.score.score, !s.evidence, s.found->first == s.found->second,
+        return std::make_tuple(-s.score.score, !s.evidence, s.leansAway, s.found->first == s.found->second,
                                !s.classicChars, -static_cast<int>(s.rating), s.found->gap, s.found->poem,
                                s.found->lineStart);
     };
@@ -751,7 +802,8 @@ std::vector<PoemSource> sourcesOfGivenName(ReferenceStore& store, std::string_vi
                     if (first != second && (inDoubling(screened, start, end, start + 2 * i) ||
                                             inDoubling(screened, start, end, start + 2 * j)))
                         continue;
-                    if (!doubling && tornFromItsWords(keys, i, j, words, grammar)) continue;
+                    if (doubling ? deniedAfter(keys, j) : tornFromItsWords(keys, i, j, words, grammar))
+                        continue;
                     int& nearest = forward ? inOrder : reversed;
                     const int gap = static_cast<int>(j - i);
                     if (nearest == 0 || gap < nearest) nearest = gap;

@@ -121,8 +121,9 @@ std::vector<TableDef> buildTables() {
         // after every Id of ND_全唐诗 so that ND_诗集 gives their runs as it gives the poems'.
         makeTable("ND_诗集篇", {{"Id", 0}, {"标题", 30}, {"作者", 10}, {"内容", 1000}}, true),
         // Words and lines of a poem whose sense no name should carry (谗, 黑白颠倒): the search for
-        // names with a source passes over the sentence that holds one.
-        makeTable("ND_诗句忌词", {{"Id", 0}, {"词句", 8}, {"类别", 2}}, true),
+        // names with a source passes over the sentence that holds one. The words of the classics that
+        // make a name though the word list lacks them (古词, 女名古词, 男名古词: 纯熙, 舜华) stand here too.
+        makeTable("ND_诗句忌词", {{"Id", 0}, {"词句", 8}, {"类别", 4}}, true),
         // The two-character words of the word list (rime essay) with a character on a list of given-name
         // characters: two neighbours of a line that form one of them read as a word. 词频 is the word's
         // weight in the list: a high one marks a word of everyday speech.

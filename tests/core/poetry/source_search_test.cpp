@@ -477,6 +477,36 @@ TEST_F(SourceSearch, LeavesOutTornAndRuledOutPoemsNounsAndSoundsAlike) {
     EXPECT_TRUE(sourcesOfGivenName(store, "秋思"_gbk).empty());
 }
 
+// What the sense of a line takes from a pair: a season before it makes a noun of nature (秋静), a clause
+// that goes on with 而 and a negation denies it (安宁蔽而不群, 洋洋而无极), and a word the table calls no
+// name is none with its characters apart either (以明以月 holds 明月). A word of the classics the table
+// names for girls (雅宁 here) makes a girl's name though the word list lacks it.
+TEST_F(SourceSearch, WeighsTheSenseOfTheLineAndTheTablesWords) {
+    StoreError error;
+    const std::string poem = "秋静，安宁蔽而不群，洋洋而无极，以明以月，雅宁。";
+    ASSERT_TRUE(store.exec(
+        utf8ToGbk("insert into ND_全唐诗 values (6, '学而', '论语', '" + poem + "', '', 0)"), error))
+        << error.engineText;
+    for (const char* sql : {
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '秋静', 1)",
+             "insert into ND_双字词 values (2, '安宁', 1)",
+             "insert into ND_双字词 values (3, '洋洋', 1)",
+             "insert into ND_双字词 values (4, '明月', 1)",
+             "insert into ND_诗句忌词 values (1, '明月', '非名')",
+             "insert into ND_诗句忌词 values (2, '雅宁', '女名古词')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::set<std::string> girls;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) girls.insert(name);
+    EXPECT_EQ(girls, (std::set<std::string>{"雅宁"}));
+    EXPECT_EQ(search("男", PoemCollection::Lunyu).count("雅宁"), 0u);
+    // The report reads the lines as the search does: 安宁 is cited from no line that denies it.
+    const std::vector<PoemSource> cited = sourcesOfGivenName(store, "安宁"_gbk, 3);
+    ASSERT_FALSE(cited.empty());  // 安宁 of 诗经
+    for (const PoemSource& source : cited) EXPECT_NE(gbkToUtf8(source.line), "安宁蔽而不群");
+}
+
 // A first screen offers a choice: no more than two names on one first character before the rest.
 TEST_F(SourceSearch, TheFirstScreenHoldsAtMostTwoNamesOnOneFirstCharacter) {
     std::string text;
