@@ -230,7 +230,7 @@ constexpr int16_t kNotWorthy = -1;
 
 NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingData& rating) {
     const bool female = sex == "女"_gbk;
-    const NameSoundData sound = NameSoundData::load(store);
+    const std::shared_ptr<const NameSoundData> sound = NameSoundData::shared(store);
     NameWorthy w;
     w.indexOf.assign(65536, kNotWorthy);
     std::vector<bool> grammar = grammarKeys(), classic(65536, false), otherClassic(65536, false),
@@ -278,7 +278,7 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     auto add = [&](const std::string& c, bool onlyByEvidence) {
         const int key = characterKey(c, 0, c.size());
         if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) return;
-        if (sound.unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
+        if (sound->unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
             return;
         CharRecord r = lookupCharRecord(store, c);
         if (!usable(r)) return;
@@ -449,7 +449,7 @@ std::string sourceText(const PoemSource& source) {
 // the name-worthy characters of each sex, the screened poems of each collection, the last rater.
 struct SourceSearcher::Setup {
     explicit Setup(ReferenceStore& s)
-        : rating(RatingData::load(s)), verdicts(VerdictTables::load(s)), screen(PoemLineScreen::load(s)) {
+        : rating(RatingData::shared(s)), verdicts(VerdictTables::load(s)), screen(PoemLineScreen::load(s)) {
         if (!hasReferenceTable(s, "ND_双字词"_gbk)) return;
         s.forEachRow("select 词语 from ND_双字词"_gbk, {}, [&](const Statement& st) {
             const std::string w = st.text(0);
@@ -506,7 +506,7 @@ struct SourceSearcher::Setup {
         return false;
     }
 
-    RatingData rating;
+    std::shared_ptr<const RatingData> rating;  // the store's own, shared with its raters
     VerdictTables verdicts;
     PoemLineScreen screen;
     std::unordered_set<uint32_t> words;     // the two-character words, by RatingData::wordKey
@@ -531,7 +531,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
     Setup& set = *setup_;
     auto w = set.worthyBySex.find(query.sex);
     if (w == set.worthyBySex.end())
-        w = set.worthyBySex.emplace(query.sex, nameWorthy(store_, query.sex, set.rating)).first;
+        w = set.worthyBySex.emplace(query.sex, nameWorthy(store_, query.sex, *set.rating)).first;
     NameWorthy& worthy = w->second;
     std::vector<CharRecord> family;
     for (const std::string& c : splitCharacters(query.familyName))
@@ -571,7 +571,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
             walk.walkPoem(static_cast<uint32_t>(poems.size()), (*screened)[i]);
             poems.push_back(&(*rows)[i]);
         }
-    const RatingData& rating = set.rating;
+    const RatingData& rating = *set.rating;
     const bool female = query.sex == "女"_gbk;
     const std::string otherSex = female ? "男"_gbk : "女"_gbk;
     struct Scored {
