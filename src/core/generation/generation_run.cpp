@@ -290,10 +290,11 @@ class JobRun {
             // The user's filters only look at names that would be listed: their texts are made for them
             // alone. A row's marks are worked out once, before the last filter reads them.
             if (names.score() >= threshold && complements(names.text()) && favours(names.text())) {
-                NameCandidate row = makeNameCandidate(static_cast<int>(rows.size() + 1), req_.familyName,
-                                                      names.text(), names.scored());
+                // Made in its place at the end of the list, and taken back when the last filter refuses it.
+                NameCandidate& row = rows.emplace_back(makeNameCandidate(
+                    static_cast<int>(rows.size() + 1), req_.familyName, names.text(), names.scored()));
                 mark(row, names.text());
-                if (admittedBy(row)) rows.push_back(std::move(row));
+                if (!admittedBy(row)) rows.pop_back();
             }
             if (stopsEarly) {
                 if (rows.size() == 1 && handedOver == 0) {

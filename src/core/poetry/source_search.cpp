@@ -101,6 +101,7 @@ constexpr const char* kLeafUtf8 = "叶";
 
 // How many of the first screen's names may share a first character.
 constexpr size_t kMostOnOneFirst = 2;
+constexpr size_t kMostFromOnePoem = 3;  // on the first screen
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -694,7 +695,8 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         return false;
     });
     // A list offers a choice, not variations of one name: of 荣华 and 华荣 the first stays, and the first
-    // screen holds at most two names on one first character (修名, 修德, then no 修远 until below it).
+    // screen holds at most two names on one first character (修名, 修德, then no 修远 until below it)
+    // and at most three from one poem.
     std::set<uint32_t> pairs;
     const size_t reversed = std::erase_if(rated, [&](const Scored& s) {
         const uint16_t a = worthy.codes[s.found->first], b = worthy.codes[s.found->second];
@@ -703,11 +705,14 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
     std::vector<Scored> ordered, waiting;
     ordered.reserve(rated.size());
     std::map<uint16_t, size_t> onFirst;
+    std::map<uint32_t, size_t> fromPoem;
     size_t next = 0;
     for (; next < rated.size() && ordered.size() < kFirstScreen; ++next) {
         size_t& uses = onFirst[rated[next].found->first];
-        if (uses < kMostOnOneFirst) {
+        size_t& taken = fromPoem[rated[next].found->poem];
+        if (uses < kMostOnOneFirst && taken < kMostFromOnePoem) {
             ++uses;
+            ++taken;
             ordered.push_back(rated[next]);
         } else {
             waiting.push_back(rated[next]);

@@ -83,8 +83,8 @@ using KeepGoing = std::function<bool()>;
 // the collections' order and within a poem the first clause. Names are ordered by score, then the
 // names the classic names hold, then those of two classic characters, then by 名字评价, then by the
 // closeness and order of their sources. Of two names of the same characters (荣华, 华荣) the first is
-// listed, and the first kFirstScreen names hold at most two on one first character; a third waits below
-// them. nullopt when `keepGoing` said stop.
+// listed, and the first kFirstScreen names hold at most two on one first character and three from one
+// poem; the others wait below them. nullopt when `keepGoing` said stop.
 std::optional<SourceSearchResult> searchPoemSources(ReferenceStore& store, const SourceQuery& query,
                                                     const KeepGoing& keepGoing = {});
 

@@ -532,5 +532,30 @@ TEST_F(SourceSearch, TheFirstScreenHoldsAtMostTwoNamesOnOneFirstCharacter) {
     EXPECT_GE(others, 2u);
 }
 
+// Nor does it come from one poem: a fourth name of a poem waits behind the names of another.
+TEST_F(SourceSearch, TheFirstScreenHoldsAtMostThreeNamesFromOnePoem) {
+    StoreError error;
+    ASSERT_TRUE(store.exec(
+        utf8ToGbk("insert into ND_全唐诗 values (6, '学而', '论语', '明月，清风，秋雪，静思，雅霞', '', 0)"),
+        error));
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_全唐诗 values (7, '为政', '论语', '宁静', '', 0)"), error));
+    ASSERT_TRUE(store.exec("insert into ND_诗集 values (5, '论语', 6, 7)"_gbk, error));
+    std::optional<SourceSearchResult> r =
+        searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::Lunyu});
+    ASSERT_TRUE(r.has_value());
+    size_t fromFirst = 0, fromSecond = 0;
+    for (const SourcedName& n : r->names) {
+        if (n.source.poemId == 6)
+            ++fromFirst;
+        else
+            fromSecond += n.source.poemId == 7;
+        if (fromFirst > 3) {
+            EXPECT_EQ(fromSecond, 1u) << gbkToUtf8(n.givenName) << " came before 宁静";
+        }
+    }
+    EXPECT_GT(fromFirst, 3u);
+    EXPECT_EQ(fromSecond, 1u);
+}
+
 }  // namespace
 }  // namespace lumivo
