@@ -9,6 +9,7 @@
 #include "generation/generation_job.h"
 #include "generation/job_control.h"
 #include "generation/pairing.h"
+#include "generation/pool_records.h"
 #include "generation/shuffle.h"
 #include "numerology/char_record.h"
 #include "numerology/name_score.h"
@@ -214,7 +215,7 @@ class JobRun {
     bool walkPool(const std::vector<std::string>& pool, Use&& use) {
         verdicts_ = VerdictTables::load(store_);
         cache_.reserve(pool.size() + 3);
-        std::vector<CharRecord> records = lookupCharRecords(store_, pool);
+        std::vector<CharRecord> records = poolRecords(store_, pool);
         for (size_t i = 0; i < pool.size(); ++i) {
             if (!control_.checkpoint()) return false;
             const bool fits = usable(records[i]);
