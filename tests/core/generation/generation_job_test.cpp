@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "generation/classic_text.h"
@@ -173,6 +174,27 @@ TEST_F(JobFixture, HighScoreListsTheBestNamesWithoutTheFamilyCharacter) {
     const std::vector<std::string> expected = {"started", "mode started", "first row", "rows replaced",
                                                "finished"};
     EXPECT_EQ(sink->events, expected);
+}
+
+// The records of the built-in sets are read once per contents of the store: a run after a character's
+// row changed counts it anew.
+TEST_F(JobFixture, ARunAfterACharacterRowChangedCountsItAnew) {
+    GenerationRequest r = request(NamingMode::PetName, "张");
+    run(r);
+    const std::vector<NameCandidate> before = sink->lists[ResultList::PetName];
+    ASSERT_FALSE(before.empty());
+    const std::string given = before.front().givenName;
+    const std::string character = splitCharacters(given).back();
+    const auto times = static_cast<int32_t>(std::ranges::count(splitCharacters(given), character));
+    StoreError error;
+    const SqlValue key[] = {character};
+    ASSERT_TRUE(store.exec("update ND_CNWord set 简体笔画数 = 简体笔画数 + 7 where 汉字 = ?"_gbk, key, error));
+    sink = std::make_shared<RecordingSink>();
+    run(r);
+    const std::vector<NameCandidate>& after = sink->lists[ResultList::PetName];
+    auto row = std::ranges::find(after, given, &NameCandidate::givenName);
+    ASSERT_NE(row, after.end());
+    EXPECT_EQ(row->simplifiedStrokes, before.front().simplifiedStrokes + 7 * times) << gbkToUtf8(given);
 }
 
 TEST_F(JobFixture, GenerationCharacterAndOneCharacterNamesLowerTheBar) {
