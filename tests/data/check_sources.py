@@ -42,6 +42,10 @@ def main():
         fail(f"only {len(rows)} names")
     seen, last_score = set(), 101
     cited = re.compile(r"^(\S+)（诗经《(\S+·\S+)》）$")
+    # The first screen of 30 holds at most two names on one first character and three from one poem; a
+    # name over either waits below the others, out of its score's place (within the screen only when
+    # too few names are left to fill it).
+    first_uses, poem_uses, waiting_seen = {}, {}, False
     for number, row in enumerate(rows, 1):
         if len(row) != 9:
             fail(f"row {number} has {len(row)} columns: {row}")
@@ -51,11 +55,16 @@ def main():
         if name in seen:
             fail(f"{name} listed twice")
         seen.add(name)
-        # A third name on one first character waits below the first screen of 30, out of its score's place.
-        on_first = sum(1 for r in rows[:30] if r[1][1] == name[1])
-        waits = number > 30 and on_first >= 2
-        if number <= 30 and on_first > 2:
-            fail(f"more than two of the first 30 names begin with {name[1]}")
+        poem = source[source.find("《"):]
+        over = first_uses.get(name[1], 0) >= 2 or poem_uses.get(poem, 0) >= 3
+        if number <= 30:
+            if over:
+                waiting_seen = True
+            elif waiting_seen:
+                fail(f"{name} fits the first screen but follows a name that waits")
+            first_uses[name[1]] = first_uses.get(name[1], 0) + 1
+            poem_uses[poem] = poem_uses.get(poem, 0) + 1
+        waits = over or waiting_seen
         if score > last_score and not waits:
             fail(f"{name} ({score}) after a name of {last_score}")
         if not waits:
