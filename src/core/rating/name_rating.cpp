@@ -253,7 +253,7 @@ FamilyEcho NameRater::familyEcho(std::string_view givenName) {
         if (code == 0) return {};
         if ((code >> 8) > 122) {
             // The usual character: its plain syllable compared by code.
-            const SoundFacts& f = screen_.factsOf(code);
+            const NameScreen::ListFacts& f = screen_.listFactsOf(code);
             if (f.plain == familyPlain_) return {familyLast_, at / 2, f.tone == familySyllable_.tone};
             continue;
         }

@@ -83,7 +83,7 @@ SoundVerdict NameScreen::verdictOn(std::string_view givenName) {
     for (size_t pos = 0; pos < givenName.size(); pos += 2) {
         const uint16_t code = twoByteCode(givenName, pos);
         if (code == 0 || count == familyCount + kMostGiven) return byTexts();
-        const SoundFacts& f = factsOf(code);
+        const ListFacts& f = listFactsOf(code);
         syllables[count] = f.syllable;
         tones[count] = f.tone;
         finals[count] = f.final;

@@ -62,6 +62,26 @@ class NameScreen {
     const SoundFacts& factsOf(uint16_t code) const { return table_->of(code); }
     uint16_t familyPlainCode() const { return familyPlain_; }
 
+    // The part of those facts a list reads, packed in eight bytes and kept by this screen, so that a
+    // listed name reads one small word per character.
+    struct ListFacts {
+        uint16_t syllable = 0, final = 0, plain = 0;
+        uint8_t tone = 0;
+        bool unfit = false;
+    };
+    const ListFacts& listFactsOf(uint16_t code) {
+        if (listFacts_.empty()) {
+            listFacts_.resize(65536);
+            listFactsKnown_.resize(65536);
+        }
+        if (!listFactsKnown_[code]) {
+            const SoundFacts& f = factsOf(code);
+            listFacts_[code] = {f.syllable, f.final, f.plain, f.tone, f.unfit};
+            listFactsKnown_[code] = true;
+        }
+        return listFacts_[code];
+    }
+
   private:
     static constexpr size_t kMostGiven = 4;
 
@@ -76,6 +96,8 @@ class NameScreen {
     std::vector<uint8_t> familyTones_;
     uint16_t familyPlain_ = 0;
     std::unordered_map<std::string, CharacterSound> given_;  // characters that are not two bytes
+    std::vector<ListFacts> listFacts_;    // by code, made on first use
+    std::vector<bool> listFactsKnown_;
 };
 
 }  // namespace lumivo
