@@ -133,10 +133,12 @@ void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache
     familyPlain_ = familyPlain_ && (familyCodes_.size() == 1 || familyCodes_.size() == 2);
 
     // A name's score depends only on the two stroke counts: one score per pair of distinct counts.
+    familyPart_ = familyPart(familyName, cache);
     std::vector<int32_t> strokes;
     std::vector<uint32_t> slotOf(texts_.size());
+    records_.assign(texts_.size(), nullptr);
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const CharRecord* r = cache.find(texts_[i]);
+        const CharRecord* r = records_[i] = cache.find(texts_[i]);
         const int32_t s = r ? r->traditionalStrokes : 0;
         auto at = std::find(strokes.begin(), strokes.end(), s);
         slotOf[i] = static_cast<uint32_t>(at - strokes.begin());
@@ -171,6 +173,9 @@ bool SuperLuckyPairs::nextPart() {
 }
 
 NameScore SuperLuckyPairs::scored() {
+    // Two whole characters: their records are at hand, as scoreName would find them.
+    if (a_->code != 0 && b_->code != 0)
+        return scoreParts(familyPart_, {records_[a_->index], records_[b_->index], 2}, *verdicts_);
     return scoreName(familyName_, text(), *cache_, *verdicts_);
 }
 

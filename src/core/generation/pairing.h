@@ -121,6 +121,8 @@ class SuperLuckyPairs {
 
     std::string_view familyName_;
     const CharRecordCache* cache_ = nullptr;
+    PartChars familyPart_;                   // the family name's records, looked up once
+    std::vector<const CharRecord*> records_;  // by index into texts_
     const VerdictTables* verdicts_ = nullptr;
     std::vector<uint32_t> familyCodes_;  // the family name's characters
     bool familyPlain_ = false;           // one or two two-byte characters

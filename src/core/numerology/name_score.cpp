@@ -10,12 +10,6 @@ namespace lumivo {
 namespace {
 
 // The first two characters of a name part and how many characters it has, without copying.
-struct PartChars {
-    const CharRecord* first = nullptr;
-    const CharRecord* second = nullptr;
-    size_t count = 0;
-};
-
 template <typename Find>
 PartChars lookUpPart(std::string_view text, Find&& find) {
     PartChars p;
@@ -72,13 +66,11 @@ float totalOfGrids(const FiveGrids& grids, const VerdictTables& verdicts) {
     return weightedTotal(classes);
 }
 
+}  // namespace
+
 PartChars familyPart(std::string_view familyName, const CharRecordCache& cache) {
     return lookUpPart(familyName, [&](std::string_view c) { return cache.findFamily(c); });
 }
-
-NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts);
-
-}  // namespace
 
 NameScore scoreName(std::string_view familyName, std::string_view givenName, const CharRecordCache& cache,
                     const VerdictTables& verdicts) {
@@ -102,8 +94,6 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName,
                       lookUpPart(givenName, [&](std::string_view c) { return givenCache.find(c); }),
                       verdicts);
 }
-
-namespace {
 
 NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts) {
     // A part of one character has no second; a part of more uses its first two.
@@ -137,7 +127,6 @@ NameScore scoreParts(const PartChars& family, const PartChars& given, const Verd
     return r;
 }
 
-}  // namespace
 
 NameScorer::NameScorer(ReferenceStore& store) : store_(store), verdicts_(VerdictTables::load(store)) {}
 

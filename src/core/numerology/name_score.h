@@ -44,6 +44,18 @@ NameScore scoreName(std::string_view familyName, std::string_view givenName,
                     const CharRecordCache& familyCache, const CharRecordCache& givenCache,
                     const VerdictTables& verdicts);
 
+// A part of a name as scoreName reads it: the records of its first two characters (null for one the
+// cache lacks) and its number of characters.
+struct PartChars {
+    const CharRecord* first = nullptr;
+    const CharRecord* second = nullptr;
+    size_t count = 0;
+};
+// The family name's part, from its family records.
+PartChars familyPart(std::string_view familyName, const CharRecordCache& cache);
+// scoreName over parts already looked up: a caller that holds the records scores without the texts.
+NameScore scoreParts(const PartChars& family, const PartChars& given, const VerdictTables& verdicts);
+
 // The traditional strokes of a family name's first two characters as scoreName counts them (from the
 // family records), with its number of characters.
 PartStrokes familyPartStrokes(std::string_view familyName, const CharRecordCache& cache);
