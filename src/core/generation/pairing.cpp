@@ -132,8 +132,8 @@ void SuperLuckyPairs::prepare(std::string_view familyName, const CharRecordCache
     }
     familyPlain_ = familyPlain_ && (familyCodes_.size() == 1 || familyCodes_.size() == 2);
 
-    // A name's score depends only on the two stroke counts: one score per pair of distinct counts.
     familyPart_ = familyPart(familyName, cache);
+    // A name's score depends only on the two stroke counts: one score per pair of distinct counts.
     std::vector<int32_t> strokes;
     std::vector<uint32_t> slotOf(texts_.size());
     records_.assign(texts_.size(), nullptr);
