@@ -50,11 +50,11 @@ AppPaths AppTest::paths() const {
     return p;
 }
 
-void AppTest::writeDataFile(int poetColumns) {
-    lumivo::testing::writeFixtureDb(dataFile(), {.poetColumns = poetColumns});
-}
+void AppTest::writeDataFile(int poetColumns) { writeDataFile({.poetColumns = poetColumns}); }
 
 void AppTest::writeDataFile(const lumivo::testing::FixtureOptions& options) {
+    // A window still open may be loading the file at this moment; its reader would lock the writer out.
+    closeWindow();
     lumivo::testing::writeFixtureDb(dataFile(), options);
 }
 

@@ -33,7 +33,7 @@ class AppTest : public ::testing::Test {
     std::filesystem::path settingsFile() const { return dir_.path() / "config" / "lumivo" / "config.dat"; }
     const std::filesystem::path& dir() const { return dir_.path(); }
 
-    // Writes the small fixture data file where the window will look for it.
+    // Writes the small fixture data file where the window will look for it; an open window is closed first.
     void writeDataFile(int poetColumns = 4);
     void writeDataFile(const lumivo::testing::FixtureOptions& options);
     // Writes the settings file (bytes as given).
