@@ -97,7 +97,7 @@ RatingData RatingData::load(ReferenceStore& store) {
     for (size_t code = 0; code < data.extra_.size(); ++code) data.extra_[code] |= lists.extra_[code];
     data.classicMale_ = lists.classicMale_;
     data.classicFemale_ = lists.classicFemale_;
-    for (size_t slot = 0; slot < data.pairBits_.size(); ++slot) data.pairBits_[slot] |= lists.pairBits_[slot];
+    for (size_t word = 0; word < data.pairBits_.size(); ++word) data.pairBits_[word] |= lists.pairBits_[word];
     return data;
 }
 
@@ -118,8 +118,8 @@ RatingData RatingData::fromBuiltinLists() {
     }
     addClassicNames(data.classicMale_, BuiltinList::ClassicMaleNames);
     addClassicNames(data.classicFemale_, BuiltinList::ClassicFemaleNames);
-    for (uint32_t key : data.classicMale_) data.pairBits_[pairSlot(key)] |= kMalePair;
-    for (uint32_t key : data.classicFemale_) data.pairBits_[pairSlot(key)] |= kFemalePair;
+    for (uint32_t key : data.classicMale_) data.markPair(kMalePair, key);
+    for (uint32_t key : data.classicFemale_) data.markPair(kFemalePair, key);
     return data;
 }
 
@@ -138,7 +138,7 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
     everyday_[key] = std::move(reason);
-    pairBits_[pairSlot(key)] |= kEverydayPair;
+    markPair(kEverydayPair, key);
 }
 
 void RatingData::setSex(uint16_t code, std::string_view sex) {
@@ -164,9 +164,8 @@ const std::string& RatingData::everydayReason(uint32_t key) const {
 }
 
 bool RatingData::isClassicName(uint32_t key, NameSex sex) const {
-    const uint8_t slot = pairBits_[pairSlot(key)];
-    const bool male = sex != NameSex::Female && (slot & kMalePair) && classicMale_.count(key) > 0;
-    const bool female = sex != NameSex::Male && (slot & kFemalePair) && classicFemale_.count(key) > 0;
+    const bool male = sex != NameSex::Female && mayBePair(kMalePair, key) && classicMale_.count(key) > 0;
+    const bool female = sex != NameSex::Male && mayBePair(kFemalePair, key) && classicFemale_.count(key) > 0;
     return male || female;
 }
 

@@ -69,7 +69,7 @@ class RatingData {
     // A two-character given name as one key.
     static uint32_t wordKey(uint16_t first, uint16_t second) { return uint32_t(first) << 16 | second; }
     bool isEverydayWord(uint32_t key) const {
-        return (pairBits_[pairSlot(key)] & kEverydayPair) && everyday_.count(key) > 0;
+        return mayBePair(kEverydayPair, key) && everyday_.count(key) > 0;
     }
     const std::string& everydayReason(uint32_t key) const;
     // In the classic names of that sex (GBK 男 or 女); of either sex when `sex` is neither.
@@ -91,16 +91,25 @@ class RatingData {
                              kMaleStock = 64, kFemaleStock = 128;
 
     static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kThing = 4;
-    // Bits of pairBits_, a slot a pair shares with a few others: some everyday word, some boy's or
-    // girl's classic name falls in it. Most listed names fall in no such slot and are told so without
-    // a hash lookup.
-    static constexpr uint8_t kEverydayPair = 1, kMalePair = 2, kFemalePair = 4;
+    // A bit per slot and kind of pair (some everyday word, some boy's or girl's classic name falls in
+    // the slot, which a pair shares with a few others): most listed names fall in no marked slot and
+    // are told so without a hash lookup. Bits, not bytes, so that the three maps (96 KB) stay in the
+    // cache while a run walks its rows.
+    static constexpr size_t kEverydayPair = 0, kMalePair = 1, kFemalePair = 2, kPairKinds = 3;
     static constexpr int kPairSlotBits = 18;
     static size_t pairSlot(uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kPairSlotBits); }
+    bool mayBePair(size_t kind, uint32_t key) const {
+        const size_t bit = kind << kPairSlotBits | pairSlot(key);
+        return pairBits_[bit >> 6] >> (bit & 63) & 1;
+    }
+    void markPair(size_t kind, uint32_t key) {
+        const size_t bit = kind << kPairSlotBits | pairSlot(key);
+        pairBits_[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
 
     std::array<uint8_t, 65536> flags_{};
     std::array<uint8_t, 65536> extra_{};
-    std::vector<uint8_t> pairBits_ = std::vector<uint8_t>(size_t{1} << kPairSlotBits);
+    std::vector<uint64_t> pairBits_ = std::vector<uint64_t>(kPairKinds << (kPairSlotBits - 6));
     std::unordered_map<uint16_t, std::string> reasons_;
     std::unordered_map<uint32_t, std::string> everyday_;
     std::unordered_set<uint32_t> classicMale_, classicFemale_;

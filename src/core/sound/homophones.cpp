@@ -17,14 +17,13 @@ HomophoneMatcher::HomophoneMatcher(std::vector<HomophoneEntry> entries) : entrie
         }
         byCodes_[key].push_back(static_cast<uint32_t>(i));
     }
-    pairStride_ = codes_.size() + 1;
-    wordStarts_.assign(pairStride_ * pairStride_, false);
     for (const auto& [key, entries] : byCodes_) {
         // The first two codes of a word of two (key: a, b) or of three (a, b, c) syllables.
         const size_t syllables = entries_[entries.front()].syllables.size();
         if (syllables != 2 && syllables != 3) continue;  // runs of two or three are all that is matched
         const uint64_t firstTwo = key >> (16 * (syllables - 2));
-        wordStarts_[size_t(firstTwo >> 16) * pairStride_ + (firstTwo & 0xFFFF)] = true;
+        const size_t slot = startSlot(static_cast<uint16_t>(firstTwo >> 16), static_cast<uint16_t>(firstTwo));
+        wordStarts_[slot >> 6] |= uint64_t{1} << (slot & 63);
     }
 }
 

@@ -2,6 +2,7 @@
 // The words a name should not sound like, and the match of a full name's syllables against them:
 // every run of two or three consecutive syllables is compared without tones, and with the tone of each
 // syllable the table marks.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,18 +47,13 @@ class HomophoneMatcher {
     uint16_t codeOf(std::string_view plain) const;  // 0: a form no word holds, or the empty form
     template <typename Hit>
     void matchCodes(const uint16_t* codes, const uint8_t* tones, size_t count, Hit&& hit) const {
-        for (size_t start = 0; start < count; ++start)
-            for (size_t length : {size_t{3}, size_t{2}}) {
-                if (start + length > count) continue;
-                // Most runs start no word at all: told by one bit, without the hash lookup.
-                if (!startsWord(codes[start], codes[start + 1])) break;
+        for (size_t start = 0; start + 2 <= count; ++start) {
+            // Most runs start no word at all: told by one bit, without the hash lookup.
+            if (!startsWord(codes[start], codes[start + 1])) continue;
+            for (size_t length = std::min<size_t>(3, count - start); length >= 2; --length) {
+                if (length == 3 && codes[start + 2] == 0) continue;
                 uint64_t key = 0;
-                bool readable = true;
-                for (size_t i = start; i < start + length; ++i) {
-                    readable = readable && codes[i] != 0;
-                    key = key << 16 | codes[i];
-                }
-                if (!readable) continue;
+                for (size_t i = start; i < start + length; ++i) key = key << 16 | codes[i];
                 auto found = byCodes_.find(key);
                 if (found == byCodes_.end()) continue;
                 for (uint32_t index : found->second) {
@@ -68,15 +64,23 @@ class HomophoneMatcher {
                     }
                 }
             }
+        }
     }
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
   private:
+    // A bit per slot of two syllables: set where some word begins with two syllables of the slot. A
+    // few hundred words in 16,384 slots (2 KB, always in the cache): a run that starts a word finds
+    // its bit set; one in twenty that does not finds it set too and is told so by the lookup.
+    static constexpr int kStartBits = 14;
+    static size_t startSlot(uint16_t first, uint16_t second) {
+        return ((uint32_t(first) << 16 | second) * 0x9E3779B1u) >> (32 - kStartBits);
+    }
     bool startsWord(uint16_t first, uint16_t second) const {
-        const size_t bit = size_t(first) * pairStride_ + second;
-        return first != 0 && second != 0 && bit < wordStarts_.size() && wordStarts_[bit];
+        const size_t slot = startSlot(first, second);
+        return first != 0 && second != 0 && (wordStarts_[slot >> 6] >> (slot & 63) & 1);
     }
     static bool tonesAgree(const HomophoneEntry& entry, const uint8_t* tones) {
         for (size_t i = 0; i < entry.syllables.size(); ++i)
@@ -87,8 +91,7 @@ class HomophoneMatcher {
     std::vector<HomophoneEntry> entries_;
     std::unordered_map<std::string, uint16_t> codes_;              // plain form -> code, from 1
     std::unordered_map<uint64_t, std::vector<uint32_t>> byCodes_;  // the codes of a run -> entries
-    size_t pairStride_ = 0;          // one more than the highest code
-    std::vector<bool> wordStarts_;  // first code * stride + second code -> some word begins so
+    std::vector<uint64_t> wordStarts_ = std::vector<uint64_t>(size_t{1} << (kStartBits - 6));
 };
 
 // The warning of a hit as the report and the lists show it: 读音近似“肚子疼”.
