@@ -99,9 +99,11 @@ constexpr const char* kAnimalRadicalsUtf8 = "鸟鹿马鱼虫犭犬豸";
 constexpr const char* kBirdsUtf8 = "雁雀雉燕";
 constexpr const char* kLeafUtf8 = "叶";
 
-// How many of the first screen's names may share a first character.
+// How many of the first screen's names may share a first character, come from one poem, or be
+// doubled (a doubling reads as a pet name: a few offer the choice, ten read as a list of nicknames).
 constexpr size_t kMostOnOneFirst = 2;
-constexpr size_t kMostFromOnePoem = 3;  // on the first screen
+constexpr size_t kMostFromOnePoem = 3;
+constexpr size_t kMostDoubled = 5;
 
 constexpr size_t kPoemsPerStep = 64;
 constexpr size_t kNamesPerStep = 4096;
@@ -120,8 +122,10 @@ std::vector<bool> grammarKeys() {
     return grammar;
 }
 
-// The key of 而.
+// The keys of 而, 既 and 且.
 const int kEr = characterKey("而"_gbk, 0, 2);
+const int kJi = characterKey("既"_gbk, 0, 2);
+const int kQie = characterKey("且"_gbk, 0, 2);
 
 // Bits of clauseMarks(): a negation, a question word.
 constexpr uint8_t kNegation = 1, kQuestion = 2;
@@ -334,11 +338,15 @@ bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
     auto marked = [&](size_t k, uint8_t bit) {
         return keys[k] >= 0 && (marks[static_cast<size_t>(keys[k])] & bit);
     };
+    // Two negations in a row affirm (莫不静好, 无不尔或承: all are so); one alone denies what follows.
+    auto denies = [&](size_t k) {
+        return marked(k, kNegation) && !(k > 0 && marked(k - 1, kNegation)) &&
+               !(k + 1 < keys.size() && marked(k + 1, kNegation));
+    };
     for (size_t k = i > 0 ? i - 1 : 0; k < j; ++k)
-        if (k != i && marked(k, kNegation)) return true;
+        if (k != i && denies(k)) return true;
     // A negation reaches across one auxiliary or particle (势不能凌波 gives no 凌波).
-    if (i >= 2 && keys[i - 1] >= 0 && grammar[static_cast<size_t>(keys[i - 1])] && marked(i - 2, kNegation))
-        return true;
+    if (i >= 2 && keys[i - 1] >= 0 && grammar[static_cast<size_t>(keys[i - 1])] && denies(i - 2)) return true;
     for (size_t k = 0; k < keys.size(); ++k)
         if (marked(k, kQuestion)) return true;
     if (deniedAfter(keys, j)) return true;
@@ -350,9 +358,13 @@ bool tornFromItsWords(const std::vector<int>& keys, size_t i, size_t j,
     if (j + 1 < keys.size() && isWord(j)) return true;
     for (size_t k = i + 1; k < j; ++k)
         if (keys[k] < 0 || !grammar[static_cast<size_t>(keys[k])]) return true;
-    // Apart, they are one pair only where one particle sets them side by side (以雅以南, 宜君宜王), not
-    // across a phrase (昔君与我诚言兮 gives no 君诚, 曳彗星之皓旰兮 no 星皓).
-    if (j > i + 1 && (j != i + 2 || i == 0 || keys[i - 1] != keys[i + 1])) return true;
+    // Apart, they are one pair only where one particle sets them side by side (以雅以南, 宜君宜王) or
+    // 既 and 且 join them (既明且哲), not across a phrase (昔君与我诚言兮 gives no 君诚, 曳彗星之皓旰兮 no 星皓).
+    if (j > i + 1) {
+        const bool paired = j == i + 2 && i > 0 &&
+                            (keys[i - 1] == keys[i + 1] || (keys[i - 1] == kJi && keys[i + 1] == kQie));
+        if (!paired) return true;
+    }
     return false;
 }
 
@@ -695,8 +707,8 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         return false;
     });
     // A list offers a choice, not variations of one name: of 荣华 and 华荣 the first stays, and the first
-    // screen holds at most two names on one first character (修名, 修德, then no 修远 until below it)
-    // and at most three from one poem.
+    // screen holds at most two names on one first character (修名, 修德, then no 修远 until below it),
+    // three from one poem and five doubled names.
     std::set<uint32_t> pairs;
     const size_t reversed = std::erase_if(rated, [&](const Scored& s) {
         const uint16_t a = worthy.codes[s.found->first], b = worthy.codes[s.found->second];
@@ -706,13 +718,16 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
     ordered.reserve(rated.size());
     std::map<uint16_t, size_t> onFirst;
     std::map<uint32_t, size_t> fromPoem;
+    size_t doubledNames = 0;
     size_t next = 0;
     for (; next < rated.size() && ordered.size() < kFirstScreen; ++next) {
         size_t& uses = onFirst[rated[next].found->first];
         size_t& taken = fromPoem[rated[next].found->poem];
-        if (uses < kMostOnOneFirst && taken < kMostFromOnePoem) {
+        const bool doubled = rated[next].found->first == rated[next].found->second;
+        if (uses < kMostOnOneFirst && taken < kMostFromOnePoem && (!doubled || doubledNames < kMostDoubled)) {
             ++uses;
             ++taken;
+            doubledNames += doubled ? 1 : 0;
             ordered.push_back(rated[next]);
         } else {
             waiting.push_back(rated[next]);

@@ -336,6 +336,24 @@ TEST_F(SourceSearch, LeavesOutPairsBoundToAnOtherWordOrNegatedAcrossAnAuxiliary)
     EXPECT_EQ(sourcesOfGivenName(store, "安宁"_gbk).size(), 1u);  // the first poem's, not 不能安宁
 }
 
+// Two negations in a row affirm (莫不安宁: all is at peace), and 既 … 且 joins two characters as
+// 以 … 以 does (既明且雅); one negation still denies (不春雪), and other particles do not join (既静又思).
+TEST_F(SourceSearch, TwoNegationsAffirmAndJiQieJoinsAPair) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '莫不安宁，既明且雅，不春雪，既静又思。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '安宁', 1)",
+             "insert into ND_双字词 values (2, '明雅', 1)",
+             "insert into ND_双字词 values (3, '春雪', 1)",
+             "insert into ND_双字词 values (4, '静思', 1)",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::set<std::string> names;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"安宁", "明雅"}));
+}
+
 // A pair after or around a negation (不安宁) or in a question (何春雪) is a torn piece of a sentence; an
 // everyday word by its weight in the word list (宁静) is no name; and one line gives one name, as do
 // lines that differ only in the pair (尚静雅兮, 尚春明兮).
@@ -555,6 +573,36 @@ TEST_F(SourceSearch, TheFirstScreenHoldsAtMostThreeNamesFromOnePoem) {
     }
     EXPECT_GT(fromFirst, 3u);
     EXPECT_EQ(fromSecond, 1u);
+}
+
+// Nor is it a list of nicknames: a sixth doubled name waits behind the names that are not doubled.
+TEST_F(SourceSearch, TheFirstScreenHoldsAtMostFiveDoubledNames) {
+    StoreError error;
+    const char* lines[] = {"雯雯", "静静", "月月", "思思", "婷婷", "欣欣", "丽丽", "秋雪", "明月"};
+    int id = 6;
+    for (const char* line : lines) {
+        const std::string n = std::to_string(id);
+        ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_全唐诗 values (" + n + ", '篇" + n + "', '论语', '" +
+                                         line + "', '', 0)"),
+                               error));
+        ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_双字词 values (" + n + ", '" + line + "', 1)"), error));
+        ++id;
+    }
+    ASSERT_TRUE(store.exec(utf8ToGbk("insert into ND_诗集 values (5, '论语', 6, " + std::to_string(id - 1) + ")"),
+                           error));
+    std::optional<SourceSearchResult> r =
+        searchPoemSources(store, {"王"_gbk, "女"_gbk, PoemCollection::Lunyu});
+    ASSERT_TRUE(r.has_value());
+    size_t doubled = 0, plain = 0;
+    for (const SourcedName& n : r->names) {
+        if (n.givenName.substr(0, 2) != n.givenName.substr(2, 2)) {
+            ++plain;
+        } else if (++doubled > 5) {
+            EXPECT_EQ(plain, 2u) << gbkToUtf8(n.givenName) << " came before a name that is not doubled";
+        }
+    }
+    EXPECT_GT(doubled, 5u);
+    EXPECT_EQ(plain, 2u);
 }
 
 }  // namespace
