@@ -1,5 +1,7 @@
 #include "sound/name_screen.h"
 
+#include <algorithm>
+
 #include "refdata/character_rows.h"
 #include "text/characters.h"
 
@@ -60,46 +62,61 @@ SoundFindings NameScreen::findingsOn(std::string_view givenName) {
 }
 
 std::vector<std::string> NameScreen::warningsOn(std::string_view givenName) {
-    return nameWarnings(data_, soundsOf(givenName), family_.size());
+    NameCodes c;
+    if (!codesOf(givenName, c)) return nameWarnings(data_, soundsOf(givenName), family_.size());
+    std::vector<std::string> out;
+    data_.homophones().matchCodes(c.syllables, c.tones, c.count, [&](const HomophoneHit& hit) {
+        std::string text = homophoneWarning(*hit.entry);
+        if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(std::move(text));
+        return true;
+    });
+    for (size_t i = family_.size(); i < c.count; ++i) {
+        if (!c.unfit[i]) continue;
+        const std::string character(givenName.substr(2 * (i - family_.size()), 2));
+        if (const std::string* kind = data_.unfitKind(character)) out.push_back(unfitWarning(character, *kind));
+    }
+    return out;
+}
+
+bool NameScreen::codesOf(std::string_view givenName, NameCodes& out) {
+    const size_t familyCount = family_.size();
+    if (familyCount > 2) return false;
+    for (size_t i = 0; i < familyCount; ++i) {
+        out.syllables[i] = familySyllables_[i];
+        out.tones[i] = familyTones_[i];
+        out.finals[i] = familyFinals_[i];
+    }
+    out.count = familyCount;
+    for (size_t pos = 0; pos < givenName.size(); pos += 2) {
+        const uint16_t code = twoByteCode(givenName, pos);
+        if (code == 0 || out.count == familyCount + kMostGiven) return false;
+        const ListFacts& f = listFactsOf(code);
+        out.syllables[out.count] = f.syllable;
+        out.tones[out.count] = f.tone;
+        out.finals[out.count] = f.final;
+        out.unfit[out.count] = f.unfit;
+        ++out.count;
+    }
+    return true;
 }
 
 SoundVerdict NameScreen::verdictOn(std::string_view givenName) {
-    // The family's syllables, then the given name's: the same runs nameWarnings and flatToneNote see.
-    const size_t familyCount = family_.size();
-    uint16_t syllables[kMostGiven + 2]{}, finals[kMostGiven + 2]{};
-    uint8_t tones[kMostGiven + 2]{};
-    bool unfit = false;
-    size_t count = familyCount;
-    auto byTexts = [&] {
+    NameCodes c;
+    if (!codesOf(givenName, c)) {
         const SoundFindings found = findingsOn(givenName);
-        return SoundVerdict{!found.warnings.empty(), !found.flatTone.empty()};
-    };
-    if (familyCount > 2) return byTexts();
-    for (size_t i = 0; i < familyCount; ++i) {
-        syllables[i] = familySyllables_[i];
-        tones[i] = familyTones_[i];
-        finals[i] = familyFinals_[i];
-    }
-    for (size_t pos = 0; pos < givenName.size(); pos += 2) {
-        const uint16_t code = twoByteCode(givenName, pos);
-        if (code == 0 || count == familyCount + kMostGiven) return byTexts();
-        const ListFacts& f = listFactsOf(code);
-        syllables[count] = f.syllable;
-        tones[count] = f.tone;
-        finals[count] = f.final;
-        unfit = unfit || f.unfit;
-        ++count;
+        return {!found.warnings.empty(), !found.flatTone.empty()};
     }
     SoundVerdict v;
-    v.warned = unfit;
+    for (size_t i = family_.size(); i < c.count; ++i) v.warned = v.warned || c.unfit[i];
     if (!v.warned)
-        data_.homophones().matchCodes(syllables, tones, count, [&](const HomophoneHit&) {
+        data_.homophones().matchCodes(c.syllables, c.tones, c.count, [&](const HomophoneHit&) {
             v.warned = true;
             return false;
         });
+    const size_t familyCount = family_.size();
     const Flatness flat = flatnessOf(
-        count, familyCount, [&](size_t i) { return tones[i]; },
-        [&](size_t i) { return finals[i] == finals[familyCount - 1]; });
+        c.count, familyCount, [&](size_t i) { return c.tones[i]; },
+        [&](size_t i) { return c.finals[i] == c.finals[familyCount - 1]; });
     v.flat = flat.kind != Flatness::Kind::None;
     return v;
 }

@@ -86,6 +86,17 @@ class NameScreen {
     static constexpr size_t kMostGiven = 4;
 
     std::vector<CharacterSound> soundsOf(std::string_view givenName);
+    // The family's syllables, then the given name's, as codes: the runs nameWarnings and flatToneNote
+    // read. False for a name they cannot be read from (a family name of more than two characters, a
+    // given name of more than four or with a character that is not two bytes): such a name is read
+    // from its texts.
+    struct NameCodes {
+        uint16_t syllables[kMostGiven + 2]{}, finals[kMostGiven + 2]{};
+        uint8_t tones[kMostGiven + 2]{};
+        bool unfit[kMostGiven + 2]{};
+        size_t count = 0;
+    };
+    bool codesOf(std::string_view givenName, NameCodes& out);
 
     ReferenceStore& store_;
     std::shared_ptr<const NameSoundData> shared_;

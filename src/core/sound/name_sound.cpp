@@ -101,8 +101,12 @@ std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vect
     }
     for (size_t i = familyCount; i < sounds.size(); ++i)
         if (const std::string* kind = data.unfitKind(sounds[i].character))
-            out.push_back("“"_gbk + sounds[i].character + "”字义不佳（"_gbk + *kind + "）"_gbk);
+            out.push_back(unfitWarning(sounds[i].character, *kind));
     return out;
+}
+
+std::string unfitWarning(const std::string& character, const std::string& kind) {
+    return "“"_gbk + character + "”字义不佳（"_gbk + kind + "）"_gbk;
 }
 
 std::vector<SoundNote> soundNotes(const NameSoundData& data, const std::vector<CharacterSound>& sounds,

@@ -65,6 +65,9 @@ Flatness flatnessOf(size_t count, size_t familyCount, Tone&& tone, Rhymes&& rhym
 // A plain note when the name reads flat (flatnessOf), "" otherwise.
 std::string flatToneNote(const std::vector<CharacterSound>& sounds, size_t familyCount);
 
+// The warning of a given-name character of the unfit table: “X”字义不佳（kind）.
+std::string unfitWarning(const std::string& character, const std::string& kind);
+
 // What speaks against the name, each as one short text: 读音近似“肚子疼”, “谁”字义不佳（代词）. Empty
 // when nothing is known against it.
 std::vector<std::string> nameWarnings(const NameSoundData& data, const std::vector<CharacterSound>& sounds,
