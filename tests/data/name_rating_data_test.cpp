@@ -31,7 +31,7 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "琪玉", RatingLevel::Fair, "“玉”多用于女孩名字"},
         {"男", "博伊", RatingLevel::Fair, "“伊”多用于女孩名字"},
         {"女", "刚毅", RatingLevel::Fair, "多用于男孩名字"},
-        {"男", "博博", RatingLevel::Fair, "像小名"},
+        {"男", "博博", RatingLevel::Poor, "读音近似“伯伯”"},  // bó bó, heard as the uncle
         {"女", "婷婷", RatingLevel::Good, "像小名"},
         {"男", "棠棠", RatingLevel::Fair, "像小名"},
         {"男", "博顺", RatingLevel::Good, "见于本程序的经典名字库"},
@@ -71,7 +71,13 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "能如", RatingLevel::Fair, "“如”多用于女孩名字"},
         {"男", "语桐", RatingLevel::Fair, "两字都多见于女孩名字"},
         {"女", "语桐", RatingLevel::Excellent, "都是起名常用的好字"},
-        {"男", "竞遥", RatingLevel::Good, "“遥”常见于男孩名字"},  // 19 boys' classic names, no girl's
+        // Characters the classic names use again and again (顺 乔) are a name's characters; two of
+        // them are not yet a name.
+        {"男", "顺乔", RatingLevel::Fair, "合起来没有特别的意思"},
+        // Two given characters that read alike sound like a doubled name.
+        {"男", "焱焰", RatingLevel::Fair, "“焱焰”两字同音，读来像叠字"},
+        {"女", "清晴", RatingLevel::Fair, "“清晴”两字音近，读来像叠字"},
+        {"男", "桐同", RatingLevel::Fair, "两字同音"},
     };
     for (const Case& c : cases) {
         NameRater rater(*store_, utf8ToGbk("张"), utf8ToGbk(c.sex));

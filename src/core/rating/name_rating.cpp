@@ -57,7 +57,7 @@ const std::string& ratingLevelText(RatingLevel level) {
 }
 
 NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons, const FamilyEcho& echo) {
+                         const SoundFindings& sound, bool withReasons, const SoundEcho& echo) {
     NameRating out;
     const NameSex sex = RatingData::sexOf(sexText);
     // A list rates every row it shows: the characters are read in place and the reasons' texts made
@@ -172,6 +172,14 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
                    (echo.sameTone ? "同音，读来重复"_gbk : "音近，读来重复"_gbk);
         });
     }
+    if (echo.givenTwins && !doubled) {
+        capAt(RatingLevel::Fair);
+        otherReason = true;
+        say([&] {
+            return quoted(givenName) +
+                   (echo.twinsSameTone ? "两字同音，读来像叠字"_gbk : "两字音近，读来像叠字"_gbk);
+        });
+    }
     // A name that reads flat (one tone throughout, or a given character that rings like the family
     // name) is a plain name at best, however good its characters.
     if (!sound.flatTone.empty()) {
@@ -187,8 +195,9 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
     const bool allFine = !chars.empty() && fine == static_cast<int>(chars.size());
     if (!allFine) capAt(RatingLevel::Good);
     // A name needs something good to be better than plain: a 佳 character, or the evidence of the
-    // classic names (the name itself, or a character they use again and again).
-    const bool plain = fine == 0 && stocked == 0 && !classic;
+    // classic names that the name itself is one. A character they use again and again (福 顺 乔) says
+    // that it is a name's character, not that two of them make a name: it orders names, no more.
+    const bool plain = fine == 0 && !classic;
     if (plain) capAt(RatingLevel::Fair);
     out.merit = static_cast<uint8_t>(fine * 3 + stocked + (classic ? 1 : 0));
     out.level = cap;
@@ -245,27 +254,54 @@ NameRater::NameRater(ReferenceStore& store, const std::string& familyName, std::
     }
 }
 
-FamilyEcho NameRater::familyEcho(std::string_view givenName) {
+SoundEcho NameRater::soundEcho(std::string_view givenName) {
     if (familySyllable_.plain.empty()) return {};
-    for (size_t at = 0; at + 2 <= givenName.size(); at += 2) {
+    SoundEcho echo;
+    // Each given character's plain syllable: by code for the usual characters, else by its text.
+    struct Plain {
+        uint16_t code = 0;  // among the screen's characters, 0 when read by text
+        std::string text;
+        int tone = 0;
+    };
+    std::array<Plain, 2> given;
+    size_t count = 0;
+    for (size_t at = 0; at + 2 <= givenName.size(); at += 2, ++count) {
         const std::string_view c = givenName.substr(at, 2);
         const uint16_t code = RatingData::codeOf(c);
         if (code == 0) return {};
+        Plain p;
+        bool echoes = false;
         if ((code >> 8) > 122) {
-            // The usual character: its plain syllable compared by code.
             const NameScreen::ListFacts& f = screen_.listFactsOf(code);
-            if (f.plain == familyPlain_) return {familyLast_, at / 2, f.tone == familySyllable_.tone};
-            continue;
+            p.code = f.plain;
+            p.tone = f.tone;
+            echoes = f.plain == familyPlain_;
+        } else {
+            const Syllable& s = screen_.soundOf(std::string(c)).syllable;
+            p.text = s.plain;
+            p.tone = s.tone;
+            echoes = s.plain == familySyllable_.plain;
         }
-        const Syllable& s = screen_.soundOf(std::string(c)).syllable;
-        if (s.plain == familySyllable_.plain) return {familyLast_, at / 2, s.tone == familySyllable_.tone};
+        if (echoes && echo.family.empty()) echo = {familyLast_, at / 2, p.tone == familySyllable_.tone};
+        if (count < given.size()) given[count] = std::move(p);
     }
-    return {};
+    if (count == 2 && givenName.substr(0, 2) != givenName.substr(2, 2)) {
+        const Plain& a = given[0];
+        const Plain& b = given[1];
+        const bool alike = a.code != 0 && b.code != 0 ? a.code == b.code
+                           : a.code == 0 && b.code == 0 ? !a.text.empty() && a.text == b.text
+                                                        : false;
+        if (alike) {
+            echo.givenTwins = true;
+            echo.twinsSameTone = a.tone == b.tone;
+        }
+    }
+    return echo;
 }
 
 NameRating NameRater::rate(std::string_view givenName, bool withReasons) {
     return rateGivenName(*data_, sex_, givenName, screen_.findingsOn(givenName), withReasons,
-                         familyEcho(givenName));
+                         soundEcho(givenName));
 }
 
 RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& note, uint8_t* merit) {
@@ -277,7 +313,7 @@ RatingLevel NameRater::rateWithNote(std::string_view givenName, std::string& not
     if (verdict.warned) sound.warnings = screen_.warningsOn(givenName);
     if (verdict.flat) sound.flatTone = "flat";
     note = joinWarnings(sound.warnings);
-    const NameRating rating = rateGivenName(*data_, sex_, givenName, sound, false, familyEcho(givenName));
+    const NameRating rating = rateGivenName(*data_, sex_, givenName, sound, false, soundEcho(givenName));
     if (merit) *merit = rating.merit;
     return rating.level;
 }

@@ -4,13 +4,14 @@
 // - 差: something speaks against the name (a homophone, a character of unfit meaning), the given name
 //   is an everyday word, two characters are 慎, or one 慎 character names an everyday thing (街 葱 羊)
 //   and the classic names do not hold the pair;
-// - 中: one character is 慎; nothing in the name is good (no 佳 character, no character the classic
-//   names of that sex use again and again, not itself a classic name of that sex); a character that belongs
-//   to the other sex's names; a given character sounds like the family name (张嶂, 张城嶂); a doubled name
-//   for a boy, or of a character that does not stand doubled; a flat tone;
-// - 良: something good and no more than that: a 佳 character beside a plain one, a character of the
-//   classic names, a classic name of that sex, a doubled girl's name (a pet name more than a name), a rare
-//   character, one character the other sex's classic names use far more often (诚 for a girl);
+// - 中: one character is 慎; nothing in the name is good (no 佳 character, not itself a classic name of
+//   that sex: characters the classic names use again and again are not enough alone, 福才 顺乔); a
+//   character that belongs to the other sex's names; a given character sounds like the family name (张嶂,
+//   张城嶂); two given characters that read alike (淑舒, 清晴); a doubled name for a boy, or of a character
+//   that does not stand doubled; a flat tone;
+// - 良: something good and no more than that: a 佳 character beside a plain one, a classic name of that
+//   sex, a doubled girl's name (a pet name more than a name), a rare character, one character the other
+//   sex's classic names use far more often (诚 for a girl);
 // - 优: every character is 佳 for that sex, nothing above speaks against it.
 // Characters the data does not rate count as 可.
 #include <string>
@@ -30,17 +31,20 @@ struct NameRating {
     uint8_t merit = 0;
 };
 
-// A given character that reads as the family name's last character, tones aside (张嶂 zhāng zhàng,
-// 张城嶂): the name says the same sound twice. `family` is "" when no character does.
-struct FamilyEcho {
+// Where a name says the same sound twice, tones aside. A given character that reads as the family name's
+// last character (张嶂 zhāng zhàng, 张城嶂): `family` is that character, "" when none does. Two different
+// given characters that read alike (淑舒 shū shū, 清晴 qīng qíng) sound like a doubled name: `givenTwins`.
+struct SoundEcho {
     std::string_view family;  // GBK
     size_t index = 0;         // the first given character that echoes it
     bool sameTone = false;    // 同音 when the tones agree too, else 音近
+    bool givenTwins = false;
+    bool twinsSameTone = false;
 };
 
 // The rule itself, over the facts gathered for one run. `sex` is GBK 男 or 女 (either when neither).
 NameRating rateGivenName(const RatingData& data, std::string_view sex, std::string_view givenName,
-                         const SoundFindings& sound, bool withReasons, const FamilyEcho& echo = {});
+                         const SoundFindings& sound, bool withReasons, const SoundEcho& echo = {});
 
 // Rates the given names of one family name and sex, each character's reading looked up once.
 class NameRater {
@@ -57,7 +61,7 @@ class NameRater {
     void prefetch(const std::vector<std::string>& characters) { screen_.prefetch(characters); }
 
   private:
-    FamilyEcho familyEcho(std::string_view givenName);
+    SoundEcho soundEcho(std::string_view givenName);
 
     NameScreen screen_;
     std::string familyLast_;  // GBK: the family name's last character

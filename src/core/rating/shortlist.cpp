@@ -26,10 +26,18 @@ std::vector<NameCandidate> chooseShortlist(const std::vector<NameCandidate>& row
     });
     std::vector<NameCandidate> out;
     std::unordered_set<std::string> firsts;
+    // 恩鸣 and 鸣恩 are one choice to a parent: the same characters in another order are shown once.
+    std::unordered_set<std::string> characterSets;
     for (size_t i : order) {
         if (out.size() >= limit) break;
-        const std::vector<std::string> given = splitCharacters(rows[i].givenName);
-        if (given.empty() || !firsts.insert(given.front()).second) continue;
+        std::vector<std::string> given = splitCharacters(rows[i].givenName);
+        if (given.empty() || firsts.contains(given.front())) continue;
+        const std::string first = given.front();
+        std::sort(given.begin(), given.end());
+        std::string characters;
+        for (const std::string& c : given) characters += c;
+        if (!characterSets.insert(characters).second) continue;
+        firsts.insert(first);
         out.push_back(rows[i]);
         out.back().number = static_cast<int32_t>(out.size());
     }

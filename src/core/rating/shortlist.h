@@ -1,6 +1,7 @@
 #pragma once
 // 精选: the best names of a run in a short list beside the mode's own: by score, then 名字评价 and its
-// finer merit, only 优 and 良, none with a warning, no two sharing their first given character.
+// finer merit, only 优 and 良, none with a warning, no two sharing their first given character or made of the same
+// characters in another order.
 #include <cstddef>
 #include <string_view>
 #include <vector>

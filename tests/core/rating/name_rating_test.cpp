@@ -286,6 +286,15 @@ TEST(Shortlist, BestScoreThenLevelEachFirstCharacterOnce) {
     for (const NameCandidate& c : chooseShortlist(good, utf8ToGbk("张")))
         chosen.push_back(gbkToUtf8(nameCell(c, NameColumn::Name)));
     EXPECT_EQ(chosen, (std::vector<std::string>{"张浩远", "张洽熊", "张响毛"}));
+
+    // The same characters in another order are one choice; the first name of the two stays.
+    const std::vector<NameCandidate> swapped = {row("张", "恩鸣", 96, RatingLevel::Excellent),
+                                                row("张", "鸣恩", 96, RatingLevel::Excellent),
+                                                row("张", "鸣远", 93, RatingLevel::Good)};
+    chosen.clear();
+    for (const NameCandidate& c : chooseShortlist(swapped, utf8ToGbk("张")))
+        chosen.push_back(gbkToUtf8(nameCell(c, NameColumn::Name)));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"张恩鸣", "张鸣远"}));
 }
 
 }  // namespace
