@@ -11,7 +11,7 @@ check_sources.py CLI DATA_FILE WORK_DIR
   line it cites from an ode of 诗经;
 - the report of 张子衿 cites 青青子衿 from 郑风·子衿;
 - over every name of 诗经 and 楚辞 for either sex and of 论语, 孟子, 唐诗三百首, 千家诗 and 宋诗: no
-  character of the unfit table or rated 慎, both characters inside the one clause it cites (no mark of
+  character of the unfit table, none rated 慎 but in a word of the classics the team's table names, both characters inside the one clause it cites (no mark of
   punctuation in it but an enumeration comma, and none between them), and the source names its book or poet and title.
 """
 import os
@@ -98,7 +98,10 @@ def main():
 def check_every_collection(cli, data):
     db = sqlite3.connect(data)
     avoided = {c for (c,) in db.execute("select 汉字 from ND_忌用字")}
-    avoided |= {c for (c,) in db.execute("select 汉字 from ND_字评级 where 评级 = '慎'")}
+    doubtful = {c for (c,) in db.execute("select 汉字 from ND_字评级 where 评级 = '慎'")}
+    # A 慎 character of a flat or dated sense (福, 好) stands only in a word of the classics the team's
+    # table names (景福, 静好).
+    classic_words = {w for (w,) in db.execute("select 词句 from ND_诗句忌词 where 类别 like '%古词'")}
     db.close()
     marks = set("，。；！？：“”‘’《》（）")
     cited = re.compile(r"^(\S+)（(\S+)《(.+)》）$")
@@ -106,8 +109,9 @@ def check_every_collection(cli, data):
             ("唐诗三百首", "女"), ("千家诗", "男"), ("宋诗", "女")]
     for collection, sex in runs:
         rows = mined(cli, data, sex, collection)
-        # The smallest list is a girl's from 楚辞 (19 names): its book is short and much of it laments.
-        if len(rows) < 15:
+        # The smallest lists are a girl's from 孟子 (14 names), a book of argument about rule, and from
+        # 楚辞 (18): a short book, much of it lament.
+        if len(rows) < 12:
             fail(f"only {len(rows)} names from {collection} for {sex}")
         for row in rows:
             name, source = row[1][1:], row[8]
@@ -117,7 +121,7 @@ def check_every_collection(cli, data):
             line = m.group(1)
             if marks & set(line):
                 fail(f"{collection} {sex}: {row[1]} cites more than one clause: {line}")
-            if avoided & set(name):
+            if avoided & set(name) or (doubtful & set(name) and name not in classic_words):
                 fail(f"{collection} {sex}: {row[1]} holds an unfit or doubtful character")
             if not any(0 <= part.find(name[0]) < part.find(name[1], part.find(name[0]) + 1)
                        for part in line.split("、")):

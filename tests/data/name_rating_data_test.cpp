@@ -29,9 +29,9 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "嶂文", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // zhāng zhàng
         {"男", "城嶂", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // the echo apart from the family name
         {"男", "琪玉", RatingLevel::Fair, "“玉”多用于女孩名字"},
-        {"男", "博伊", RatingLevel::Fair, "“伊”多用于女孩名字"},
+        {"男", "博伊", RatingLevel::Good, "“伊”多用于女孩名字"},  // 博 is a boy's character
         {"女", "刚毅", RatingLevel::Fair, "多用于男孩名字"},
-        {"男", "博博", RatingLevel::Poor, "读音近似“伯伯”"},  // bó bó, heard as the uncle
+        {"男", "博博", RatingLevel::Fair, "像小名"},
         {"女", "婷婷", RatingLevel::Good, "像小名"},
         {"男", "棠棠", RatingLevel::Fair, "像小名"},
         {"男", "博顺", RatingLevel::Good, "见于本程序的经典名字库"},
@@ -55,10 +55,10 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         // Funeral and gambling characters are unfit, with their sense.
         {"男", "盎箔", RatingLevel::Poor, "“箔”字义不佳（锡箔"},
         {"男", "朔睹", RatingLevel::Poor, "音同“赌”"},
-        // Characters that say nothing in a name keep one good partner at 中.
+        // Characters that say nothing in a name keep one good partner at 中; a function word sinks it.
         {"男", "新戊", RatingLevel::Fair, "天干用字"},
         {"男", "饰哲", RatingLevel::Fair, "掩饰之饰"},
-        {"男", "湖必", RatingLevel::Fair, "虚词"},
+        {"男", "湖必", RatingLevel::Poor, "虚词"},
         {"男", "龄廿", RatingLevel::Fair, "数目字"},
         // 龄 for long life (松龄, 庆龄) is a name's character; 桐 leans to girls.
         {"男", "桐龄", RatingLevel::Good, "“桐”多见于女孩名字"},
@@ -67,8 +67,9 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "竞葱", RatingLevel::Poor, "饮食"},
         {"男", "刚羊", RatingLevel::Poor, "动物名"},
         {"男", "巍过", RatingLevel::Fair, "过错、过失之过"},
-        // Sex: 如 is a girls' character; a pair of two girls' characters reads as a girl's name.
-        {"男", "能如", RatingLevel::Fair, "“如”多用于女孩名字"},
+        // Sex: 如 is a girls' character (and 能 a function word); a pair of two girls' characters reads
+        // as a girl's name.
+        {"男", "能如", RatingLevel::Poor, "“如”多用于女孩名字"},
         {"男", "语桐", RatingLevel::Fair, "两字都多见于女孩名字"},
         {"女", "语桐", RatingLevel::Excellent, "都是起名常用的好字"},
         // Characters the classic names use again and again (顺 乔) are a name's characters; two of

@@ -213,12 +213,14 @@ bool loadPoems(ReferenceStore& store, PoemCollection collection, const KeepGoing
 
 // The characters a name of one sex may take from a line, each with its record: those of the sex's
 // given-name list and classic names that the character table knows, without the unfit ones and those
-// the name rating calls doubtful (慎). Grammar words and characters only the classic names hold need
-// the classic names' evidence for the pair.
+// the name rating calls doubtful (慎) of a kind that alone sinks a name. Grammar words and characters
+// only the classic names hold need the classic names' evidence for the pair; the other doubtful ones
+// (福 好: flat or dated) stand only in a word of the classics the team's table names (景福, 静好).
 struct NameWorthy {
     std::vector<std::string> chars;  // GBK, in list order
     std::vector<uint16_t> codes;     // the GBK code of each
     std::vector<bool> needsEvidence;
+    std::vector<bool> doubtful;     // 慎 in the name rating: only in a word of the classics
     std::vector<bool> classicChar;  // among the sex's classic characters
     std::vector<bool> landscape;    // ends a noun of the landscape (山, 林, 泉)
     std::vector<bool> plant;        // written with a plant's radical (桐, 梓, 芷)
@@ -283,7 +285,8 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
     auto add = [&](const std::string& c, bool onlyByEvidence) {
         const int key = characterKey(c, 0, c.size());
         if (key < 0 || w.indexOf[static_cast<size_t>(key)] != kNotWorthy) return;
-        if (sound->unfitKind(c) != nullptr || rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful)
+        const bool doubtful = rating.grade(static_cast<uint16_t>(key)) == CharGrade::Doubtful;
+        if (sound->unfitKind(c) != nullptr || (doubtful && rating.sinksAName(static_cast<uint16_t>(key))))
             return;
         CharRecord r = lookupCharRecord(store, c);
         if (!usable(r)) return;
@@ -293,6 +296,7 @@ NameWorthy nameWorthy(ReferenceStore& store, std::string_view sex, const RatingD
         const auto k = static_cast<size_t>(key);
         w.needsEvidence.push_back(onlyByEvidence || grammar[k] || court[k] ||
                                   (otherClassic[k] && !classic[k]));
+        w.doubtful.push_back(doubtful);
         w.classicChar.push_back(classic[k]);
         w.landscape.push_back(landscape[k]);
         w.plant.push_back(plant[k]);
@@ -614,6 +618,7 @@ std::optional<SourceSearchResult> SourceSearcher::search(const SourceQuery& quer
         // (清扬婉兮, not 轻扬).
         const std::string given = worthy.chars[f.first] + worthy.chars[f.second];
         const bool classicWord = set.screen.isClassicWord(given, query.sex);
+        if (!classicWord && (worthy.doubtful[f.first] || worthy.doubtful[f.second])) continue;
         if (!evidence && !classicWord && f.first != f.second &&
             set.soundsLikeAnotherWord(worthy.codes[f.first], worthy.codes[f.second]))
             continue;

@@ -88,23 +88,30 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && chars.code(0) == chars.code(1);
 
+    const NameSex otherSexOf = sex == NameSex::Male     ? NameSex::Female
+                               : sex == NameSex::Female ? NameSex::Male
+                                                        : NameSex::Either;
+    bool ownSexCharacter = false;
+    for (size_t i = 0; i < chars.size(); ++i)
+        ownSexCharacter = ownSexCharacter || data.suitsOtherSex(chars.code(i), otherSexOf);
     int doubtful = 0, fine = 0, stocked = 0;
-    bool thing = false;
+    bool sinks = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const bool repeat = i > 0 && chars.code(i) == chars.code(i - 1);
         const CharGrade grade = data.grade(chars.code(i));
         const bool otherSex = data.suitsOtherSex(chars.code(i), sex);
         if (grade == CharGrade::Doubtful) {
             ++doubtful;
-            thing = thing || data.namesAThing(chars.code(i));
+            sinks = sinks || data.sinksAName(chars.code(i));
             if (!repeat)
                 say([&] {
                     return withReason(quoted(chars[i]) + "字作名字欠妥"_gbk, data.reasonOf(chars.code(i)));
                 });
         } else if (otherSex && !classic) {
             // A girl's character in a boy's name (or the other way) makes the name read as the other
-            // sex's, however good the character.
-            capAt(RatingLevel::Fair);
+            // sex's, however good the character; beside a character of the child's own sex (凯媛 for a
+            // girl) the name still reads as the child's, good but not the best.
+            capAt(ownSexCharacter ? RatingLevel::Good : RatingLevel::Fair);
             otherReason = true;
             if (!repeat)
                 say([&] {
@@ -141,9 +148,9 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
             });
         }
     }
-    // Two doubtful characters, or one that names a thing (街 葱 羊), and the pair is no name unless the
-    // classic names hold it.
-    if (doubtful >= 2 || (thing && !classic)) capAt(RatingLevel::Poor);
+    // Two doubtful characters, or one that alone sinks a name (街 葱 羊, 者 乃, 叔 嫂), and the pair is
+    // no name unless the classic names hold it.
+    if (doubtful >= 2 || (sinks && !classic)) capAt(RatingLevel::Poor);
     if (doubtful == 1) capAt(RatingLevel::Fair);
 
     if (doubled && doubtful == 0) {

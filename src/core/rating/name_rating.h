@@ -2,16 +2,18 @@
 // 名字评价: how a parent would take a full name, 优 良 中 差, with the reasons in plain Chinese. One
 // rule for the window's lists, the report and the command line:
 // - 差: something speaks against the name (a homophone, a character of unfit meaning), the given name
-//   is an everyday word, two characters are 慎, or one 慎 character names an everyday thing (街 葱 羊)
-//   and the classic names do not hold the pair;
-// - 中: one character is 慎; nothing in the name is good (no 佳 character, not itself a classic name of
-//   that sex: characters the classic names use again and again are not enough alone, 福才 顺乔); a
-//   character that belongs to the other sex's names; a given character sounds like the family name (张嶂,
-//   张城嶂); two given characters that read alike (淑舒, 清晴); a doubled name for a boy, or of a character
-//   that does not stand doubled; a flat tone;
+//   is an everyday word, two characters are 慎, or one 慎 character alone sinks it (an everyday thing:
+//   街 葱 羊; a function or kin word: 者 叔; an unseemly sense: 醉) and the classic names do not hold the
+//   pair;
+// - 中: one character is 慎 (a flat, dated or odd sense); nothing in the name is good (no 佳 character,
+//   not itself a classic name of that sex: characters the classic names use again and again are not
+//   enough alone, 福才 顺乔); a character that belongs to the other sex's names; a given character sounds
+//   like the family name (张嶂, 张城嶂); two given characters that read alike (淑舒, 清晴); a doubled name
+//   for a boy, or of a character that does not stand doubled; a flat tone;
 // - 良: something good and no more than that: a 佳 character beside a plain one, a classic name of that
 //   sex, a doubled girl's name (a pet name more than a name), a rare character, one character the other
-//   sex's classic names use far more often (诚 for a girl);
+//   sex's classic names use far more often (诚 for a girl), one character of the other sex's names beside
+//   one of the child's own (凯媛 for a girl);
 // - 优: every character is 佳 for that sex, nothing above speaks against it.
 // Characters the data does not rate count as 可.
 #include <string>

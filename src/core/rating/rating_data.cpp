@@ -12,17 +12,21 @@ namespace {
 
 const std::string kNone;
 
-// The first words of a 慎 character's reason that say it names an everyday thing.
-bool reasonNamesAThing(std::string_view reason) {
-    static const std::string kKinds[] = {"日常器物"_gbk, "日常处所"_gbk, "饮食"_gbk,     "动物名"_gbk,
-                                         "身体部位"_gbk, "衣物"_gbk,     "床上用品"_gbk, "农具"_gbk,
-                                         "工具"_gbk,     "渔具"_gbk,     "马具"_gbk,     "车具"_gbk,
-                                         "船具"_gbk,     "建筑构件"_gbk, "病症用字"_gbk, "字义不雅"_gbk};
+// The first words of a 慎 character's reason that say the character alone makes a given name no name:
+// it names an everyday thing (an object, food, an animal, a body part, a tool …), it is a function word
+// or a kin word, an element of chemistry, or its sense is unseemly or lowly in a name.
+bool reasonSinksAName(std::string_view reason) {
+    static const std::string kKinds[] = {
+        "日常器物"_gbk, "日常处所"_gbk, "饮食"_gbk,     "动物名"_gbk,   "身体部位"_gbk, "衣物"_gbk,
+        "床上用品"_gbk, "农具"_gbk,     "工具"_gbk,     "渔具"_gbk,     "马具"_gbk,     "车具"_gbk,
+        "船具"_gbk,     "建筑构件"_gbk, "病症用字"_gbk, "字义不雅"_gbk, "虚词"_gbk,     "副词"_gbk,
+        "助动词"_gbk,   "介词"_gbk,     "代词"_gbk,     "连词"_gbk,     "助词"_gbk,     "亲属称谓"_gbk,
+        "化学元素"_gbk, "义不宜名"_gbk, "字义不庄"_gbk, "字义卑下"_gbk};
     for (const std::string& kind : kKinds)
         if (reason.starts_with(kind)) {
             const std::string_view rest = reason.substr(kind.size());
             if (rest.empty() || rest.starts_with("，"_gbk) || rest.starts_with("（"_gbk) ||
-                rest.starts_with("；"_gbk))
+                rest.starts_with("；"_gbk) || rest.starts_with("、"_gbk))
                 return true;
         }
     return false;
@@ -132,8 +136,8 @@ void RatingData::setCharacter(uint16_t code, CharGrade grade, bool refusesDoubli
         reasons_.erase(code);
     else
         reasons_[code] = std::move(reason);
-    const bool thing = grade == CharGrade::Doubtful && reasonNamesAThing(reasonOf(code));
-    extra_[code] = static_cast<uint8_t>((extra_[code] & ~kThing) | (thing ? kThing : 0));
+    const bool sinks = grade == CharGrade::Doubtful && reasonSinksAName(reasonOf(code));
+    extra_[code] = static_cast<uint8_t>((extra_[code] & ~kSinks) | (sinks ? kSinks : 0));
 }
 
 void RatingData::addEverydayWord(uint32_t key, std::string reason) {
@@ -150,7 +154,7 @@ void RatingData::setSex(uint16_t code, std::string_view sex) {
 
 void RatingData::setLean(uint16_t code, std::string_view sex) {
     const uint8_t lean = sex == "男"_gbk ? kLeansMale : sex == "女"_gbk ? kLeansFemale : 0;
-    extra_[code] = static_cast<uint8_t>((extra_[code] & kThing) | lean);
+    extra_[code] = static_cast<uint8_t>((extra_[code] & kSinks) | lean);
 }
 
 const std::string& RatingData::reasonOf(uint16_t code) const {

@@ -39,10 +39,10 @@ class RatingData {
     CharGrade grade(uint16_t code) const { return static_cast<CharGrade>(flags_[code] & kGradeMask); }
     bool refusesDoubling(uint16_t code) const { return flags_[code] & kNoDoubling; }
     bool isRare(uint16_t code) const { return flags_[code] & kRare; }
-    // A 慎 character that names an everyday thing (an object, food, an animal, a body part, a tool …, as
-    // the first word of the team's reason says): one such character and the given name reads as the
-    // thing, not as a name (张街旨, 张竞葱).
-    bool namesAThing(uint16_t code) const { return extra_[code] & kThing; }
+    // A 慎 character that alone makes a given name no name, as the first word of the team's reason says:
+    // it names an everyday thing (张街旨, 张竞葱), it is a function word (张者魁) or a kin word, or its
+    // sense is unseemly in a name (张骁醉).
+    bool sinksAName(uint16_t code) const { return extra_[code] & kSinks; }
     // A character that the classic names of that sex use again and again (of either sex when `sex` is
     // neither): evidence that families choose it, whatever its own rating.
     bool inNameStock(uint16_t code, NameSex sex) const {
@@ -90,7 +90,7 @@ class RatingData {
     static constexpr uint8_t kGradeMask = 3, kNoDoubling = 4, kRare = 8, kMale = 16, kFemale = 32,
                              kMaleStock = 64, kFemaleStock = 128;
 
-    static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kThing = 4;
+    static constexpr uint8_t kLeansMale = 1, kLeansFemale = 2, kSinks = 4;
     // A bit per slot and kind of pair (some everyday word, some boy's or girl's classic name falls in
     // the slot, which a pair shares with a few others): most listed names fall in no marked slot and
     // are told so without a hash lookup. Bits, not bytes, so that the three maps (96 KB) stay in the

@@ -99,9 +99,12 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         // A character of the other sex's names, unless the name itself is a classic name of this sex.
         {"男", "婷远", {}, "", RatingLevel::Fair, "“婷”多用于女孩名字"},
         {"女", "博远", {}, "", RatingLevel::Fair, "“博”多用于男孩名字"},
+        // Beside a character of the child's own sex the name still reads as the child's.
+        {"男", "婷博", {}, "", RatingLevel::Good, "“婷”多用于女孩名字"},
         {"", "婷远", {}, "", RatingLevel::Excellent, "“婷”“远”都是起名常用的好字"},
         {"男", "浩酥", {}, "", RatingLevel::Fair, "“酥”字作名字欠妥"},
-        {"男", "浩夫", {}, "", RatingLevel::Fair, "“夫”字作名字欠妥：亲属称谓（丈夫）"},
+        // A kin word alone makes the given name no name, as a thing's character does.
+        {"男", "浩夫", {}, "", RatingLevel::Poor, "“夫”字作名字欠妥：亲属称谓（丈夫）"},
         {"男", "等等", {}, "", RatingLevel::Poor, "“等”字作名字欠妥：虚词"},
         {"男", "推推", {}, "", RatingLevel::Poor, "读来像口头语"},
         {"男", "吃饭", {}, "", RatingLevel::Poor, "“吃饭”是现成的说法，不像名字：饮食"},
