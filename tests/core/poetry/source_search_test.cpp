@@ -525,6 +525,27 @@ TEST_F(SourceSearch, WeighsTheSenseOfTheLineAndTheTablesWords) {
     for (const PoemSource& source : cited) EXPECT_NE(gbkToUtf8(source.line), "安宁蔽而不群");
 }
 
+// A character the name rating calls 慎 for a flat sense (宁 here) stands only in a word of the classics
+// the team's table names; one of a kind that sinks any name (a function word) not even there.
+TEST_F(SourceSearch, AFlatCharacterStandsOnlyInAWordOfTheClassics) {
+    StoreError error;
+    for (const char* sql : {
+             "insert into ND_全唐诗 values (6, '学而', '论语', '雅宁，安宁。', '', 0)",
+             "insert into ND_诗集 values (5, '论语', 6, 6)",
+             "insert into ND_双字词 values (1, '安宁', 1)",
+             "insert into ND_诗句忌词 values (1, '雅宁', '女名古词')",
+             "insert into ND_字评级 values (1, '宁', '慎', '否', '字义平淡')",
+         })
+        ASSERT_TRUE(store.exec(utf8ToGbk(sql), error)) << error.engineText;
+    std::set<std::string> girls;
+    for (const auto& [name, found] : search("女", PoemCollection::Lunyu)) girls.insert(name);
+    EXPECT_EQ(girls, (std::set<std::string>{"雅宁"}));
+
+    ASSERT_TRUE(store.exec(utf8ToGbk("update ND_字评级 set 理由 = '虚词' where 汉字 = '宁'"), error))
+        << error.engineText;
+    EXPECT_TRUE(search("女", PoemCollection::Lunyu).empty());
+}
+
 // A first screen offers a choice: no more than two names on one first character before the rest.
 TEST_F(SourceSearch, TheFirstScreenHoldsAtMostTwoNamesOnOneFirstCharacter) {
     std::string text;
