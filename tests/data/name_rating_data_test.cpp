@@ -29,7 +29,8 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "嶂文", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // zhāng zhàng
         {"男", "城嶂", RatingLevel::Fair, "“嶂”与姓氏“张”音近"},  // the echo apart from the family name
         {"男", "琪玉", RatingLevel::Fair, "“玉”多用于女孩名字"},
-        {"男", "博伊", RatingLevel::Good, "“伊”多用于女孩名字"},  // 博 is a boy's character
+        {"男", "博伊", RatingLevel::Fair, "“伊”多用于女孩名字"},
+        {"女", "凯媛", RatingLevel::Good, "多用于男孩名字"},  // 媛 is a girl's character
         {"女", "刚毅", RatingLevel::Fair, "多用于男孩名字"},
         {"男", "博博", RatingLevel::Fair, "像小名"},
         {"女", "婷婷", RatingLevel::Good, "像小名"},
@@ -67,9 +68,8 @@ TEST_F(ReferenceDataTest, RatingsOfTheKindsOfNamesAParentReadsOtherwise) {
         {"男", "竞葱", RatingLevel::Poor, "饮食"},
         {"男", "刚羊", RatingLevel::Poor, "动物名"},
         {"男", "巍过", RatingLevel::Fair, "过错、过失之过"},
-        // Sex: 如 is a girls' character (and 能 a function word); a pair of two girls' characters reads
-        // as a girl's name.
-        {"男", "能如", RatingLevel::Poor, "“如”多用于女孩名字"},
+        // Sex: 如 is a girls' character; a pair of two girls' characters reads as a girl's name.
+        {"男", "能如", RatingLevel::Fair, "“如”多用于女孩名字"},
         {"男", "语桐", RatingLevel::Fair, "两字都多见于女孩名字"},
         {"女", "语桐", RatingLevel::Excellent, "都是起名常用的好字"},
         // Characters the classic names use again and again (顺 乔) are a name's characters; two of

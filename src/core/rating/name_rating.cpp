@@ -88,12 +88,12 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
     const bool classic = pair && data.isClassicName(key, sex);
     const bool doubled = pair && chars.code(0) == chars.code(1);
 
-    const NameSex otherSexOf = sex == NameSex::Male     ? NameSex::Female
-                               : sex == NameSex::Female ? NameSex::Male
-                                                        : NameSex::Either;
+    // A girl's name holding a character of the girls' names beside a boy's character (凯媛) still reads
+    // as a girl's; a boy's character is often given to girls, a girl's seldom to boys (絮栋 stays odd).
     bool ownSexCharacter = false;
-    for (size_t i = 0; i < chars.size(); ++i)
-        ownSexCharacter = ownSexCharacter || data.suitsOtherSex(chars.code(i), otherSexOf);
+    if (sex == NameSex::Female)
+        for (size_t i = 0; i < chars.size(); ++i)
+            ownSexCharacter = ownSexCharacter || data.suitsOtherSex(chars.code(i), NameSex::Male);
     int doubtful = 0, fine = 0, stocked = 0;
     bool sinks = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -109,8 +109,8 @@ NameRating rateGivenName(const RatingData& data, std::string_view sexText, std::
                 });
         } else if (otherSex && !classic) {
             // A girl's character in a boy's name (or the other way) makes the name read as the other
-            // sex's, however good the character; beside a character of the child's own sex (凯媛 for a
-            // girl) the name still reads as the child's, good but not the best.
+            // sex's, however good the character; a girl's name still reads as hers beside a girl's
+            // character (凯媛), good but not the best.
             capAt(ownSexCharacter ? RatingLevel::Good : RatingLevel::Fair);
             otherReason = true;
             if (!repeat)

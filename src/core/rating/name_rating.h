@@ -12,8 +12,8 @@
 //   for a boy, or of a character that does not stand doubled; a flat tone;
 // - 良: something good and no more than that: a 佳 character beside a plain one, a classic name of that
 //   sex, a doubled girl's name (a pet name more than a name), a rare character, one character the other
-//   sex's classic names use far more often (诚 for a girl), one character of the other sex's names beside
-//   one of the child's own (凯媛 for a girl);
+//   sex's classic names use far more often (诚 for a girl), a boy's character in a girl's name beside a
+//   girl's character (凯媛);
 // - 优: every character is 佳 for that sex, nothing above speaks against it.
 // Characters the data does not rate count as 可.
 #include <string>

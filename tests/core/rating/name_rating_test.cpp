@@ -99,8 +99,9 @@ TEST(NameRating, LevelsFollowTheCharactersTheWordsAndTheSound) {
         // A character of the other sex's names, unless the name itself is a classic name of this sex.
         {"男", "婷远", {}, "", RatingLevel::Fair, "“婷”多用于女孩名字"},
         {"女", "博远", {}, "", RatingLevel::Fair, "“博”多用于男孩名字"},
-        // Beside a character of the child's own sex the name still reads as the child's.
-        {"男", "婷博", {}, "", RatingLevel::Good, "“婷”多用于女孩名字"},
+        // A girl's name still reads as hers beside a girl's character; a boy's does not.
+        {"女", "博婷", {}, "", RatingLevel::Good, "“博”多用于男孩名字"},
+        {"男", "婷博", {}, "", RatingLevel::Fair, "“婷”多用于女孩名字"},
         {"", "婷远", {}, "", RatingLevel::Excellent, "“婷”“远”都是起名常用的好字"},
         {"男", "浩酥", {}, "", RatingLevel::Fair, "“酥”字作名字欠妥"},
         // A kin word alone makes the given name no name, as a thing's character does.
