@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -129,9 +130,14 @@ void writeFixtureDb(const std::filesystem::path& file, const FixtureOptions& opt
     }
     if (options.doubtfulMaleChars > 0) {
         const std::vector<std::string> chars = splitCharacters(builtinList(BuiltinList::MaleGivenChars));
-        for (int i = 0; i < options.doubtfulMaleChars && i < static_cast<int>(chars.size()); ++i)
+        const int count = static_cast<int>(chars.size());
+        for (int i = 0; i < options.doubtfulMaleChars && i < count; ++i)
             run(db, "insert into ND_字评级 values (" + std::to_string(i + 1) + ", '" +
                         gbkToUtf8(chars[static_cast<size_t>(i)]) + "', '慎', '否', '')");
+        // As many at the end of the set rated 佳, so that a name can be better than plain.
+        for (int i = std::max(options.doubtfulMaleChars, count - options.doubtfulMaleChars); i < count; ++i)
+            run(db, "insert into ND_字评级 values (" + std::to_string(i + 1) + ", '" +
+                        gbkToUtf8(chars[static_cast<size_t>(i)]) + "', '佳', '否', '')");
     }
     // English names: (EIndex, EIndex2, Name, Sex) in file order.
     int eid = 1;

@@ -37,9 +37,9 @@ struct FixtureOptions {
     bool builtinChars = false;
     // Leaves out every table added after the original nine, as in a data file made before them.
     bool originalTablesOnly = false;
-    // Adds the character ratings with the first N characters of the boys' set rated 慎, not to be
-    // doubled, so that a run holds names of every 名字评价; 0 leaves the table empty, which reads as an
-    // older file without it.
+    // Adds the character ratings with the first N characters of the boys' set rated 慎 and the last N
+    // rated 佳, none to be doubled, so that a run holds names of every 名字评价; 0 leaves the table
+    // empty, which reads as an older file without it.
     int doubtfulMaleChars = 0;
 };
 
