@@ -295,9 +295,9 @@ SoundEcho NameRater::soundEcho(std::string_view givenName) {
     if (count == 2 && givenName.substr(0, 2) != givenName.substr(2, 2)) {
         const Plain& a = given[0];
         const Plain& b = given[1];
-        const bool alike = a.code != 0 && b.code != 0 ? a.code == b.code
-                           : a.code == 0 && b.code == 0 ? !a.text.empty() && a.text == b.text
-                                                        : false;
+        // Two usual characters compare by code, two others by text; one of each never reads alike.
+        const bool alike =
+            a.code != 0 || b.code != 0 ? a.code == b.code : !a.text.empty() && a.text == b.text;
         if (alike) {
             echo.givenTwins = true;
             echo.twinsSameTone = a.tone == b.tone;
